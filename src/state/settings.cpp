@@ -1,0 +1,91 @@
+#include "state/settings.h"
+
+#include "state/level_code.h"
+
+namespace mz {
+
+const std::array<std::string_view, 13> kHintDelayCaptions = {
+    "5  Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 seconds", "35 Seconds",
+    "40 Seconds", "45 Seconds", "50 Seconds", "55 Seconds", "60 Seconds", "No Hint"};
+
+AfterCommand choose_game_level(AppState& state, int menu_index) {
+    state.level_code = level_code_for_game_level(menu_index);
+    return AfterCommand::reopen_board;
+}
+
+AfterCommand choose_function_practice(AppState& state, int menu_index) {
+    state.level_code = level_code_for_function(menu_index);
+    return AfterCommand::reopen_board;
+}
+
+AfterCommand choose_group_practice(AppState& state, int menu_index) {
+    state.level_code = level_code_for_group(menu_index);
+    return AfterCommand::reopen_board;
+}
+
+AfterCommand choose_game(AppState& state, GameKind kind) {
+    select_game(state, kind);  // the title is derived when the board is set up
+    return AfterCommand::reopen_board;
+}
+
+std::int16_t hint_delay_for_item(int menu_index) {
+    if (menu_index == 12) return kNoHint;
+    return static_cast<std::int16_t>(5 * (menu_index + 1));
+}
+
+AfterCommand choose_hint_delay(AppState& state, int menu_index) {
+    state.hint_delay_seconds = hint_delay_for_item(menu_index);
+    return AfterCommand::reopen_board;
+}
+
+AfterCommand choose_sound(AppState& state, bool on) {
+    state.sound_on = on;
+    return AfterCommand::stays_open;
+}
+
+AfterCommand choose_flask_graphics(AppState& state, bool on) {
+    state.flask_graphics_on = on;
+    return AfterCommand::stays_open;
+}
+
+MenuChecks menu_checks(const AppState& state) {
+    MenuChecks checks;
+    const int code = normalized_level_code(state.level_code);
+    const auto index = static_cast<std::size_t>(level_menu_index(code));
+    switch (level_kind(code)) {
+        case LevelKind::game_level:
+            checks.level_set_menu.at(index) = true;
+            break;
+        case LevelKind::single_function:
+            checks.function_set_menu.at(index) = true;
+            break;
+        case LevelKind::function_group:
+            checks.fun_group_menu.at(index) = true;
+            break;
+    }
+    for (std::size_t i = 0; i < checks.hint_delay_menu.size(); ++i) {
+        checks.hint_delay_menu[i] = hint_delay_for_item(static_cast<int>(i)) == state.hint_delay_seconds;
+    }
+    checks.sound_control_menu = {state.sound_on, !state.sound_on};
+    checks.flask_graphics_menu = {state.flask_graphics_on, !state.flask_graphics_on};
+    switch (selected_game(state)) {
+        case GameKind::combat:
+            checks.combat_menu = true;
+            break;
+        case GameKind::time_trial:
+            checks.time_trial_menu = true;
+            break;
+        case GameKind::ten_problem:
+            checks.ten_problem_game_menu = true;
+            break;
+    }
+    return checks;
+}
+
+void settle_game_type(AppState& state) {
+    const GameKind kind = selected_game(state);
+    select_game(state, kind);
+    state.game_type_title = game_type_title_for(kind);
+}
+
+}  // namespace mz

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "state/app_state.h"
+
+namespace mz {
+
+// What the board does after a settings command: the Level, Options and Hint Delay
+// commands rebuild the board (dropping a game in progress without a record); Sound
+// and Flask Graphics act in place.
+enum class AfterCommand { reopen_board, stays_open };
+
+AfterCommand choose_game_level(AppState& state, int menu_index);        // "Zentrix Game" item
+AfterCommand choose_function_practice(AppState& state, int menu_index); // "Individual Function Practice"
+AfterCommand choose_group_practice(AppState& state, int menu_index);    // "Function Group Practice"
+AfterCommand choose_game(AppState& state, GameKind kind);               // Options menu
+AfterCommand choose_hint_delay(AppState& state, int menu_index);        // 0..11 -> 5..60 s, 12 -> no hint
+AfterCommand choose_sound(AppState& state, bool on);
+AfterCommand choose_flask_graphics(AppState& state, bool on);
+
+// Seconds for Hint Delay item i: 5 * (i + 1), and 1000 for item 12 ("No Hint").
+std::int16_t hint_delay_for_item(int menu_index);
+
+// Captions of the Hint Delay items, blanks and the small "s" of item 5 included.
+extern const std::array<std::string_view, 13> kHintDelayCaptions;
+
+// Every check mark of the board's menus, derived from the settings.
+struct MenuChecks {
+    std::array<bool, 20> level_set_menu{};
+    std::array<bool, 20> function_set_menu{};
+    std::array<bool, 6> fun_group_menu{};
+    std::array<bool, 13> hint_delay_menu{};
+    std::array<bool, 2> sound_control_menu{};   // [0] "On", [1] "Off"
+    std::array<bool, 2> flask_graphics_menu{};  // [0] "On", [1] "Off"
+    bool ten_problem_game_menu = false;
+    bool time_trial_menu = false;
+    bool combat_menu = false;
+};
+
+// The check marks for the current settings. A damaged level code checks level 1;
+// a hint delay that matches no item leaves all thirteen unchecked.
+MenuChecks menu_checks(const AppState& state);
+
+// Board set-up's last word on the game type: Combat wins over Time Trial, and when
+// neither is chosen the Ten Problem Game is; game_type_title follows.
+void settle_game_type(AppState& state);
+
+}  // namespace mz
