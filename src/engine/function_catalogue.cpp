@@ -1,0 +1,408 @@
+#include "engine/function_catalogue.h"
+
+#include "common/number_text.h"
+#include "state/level_code.h"
+
+namespace mz {
+
+const std::array<std::int16_t, 21> kPrimeTable = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31,
+                                                  37, 41, 43, 47, 53, 59, 61, 67, 71, 73};
+
+namespace {
+
+constexpr std::array<std::string_view, kFunctionCount> kFunctionCaptions = {
+    "Function 1      ax+ b",
+    "Function 2      x² + b",
+    "Function 3      x² + bx",
+    "Function 4      ax² ",
+    "Function 5      (x - 1)² or (x + 1)²",
+    "Function 6     The remainder of x divided by one of 3,4,5, or 6",
+    "Function 7     x plus or minus the remainder of x divided by one of 3,4,5 or 6",
+    "Function 8     x times the remainder of x divided by one of 3,4,5 or 6",
+    "Function 9     The number of factors (divisors) of x",
+    "Function 10   x plus or minus the number of factors of x",
+    "Function 11   x times the number of factors of x",
+    "Function 12   The largest factor of x besides itself",
+    "Function 13    x plus or minus the largest factor of x besides itself",
+    "Function 14   x times the largest factor of x besides itself",
+    "Function 15   The largest prime contained in the number",
+    "Function 16   x plus or minus the largest prime contained in the number",
+    "Function 17   x times the largest prime contained in the number",
+    "Function 18   x in base three",
+    "Function 19   x in base four",
+    "Function 20   x in base 5",
+};
+
+constexpr std::array<std::string_view, kGroupCount> kGroupCaptions = {
+    "Function Group 1   ax² + bx + c; a, b, and c are integers",
+    "Function Group 2   Functions using remainders",
+    "Function Group 3   Functions using the number of factors of x",
+    "Function Group 4   Functions using the largest factor of x besides itself",
+    "Function Group 5   Functions using the largest prime contained in x",
+    "Function Group 6   y is x expressed in base three, four, or five",
+};
+
+constexpr std::array<std::string_view, kLevelCount> kLevelCaptions = {
+    "level one - function  ax+b",
+    "level two - either of two functions",
+    "level three - any one of three functions",
+    "level four - any one of four functions",
+    "level five - any one of five functions",
+    "level six- any one of six functions",
+    "level seven- any one of seven functions",
+    "level eight- any one of eight functions",
+    "level nine - any one of nine functions",
+    "level ten - any one of ten functions",
+    "level eleven - any one of eleven functions",
+    "level 12 - any one of 12 functions",
+    "level 13 - any one of 13 functions",
+    "level 14 - any one of 14 functions",
+    "level 15 - any one of 15 functions",
+    "level 16 - any one of 16 functions",
+    "level 17 - any one of 17 functions",
+    "level 18 - any one of 18 functions",
+    "level 19 - any one of 19 functions",
+    "level 20 - any one of 20 functions",
+};
+
+// The first and last function of each group (Group 1 has four members, the rest three).
+struct GroupRange {
+    int first;
+    int last;
+};
+constexpr std::array<GroupRange, kGroupCount> kGroupRanges = {
+    {{2, 5}, {6, 8}, {9, 11}, {12, 14}, {15, 17}, {18, 20}}};
+
+// Parameters that were never drawn must not break the arithmetic: a sign other than
+// -1 counts as +1, and a divisor below 1 as 1.
+int sign_of(const FunctionParams& params) { return params.sign < 0 ? -1 : 1; }
+int divisor_of(const FunctionParams& params) { return params.divisor < 1 ? 1 : params.divisor; }
+
+std::string join_b_term(std::string head, int b, std::string_view tail) {
+    // The sign is written as a word-like " + " or " - " and the magnitude with its blank.
+    if (b > 0) {
+        return head + " + " + number_text(b) + std::string(tail);
+    }
+    return head + " - " + number_text(-b) + std::string(tail);
+}
+
+std::string formula_function_1(const FunctionParams& p) {
+    const std::string head = p.coef_a == 1 ? "y = x " : "y = " + number_text(p.coef_a) + "x ";
+    if (p.coef_b == 0) {
+        return head;
+    }
+    return join_b_term(head, p.coef_b, "");
+}
+
+std::string formula_function_2(const FunctionParams& p) {
+    if (p.coef_b == 0) {
+        return "y = x²";
+    }
+    if (p.coef_b > 0) {
+        return "y = x² + " + number_text(p.coef_b);
+    }
+    return "y = x² - " + number_text(-p.coef_b);
+}
+
+std::string formula_function_3(const FunctionParams& p) {
+    switch (p.coef_b) {
+        case 0:
+            return "y = x²";
+        case 1:
+            return "y = x² + x";
+        case -1:
+            return "y = x² - x";
+        default:
+            break;
+    }
+    if (p.coef_b > 0) {
+        return "y = x² + " + number_text(p.coef_b) + "x";
+    }
+    return "y = x² - " + number_text(-p.coef_b) + "x";
+}
+
+std::string plus_or_minus(const FunctionParams& p, std::string_view rest) {
+    return std::string(sign_of(p) > 0 ? "y = x plus " : "y = x minus ") + std::string(rest);
+}
+
+std::string_view family_hint(int function_number) {
+    if (function_number == 1) {
+        return "Hint:   y = ax + b, a and b are integers.";
+    }
+    if (function_number <= 4) {
+        return "Hint:   y = ax²+ bx + c; a, b, and c are integers.";
+    }
+    if (function_number == 5) {
+        return "Hint:   y = (x + 1)², or y = (x - 1)²";
+    }
+    if (function_number <= 8) {
+        return "Hint:   functions using remainders.";
+    }
+    if (function_number <= 11) {
+        return "Hint:   functions using the number of factors of x.";
+    }
+    if (function_number <= 14) {
+        return "Hint:   functions using the largest factor of x besides itself.";
+    }
+    if (function_number <= 17) {
+        return "Hint:   functions using the largest prime contained in x.";
+    }
+    return "Hint:   y is x expressed in base three, four, or five.";
+}
+
+}  // namespace
+
+int factor_count(int x) {
+    int count = 0;
+    for (int k = 1; k <= x; ++k) {
+        if (x % k == 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int largest_proper_factor(int x) {
+    // 0 when x has no factor below itself (x below 2).
+    int largest = 0;
+    for (int k = 1; k < x; ++k) {
+        if (x % k == 0) {
+            largest = k;
+        }
+    }
+    return largest;
+}
+
+int largest_prime_at_most(int x) {
+    // 0 below 2, where there is no prime to find.
+    int largest = 0;
+    for (const int prime : kPrimeTable) {
+        if (prime <= x) {
+            largest = prime;
+        }
+    }
+    if (x <= kPrimeTable.back()) {
+        return largest;
+    }
+    // Beyond the table (the game never goes there) search downwards by trial division.
+    for (int candidate = x;; --candidate) {
+        if (factor_count(candidate) == 2) {
+            return candidate;
+        }
+    }
+}
+
+int base_digits(int x, int base) {
+    if (base < 2 || base > 10) {
+        return x;
+    }
+    if (x < 0) {
+        return -base_digits(-x, base);
+    }
+    int result = 0;
+    int place = 1;
+    while (x > 0) {
+        result += (x % base) * place;
+        place *= 10;
+        x /= base;
+    }
+    return result;
+}
+
+int evaluate_function(int function_number, int x, const FunctionParams& params) {
+    const int a = params.coef_a;
+    const int b = params.coef_b;
+    const int s = sign_of(params);
+    const int d = divisor_of(params);
+    switch (function_number) {
+        case 1:
+            return a * x + b;
+        case 2:
+            return x * x + b;
+        case 3:
+            return x * x + b * x;
+        case 4:
+            return a * x * x;
+        case 5:
+            return (x + s) * (x + s);
+        case 6:
+            return x % d;
+        case 7:
+            return x + s * (x % d);
+        case 8:
+            return x * (x % d);
+        case 9:
+            return factor_count(x);
+        case 10:
+            return x + s * factor_count(x);
+        case 11:
+            return x * factor_count(x);
+        case 12:
+            return largest_proper_factor(x);
+        case 13:
+            return x + s * largest_proper_factor(x);
+        case 14:
+            return x * largest_proper_factor(x);
+        case 15:
+            return largest_prime_at_most(x);
+        case 16:
+            return x + s * largest_prime_at_most(x);
+        case 17:
+            return x * largest_prime_at_most(x);
+        case 18:
+            return base_digits(x, 3);
+        case 19:
+            return base_digits(x, 4);
+        case 20:
+            return base_digits(x, 5);
+        default:
+            return 0;
+    }
+}
+
+int key_value(int function_number, int x) {
+    if (function_number >= 9 && function_number <= 11) {
+        return factor_count(x);
+    }
+    if (function_number >= 12 && function_number <= 14) {
+        return largest_proper_factor(x);
+    }
+    if (function_number >= 15 && function_number <= 17) {
+        return largest_prime_at_most(x);
+    }
+    return 0;
+}
+
+std::string build_formula_text(int function_number, const FunctionParams& params) {
+    switch (function_number) {
+        case 1:
+            return formula_function_1(params);
+        case 2:
+            return formula_function_2(params);
+        case 3:
+            return formula_function_3(params);
+        case 4:
+            return params.coef_a == 1 ? "y = x²" : "y = " + number_text(params.coef_a) + "x²";
+        case 5:
+            return sign_of(params) > 0 ? "y = (x+1)²" : "y = (x - 1)²";
+        case 6:
+            return "y = the remainder of x divided by " + number_text(divisor_of(params));
+        case 7:
+            return plus_or_minus(params, "the remainder of x divided by ") +
+                   number_text(divisor_of(params));
+        case 8:
+            return "y = x times the remainder of x divided by " + number_text(divisor_of(params));
+        case 9:
+            return "y = The number of factors of x.";
+        case 10:
+            return plus_or_minus(params, "the number of factors of x.");
+        case 11:
+            return "y = x times the number of factors of x.";
+        case 12:
+            return "y = The largest factor of x besides itself.";
+        case 13:
+            return plus_or_minus(params, "the largest factor of x besides itself.");
+        case 14:
+            return "y = x times the largest factor of x besides itself.";
+        case 15:
+            return "y = The largest prime contained in the number.";
+        case 16:
+            return plus_or_minus(params, "the largest prime contained in the number.");
+        case 17:
+            return "y = x times the largest prime contained in the number.";
+        case 18:
+            return "y = x in base three.";
+        case 19:
+            return "y = x in base four.";
+        case 20:
+            return "y = x in base five.";
+        default:
+            return "";
+    }
+}
+
+std::string build_hint_text(int function_number, int level_code, std::string_view formula_text) {
+    const int code = normalized_level_code(level_code);
+    // Practice always shows the exact formula; so do the first levels for the functions
+    // they introduce (Function 1 at Level 1, the quadratics below Level 6). From there on
+    // the hint only names the family, so the pupil still has to find the parameters.
+    const bool exact = code < 0 || (function_number == 1 && code == 1) ||
+                       (function_number >= 2 && function_number <= 5 && code < 6);
+    if (exact) {
+        return "Hint: " + std::string(formula_text);
+    }
+    return std::string(family_hint(function_number));
+}
+
+std::vector<int> functions_for_level(int level_code) {
+    const int code = normalized_level_code(level_code);
+    std::vector<int> functions;
+    switch (level_kind(code)) {
+        case LevelKind::game_level:
+            for (int f = 1; f <= code; ++f) {
+                functions.push_back(f);
+            }
+            break;
+        case LevelKind::single_function:
+            functions.push_back(-code);
+            break;
+        case LevelKind::function_group: {
+            const GroupRange range = kGroupRanges[static_cast<std::size_t>(-code - 21)];
+            for (int f = range.first; f <= range.last; ++f) {
+                functions.push_back(f);
+            }
+            break;
+        }
+    }
+    return functions;
+}
+
+FunctionParams draw_parameters(int function_number, int level_code, bool tutorial_pending,
+                               Random& random) {
+    // All four parameters are drawn for every problem, in this order, whichever function
+    // uses them; that keeps the sequence of draws the same for every function.
+    const bool narrow = function_number == 1 && normalized_level_code(level_code) < 3;
+    FunctionParams params;
+    params.coef_a = static_cast<std::int16_t>(narrow ? random.draw(2, 1) : random.draw(3, 1));
+    params.coef_b = static_cast<std::int16_t>(narrow ? random.draw(5, -1) : random.draw(10, -5));
+    params.divisor = static_cast<std::int16_t>(random.draw(4, 3));
+    params.sign = static_cast<std::int16_t>(random.draw(2, 0) == 0 ? -1 : 1);
+    if (tutorial_pending) {
+        // A new player's worked first problem: y = 2x at Level 1.
+        params.coef_a = 2;
+        params.coef_b = 0;
+    }
+    return params;
+}
+
+std::string_view function_caption(int function_number) {
+    if (function_number < 1 || function_number > kFunctionCount) {
+        return {};
+    }
+    return kFunctionCaptions[static_cast<std::size_t>(function_number - 1)];
+}
+
+std::string_view group_caption(int group_number) {
+    if (group_number < 1 || group_number > kGroupCount) {
+        return {};
+    }
+    return kGroupCaptions[static_cast<std::size_t>(group_number - 1)];
+}
+
+std::string_view level_caption(int level) {
+    if (level < 1 || level > kLevelCount) {
+        return {};
+    }
+    return kLevelCaptions[static_cast<std::size_t>(level - 1)];
+}
+
+int function_group_of(int function_number) {
+    for (std::size_t g = 0; g < kGroupRanges.size(); ++g) {
+        if (function_number >= kGroupRanges[g].first && function_number <= kGroupRanges[g].last) {
+            return static_cast<int>(g) + 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace mz

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "state/app_state.h"
+#include "state/level_code.h"
+#include "state/settings.h"
+
+namespace mz {
+namespace {
+
+template <std::size_t N>
+int count_checked(const std::array<bool, N>& marks) {
+    return static_cast<int>(std::count(marks.begin(), marks.end(), true));
+}
+
+int level_checks(const MenuChecks& c) {
+    return count_checked(c.level_set_menu) + count_checked(c.function_set_menu) +
+           count_checked(c.fun_group_menu);
+}
+
+TEST(AppState, StartUpValuesAreANewPlayersLevelOneTenProblemGame) {
+    AppState s;
+    EXPECT_EQ(s.level_code, 1);
+    EXPECT_TRUE(s.ten_problem_game);
+    EXPECT_FALSE(s.time_trial_game);
+    EXPECT_FALSE(s.combat_game);
+    EXPECT_EQ(s.game_type, 1);
+    EXPECT_EQ(s.hint_delay_seconds, 30);
+    EXPECT_TRUE(s.sound_on);
+    EXPECT_TRUE(s.flask_graphics_on);
+    EXPECT_TRUE(s.tutorial_pending);
+    EXPECT_FALSE(s.tried_time_trial);
+    EXPECT_EQ(s.games_played, 0);
+    EXPECT_EQ(s.data_file_path, "fmath.txt");
+}
+
+TEST(LevelMenus, EachItemSetsItsCodeAndChecksOnlyItself) {
+    struct Item {
+        const char* what;
+        AfterCommand (*command)(AppState&, int);
+        int index;
+        int code;
+    };
+    const Item items[] = {
+        {"level 1", choose_game_level, 0, 1},
+        {"level 20", choose_game_level, 19, 20},
+        {"function 1", choose_function_practice, 0, -1},
+        {"function 20", choose_function_practice, 19, -20},
+        {"group 1", choose_group_practice, 0, -21},
+        {"group 6", choose_group_practice, 5, -26},
+    };
+    for (const auto& item : items) {
+        AppState s;
+        EXPECT_EQ(item.command(s, item.index), AfterCommand::reopen_board) << item.what;
+        EXPECT_EQ(s.level_code, item.code) << item.what;
+        const MenuChecks c = menu_checks(s);
+        EXPECT_EQ(level_checks(c), 1) << item.what;
+        if (item.code >= 1) {
+            EXPECT_TRUE(c.level_set_menu.at(static_cast<std::size_t>(item.index))) << item.what;
+        } else if (item.code >= -20) {
+            EXPECT_TRUE(c.function_set_menu.at(static_cast<std::size_t>(item.index))) << item.what;
+        } else {
+            EXPECT_TRUE(c.fun_group_menu.at(static_cast<std::size_t>(item.index))) << item.what;
+        }
+    }
+}
+
+TEST(LevelMenus, GroupSixChecksOnlyTheGroupItem) {
+    AppState s;
+    choose_group_practice(s, 5);
+    EXPECT_EQ(s.level_code, -26);
+    const MenuChecks c = menu_checks(s);
+    EXPECT_EQ(count_checked(c.level_set_menu), 0);
+    EXPECT_EQ(count_checked(c.function_set_menu), 0);
+    EXPECT_EQ(count_checked(c.fun_group_menu), 1);
+    EXPECT_TRUE(c.fun_group_menu[5]);
+}
+
+TEST(LevelCode, DamagedValuesAreTreatedAsTheStartUpValues) {
+    for (int bad : {0, 21, -27, 999, -32768}) {
+        EXPECT_FALSE(is_valid_level_code(bad)) << bad;
+        EXPECT_EQ(normalized_level_code(bad), 1) << bad;
+        AppState s;
+        s.level_code = static_cast<std::int16_t>(bad);
+        const MenuChecks c = menu_checks(s);
+        EXPECT_EQ(level_checks(c), 1) << bad;
+        EXPECT_TRUE(c.level_set_menu[0]) << bad;
+    }
+    for (int good : {1, 20, -1, -20, -21, -26}) {
+        EXPECT_EQ(normalized_level_code(good), good);
+    }
+    EXPECT_EQ(level_number(-22), 2);
+    EXPECT_EQ(level_number(-7), 7);
+    EXPECT_EQ(level_number(13), 13);
+
+    for (int bad : {0, 7, 65, 999, -5}) {
+        EXPECT_EQ(normalized_hint_delay(bad), 30) << bad;
+    }
+    EXPECT_EQ(normalized_hint_delay(1000), 1000);
+    EXPECT_EQ(normalized_hint_delay(45), 45);
+}
+
+TEST(HintDelayMenu, ItemsGiveFiveSecondStepsAndNoHintIsOneThousand) {
+    for (int i = 0; i < 12; ++i) {
+        AppState s;
+        EXPECT_EQ(choose_hint_delay(s, i), AfterCommand::reopen_board);
+        EXPECT_EQ(s.hint_delay_seconds, 5 * (i + 1));
+        const MenuChecks c = menu_checks(s);
+        EXPECT_EQ(count_checked(c.hint_delay_menu), 1);
+        EXPECT_TRUE(c.hint_delay_menu.at(static_cast<std::size_t>(i)));
+    }
+    AppState s;
+    choose_hint_delay(s, 12);
+    EXPECT_EQ(s.hint_delay_seconds, 1000);
+    const MenuChecks c = menu_checks(s);
+    EXPECT_EQ(count_checked(c.hint_delay_menu), 1);
+    EXPECT_TRUE(c.hint_delay_menu[12]);
+
+    AppState damaged;
+    damaged.hint_delay_seconds = 7;
+    EXPECT_EQ(count_checked(menu_checks(damaged).hint_delay_menu), 0);
+
+    EXPECT_EQ(kHintDelayCaptions[0], "5  Seconds");
+    EXPECT_EQ(kHintDelayCaptions[5], "30 seconds");
+    EXPECT_EQ(kHintDelayCaptions[12], "No Hint");
+}
+
+TEST(OptionsMenu, EachGameSetsTheFourFieldsTogether) {
+    struct Case {
+        GameKind kind;
+        bool ten, trial, combat;
+        int type;
+        const char* title;
+    };
+    const Case cases[] = {
+        {GameKind::ten_problem, true, false, false, 1, "Ten Problem Game"},
+        {GameKind::time_trial, false, true, false, 2, "Time Trial Game"},
+        {GameKind::combat, false, false, true, 3, "Combat Game"},
+    };
+    for (const auto& c : cases) {
+        AppState s;
+        select_game(s, GameKind::combat);  // start from another choice
+        select_game(s, GameKind::time_trial);
+        EXPECT_EQ(choose_game(s, c.kind), AfterCommand::reopen_board);
+        EXPECT_EQ(s.ten_problem_game, c.ten);
+        EXPECT_EQ(s.time_trial_game, c.trial);
+        EXPECT_EQ(s.combat_game, c.combat);
+        EXPECT_EQ(s.game_type, c.type);
+        EXPECT_TRUE(s.game_type_title.empty()) << "the board derives the title";
+        settle_game_type(s);
+        EXPECT_EQ(s.game_type_title, c.title);
+        const MenuChecks m = menu_checks(s);
+        EXPECT_EQ(m.ten_problem_game_menu, c.ten);
+        EXPECT_EQ(m.time_trial_menu, c.trial);
+        EXPECT_EQ(m.combat_menu, c.combat);
+    }
+}
+
+TEST(OptionsMenu, SettlingWithNoGameChosenPicksTheTenProblemGame) {
+    AppState s;
+    s.ten_problem_game = false;
+    s.time_trial_game = false;
+    s.combat_game = false;
+    settle_game_type(s);
+    EXPECT_TRUE(s.ten_problem_game);
+    EXPECT_EQ(s.game_type, 1);
+    EXPECT_EQ(s.game_type_title, "Ten Problem Game");
+}
+
+TEST(SettingsMenu, SoundAndFlaskActInPlaceAndMoveTheirChecks) {
+    AppState s;
+    EXPECT_EQ(choose_sound(s, false), AfterCommand::stays_open);
+    EXPECT_EQ(choose_flask_graphics(s, false), AfterCommand::stays_open);
+    MenuChecks c = menu_checks(s);
+    EXPECT_EQ(c.sound_control_menu, (std::array<bool, 2>{false, true}));
+    EXPECT_EQ(c.flask_graphics_menu, (std::array<bool, 2>{false, true}));
+    choose_sound(s, true);
+    c = menu_checks(s);
+    EXPECT_EQ(c.sound_control_menu, (std::array<bool, 2>{true, false}));
+}
+
+}  // namespace
+}  // namespace mz
