@@ -75,8 +75,12 @@ constexpr std::array<GroupRange, kGroupCount> kGroupRanges = {
 
 // Parameters that were never drawn must not break the arithmetic: a sign other than
 // -1 counts as +1, and a divisor below 1 as 1.
-int sign_of(const FunctionParams& params) { return params.sign < 0 ? -1 : 1; }
-int divisor_of(const FunctionParams& params) { return params.divisor < 1 ? 1 : params.divisor; }
+int sign_of(const FunctionParams& params) {
+    return params.sign < 0 ? -1 : 1;
+}
+int divisor_of(const FunctionParams& params) {
+    return params.divisor < 1 ? 1 : params.divisor;
+}
 
 std::string join_b_term(std::string head, int b, std::string_view tail) {
     // The sign is written as a word-like " + " or " - " and the magnitude with its blank.

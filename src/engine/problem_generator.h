@@ -49,4 +49,9 @@ AnswerChoices build_answer_choices(int correct_answer, Random& random);
 // generate_problem followed by build_answer_choices: a problem ready for the board.
 PuzzleProblem make_problem(int level_code, bool tutorial_pending, Random& random);
 
+// The variety measure of Functions 9..17: how many pairs of visible columns (the hidden
+// one left out) share a key value. More than 3 makes generate_problem draw again.
+int count_equal_key_pairs(int function_number, const std::array<std::int16_t, 6>& x_values,
+                          int hidden_column);
+
 }  // namespace mz
