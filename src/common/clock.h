@@ -13,7 +13,7 @@ struct CivilDate {
 // jumps back, so a problem that spans midnight (or a change of the system time)
 // keeps its time bonus, hint and time-trial clock right.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double now() const = 0;
     virtual CivilDate today() const = 0;
@@ -21,14 +21,14 @@ public:
 
 // The real clock: steady_clock for elapsed times, the local calendar for dates.
 class SystemClock final : public Clock {
-public:
+  public:
     double now() const override;
     CivilDate today() const override;
 };
 
 // A clock for tests: it stands still until advanced.
 class FakeClock final : public Clock {
-public:
+  public:
     explicit FakeClock(double start = 1000.0, CivilDate date = {1998, 3, 14})
         : now_(start), date_(date) {}
     double now() const override { return now_; }
@@ -37,7 +37,7 @@ public:
     void set(double seconds) { now_ = seconds; }
     void set_date(CivilDate date) { date_ = date; }
 
-private:
+  private:
     double now_;
     CivilDate date_;
 };

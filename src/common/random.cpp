@@ -21,7 +21,9 @@ std::uint64_t clock_ticks() {
 
 }  // namespace
 
-SystemRandom::SystemRandom() { reseed(); }
+SystemRandom::SystemRandom() {
+    reseed();
+}
 
 SystemRandom::SystemRandom(std::uint64_t fixed_seed) : engine_(splitmix64(fixed_seed)) {}
 

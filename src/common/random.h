@@ -12,7 +12,7 @@ namespace mz {
 // from the clock at fixed points (every problem, every generation attempt, the
 // answer choices).
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // A uniform draw r in [0, 1).
     virtual double next() = 0;
@@ -23,7 +23,8 @@ public:
     int draw(int n, int m) {
         const double r = next();
         int k = static_cast<int>(static_cast<double>(n) * r);
-        if (k >= n) k = n - 1;  // guards an r that rounds up to 1 in n * r
+        if (k >= n)
+            k = n - 1;  // guards an r that rounds up to 1 in n * r
         return k + m;
     }
 };
@@ -33,13 +34,13 @@ public:
 // one millisecond would all be the same), so every re-seed mixes the
 // high-resolution clock with a counter that differs on every call.
 class SystemRandom final : public Random {
-public:
+  public:
     SystemRandom();
     explicit SystemRandom(std::uint64_t fixed_seed);  // for reproducible runs
     double next() override;
     void reseed() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::uint64_t reseed_count_ = 0;
 };
@@ -49,7 +50,7 @@ private:
 // notices a rule that draws more often than it expects. Re-seeding does not
 // disturb the script.
 class ScriptedRandom final : public Random {
-public:
+  public:
     explicit ScriptedRandom(std::vector<double> draws, std::optional<double> then = std::nullopt)
         : draws_(std::move(draws)), then_(then) {}
     double next() override;
@@ -59,7 +60,7 @@ public:
     std::size_t remaining() const { return draws_.size() - pos_; }
     int reseeds() const { return reseeds_; }
 
-private:
+  private:
     std::vector<double> draws_;
     std::size_t pos_ = 0;
     std::optional<double> then_;

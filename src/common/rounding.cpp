@@ -28,8 +28,10 @@ long long round_half_even_ratio(long long numerator, long long denominator) {
 std::int16_t saturate_int16(long long value) {
     constexpr long long lo = std::numeric_limits<std::int16_t>::min();
     constexpr long long hi = std::numeric_limits<std::int16_t>::max();
-    if (value < lo) return static_cast<std::int16_t>(lo);
-    if (value > hi) return static_cast<std::int16_t>(hi);
+    if (value < lo)
+        return static_cast<std::int16_t>(lo);
+    if (value > hi)
+        return static_cast<std::int16_t>(hi);
     return static_cast<std::int16_t>(value);
 }
 

@@ -20,8 +20,10 @@ void select_game(AppState& state, GameKind kind) {
 }
 
 GameKind selected_game(const AppState& state) {
-    if (state.combat_game) return GameKind::combat;
-    if (state.time_trial_game) return GameKind::time_trial;
+    if (state.combat_game)
+        return GameKind::combat;
+    if (state.time_trial_game)
+        return GameKind::time_trial;
     return GameKind::ten_problem;
 }
 

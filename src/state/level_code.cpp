@@ -2,7 +2,9 @@
 
 namespace mz {
 
-bool is_valid_level_code(int code) { return (code >= 1 && code <= 20) || (code >= -26 && code <= -1); }
+bool is_valid_level_code(int code) {
+    return (code >= 1 && code <= 20) || (code >= -26 && code <= -1);
+}
 
 std::int16_t normalized_level_code(int code) {
     return is_valid_level_code(code) ? static_cast<std::int16_t>(code) : kStartLevelCode;
@@ -10,8 +12,10 @@ std::int16_t normalized_level_code(int code) {
 
 LevelKind level_kind(int code) {
     const int c = normalized_level_code(code);
-    if (c >= 1) return LevelKind::game_level;
-    if (c >= -20) return LevelKind::single_function;
+    if (c >= 1)
+        return LevelKind::game_level;
+    if (c >= -20)
+        return LevelKind::single_function;
     return LevelKind::function_group;
 }
 
@@ -28,7 +32,9 @@ int level_number(int code) {
     return -c - 20;
 }
 
-int level_menu_index(int code) { return level_number(code) - 1; }
+int level_menu_index(int code) {
+    return level_number(code) - 1;
+}
 
 std::int16_t level_code_for_game_level(int menu_index) {
     return static_cast<std::int16_t>(menu_index + 1);

@@ -5,8 +5,9 @@
 namespace mz {
 
 const std::array<std::string_view, 13> kHintDelayCaptions = {
-    "5  Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds", "30 seconds", "35 Seconds",
-    "40 Seconds", "45 Seconds", "50 Seconds", "55 Seconds", "60 Seconds", "No Hint"};
+    "5  Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds",
+    "30 seconds", "35 Seconds", "40 Seconds", "45 Seconds", "50 Seconds",
+    "55 Seconds", "60 Seconds", "No Hint"};
 
 AfterCommand choose_game_level(AppState& state, int menu_index) {
     state.level_code = level_code_for_game_level(menu_index);
@@ -29,7 +30,8 @@ AfterCommand choose_game(AppState& state, GameKind kind) {
 }
 
 std::int16_t hint_delay_for_item(int menu_index) {
-    if (menu_index == 12) return kNoHint;
+    if (menu_index == 12)
+        return kNoHint;
     return static_cast<std::int16_t>(5 * (menu_index + 1));
 }
 
@@ -64,7 +66,8 @@ MenuChecks menu_checks(const AppState& state) {
             break;
     }
     for (std::size_t i = 0; i < checks.hint_delay_menu.size(); ++i) {
-        checks.hint_delay_menu[i] = hint_delay_for_item(static_cast<int>(i)) == state.hint_delay_seconds;
+        checks.hint_delay_menu[i] =
+            hint_delay_for_item(static_cast<int>(i)) == state.hint_delay_seconds;
     }
     checks.sound_control_menu = {state.sound_on, !state.sound_on};
     checks.flask_graphics_menu = {state.flask_graphics_on, !state.flask_graphics_on};

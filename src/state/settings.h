@@ -13,11 +13,12 @@ namespace mz {
 // and Flask Graphics act in place.
 enum class AfterCommand { reopen_board, stays_open };
 
-AfterCommand choose_game_level(AppState& state, int menu_index);        // "Zentrix Game" item
-AfterCommand choose_function_practice(AppState& state, int menu_index); // "Individual Function Practice"
-AfterCommand choose_group_practice(AppState& state, int menu_index);    // "Function Group Practice"
-AfterCommand choose_game(AppState& state, GameKind kind);               // Options menu
-AfterCommand choose_hint_delay(AppState& state, int menu_index);        // 0..11 -> 5..60 s, 12 -> no hint
+AfterCommand choose_game_level(AppState& state, int menu_index);  // "Zentrix Game" item
+AfterCommand choose_function_practice(AppState& state,
+                                      int menu_index);  // "Individual Function Practice"
+AfterCommand choose_group_practice(AppState& state, int menu_index);  // "Function Group Practice"
+AfterCommand choose_game(AppState& state, GameKind kind);             // Options menu
+AfterCommand choose_hint_delay(AppState& state, int menu_index);  // 0..11 -> 5..60 s, 12 -> no hint
 AfterCommand choose_sound(AppState& state, bool on);
 AfterCommand choose_flask_graphics(AppState& state, bool on);
 

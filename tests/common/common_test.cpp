@@ -25,8 +25,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
         long long expected;
     };
     const Case cases[] = {
-        {27.5, 28}, {22.5, 22}, {12.5, 12}, {0.5, 0},   {1.5, 2},   {-2.5, -2},
-        {-3.5, -4}, {2.4, 2},   {2.6, 3},   {-0.4, 0},  {1004.5, 1004}, {1005.5, 1006},
+        {27.5, 28}, {22.5, 22}, {12.5, 12}, {0.5, 0},  {1.5, 2},       {-2.5, -2},
+        {-3.5, -4}, {2.4, 2},   {2.6, 3},   {-0.4, 0}, {1004.5, 1004}, {1005.5, 1006},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(round_half_even(c.value), c.expected) << c.value;
@@ -39,8 +39,8 @@ TEST(RoundHalfEven, ExactRatiosNeverSlipOffATie) {
         long long num, den, expected;
     };
     const Case cases[] = {
-        {65, 2, 32}, {55, 2, 28}, {45, 2, 22}, {-45, 2, -22}, {-55, 2, -28},
-        {231, 10, 23}, {-231, 10, -23}, {7, 1, 7}, {-15, 10, -2}, {25, 10, 2},
+        {65, 2, 32},   {55, 2, 28},     {45, 2, 22}, {-45, 2, -22}, {-55, 2, -28},
+        {231, 10, 23}, {-231, 10, -23}, {7, 1, 7},   {-15, 10, -2}, {25, 10, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(round_half_even_ratio(c.num, c.den), c.expected) << c.num << "/" << c.den;

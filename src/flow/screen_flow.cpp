@@ -1,0 +1,136 @@
+#include "flow/screen_flow.h"
+
+#include <algorithm>
+
+namespace mz {
+
+void ScreenFlow::open(Window window) {
+    // A window is created afresh on every opening, with its close flag cleared.
+    open_[index(window)] = true;
+    leaving_[index(window)] = false;
+    host_.open_window(window);
+}
+
+void ScreenFlow::close(Window window) {
+    if (!is_open(window))
+        return;
+    leaving_[index(window)] = true;
+    host_.close_window(window);
+    // Some shells report the closing through window_closed, others do not; either way it is gone.
+    open_[index(window)] = false;
+}
+
+bool ScreenFlow::any_open() const {
+    return std::any_of(open_.begin(), open_.end(), [](bool b) { return b; });
+}
+
+void ScreenFlow::start() {
+    open(Window::splash);
+}
+
+void ScreenFlow::splash_finished() {
+    const Busy busy(busy_);
+    if (!is_open(Window::splash))
+        return;  // a key and tick 73 may both arrive
+    close(Window::splash);
+    open(Window::sign_in);
+}
+
+void ScreenFlow::signed_in() {
+    const Busy busy(busy_);
+    close(Window::sign_in);
+    open(Window::board);
+}
+
+void ScreenFlow::rebuild_board() {
+    const Busy busy(busy_);
+    close(Window::board);
+    open(Window::board);
+}
+
+void ScreenFlow::game_over() {
+    const Busy busy(busy_);
+    close(Window::board);
+    close(Window::summary);
+    open(Window::summary);
+}
+
+void ScreenFlow::summary_play_again() {
+    const Busy busy(busy_);
+    if (state_.sound_on)
+        host_.play_cue("Musica.wav");
+    close(Window::summary);
+    open(Window::board);
+}
+
+void ScreenFlow::exit_command(Window window) {
+    const Busy busy(busy_);
+    switch (window) {
+        case Window::sign_in:
+            // The click sound comes before the question here, and only here.
+            if (state_.sound_on)
+                host_.play_cue("Musica.wav");
+            if (host_.ask_quit())
+                open(Window::goodbye);  // sign-in stays behind
+            break;
+        case Window::board:
+            // One question: the board is then closed by the program, so its close rule asks
+            // nothing.
+            if (host_.ask_quit()) {
+                close(Window::board);
+                open(Window::goodbye);
+            }
+            break;
+        case Window::summary:
+            if (host_.ask_quit())
+                open(Window::goodbye);  // the summary stays behind
+            break;
+        case Window::splash:
+        case Window::help:
+        case Window::goodbye:
+            break;
+    }
+}
+
+bool ScreenFlow::close_requested(Window window) {
+    const Busy busy(busy_);
+    switch (window) {
+        case Window::splash:
+        case Window::sign_in:
+        case Window::board:
+        case Window::summary:
+            if (leaving(window))
+                return true;
+            if (!host_.ask_quit())
+                return false;  // No: the window stays exactly as it was
+            open(Window::goodbye);
+            leaving_[index(window)] = true;
+            return true;
+        case Window::help:
+        case Window::goodbye:
+            break;
+    }
+    return true;  // the help and goodbye windows have no close rule
+}
+
+void ScreenFlow::goodbye_exit() {
+    if (state_.sound_on)
+        host_.play_cue("Musica.wav");
+    ended_ = true;
+    open_.fill(false);
+    host_.end_program();
+}
+
+void ScreenFlow::help_opened() {
+    open_[index(Window::help)] = true;
+}
+
+void ScreenFlow::window_closed(Window window) {
+    open_[index(window)] = false;
+    if (!ended_ && busy_ == 0 && !any_open()) {
+        ended_ = true;
+        host_.end_program();
+    }
+}
+
+}  // namespace mz

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "state/app_state.h"
+
+namespace mz {
+
+// The game's top-level windows. The help window opens beside any of them and
+// closes on its own; it only counts for "the last window closed ends the program".
+enum class Window { splash, sign_in, board, summary, help, goodbye };
+
+// What the flow needs from the windowing shell.
+class FlowHost {
+  public:
+    virtual ~FlowHost() = default;
+    // Creates the window afresh (its load step runs) and shows it.
+    virtual void open_window(Window window) = 0;
+    // Destroys the window. The flow has set the window's leaving flag first, so
+    // the window's close rule lets it go without a question.
+    virtual void close_window(Window window) = 0;
+    // The modal quit confirmation, "Are You Sure You Want To Quit?" / "Quit?",
+    // No being the default. True when the player answers Yes.
+    virtual bool ask_quit() = 0;
+    virtual void play_cue(std::string_view name) = 0;
+    // Destroys every window without running any close rule, and ends the program.
+    virtual void end_program() = 0;
+};
+
+// Which window opens or closes on which trigger, and when the player is asked
+// whether to quit. A window the program closes itself sets its leaving flag
+// first, so only the player's own close requests are questioned.
+class ScreenFlow {
+  public:
+    ScreenFlow(AppState& state, FlowHost& host) : state_(state), host_(host) {}
+
+    void start();  // the splash opens first; nothing else runs before it
+
+    void splash_finished();  // tick 73 of the animation, or any key on the splash
+    void signed_in();        // a player signed in (OK, Enter or a pick from the list)
+    void rebuild_board();    // a Level, game or hint delay command, or Combat "Play Again"
+    void game_over();        // the start button reads "show scores" and is clicked
+    void summary_play_again();
+
+    // The Exit command of the sign-in screen, the board or the summary.
+    void exit_command(Window window);
+    // A close request reaching a window (its close box, or the program closing it).
+    // True when the window may close now.
+    bool close_requested(Window window);
+    void goodbye_exit();  // the goodbye screen's Exit button
+
+    void help_opened();
+    // Every window reports here once it is gone; the last one ends the program.
+    void window_closed(Window window);
+
+    bool is_open(Window window) const { return open_[index(window)]; }
+    bool leaving(Window window) const { return leaving_[index(window)]; }
+
+  private:
+    static std::size_t index(Window window) { return static_cast<std::size_t>(window); }
+    void open(Window window);
+    void close(Window window);  // sets the leaving flag, then closes
+    bool any_open() const;
+
+    // Transitions close one window before opening the next; the gap between the
+    // two must not count as "the last window closed".
+    struct Busy {
+        explicit Busy(int& depth) : depth_(depth) { ++depth_; }
+        ~Busy() { --depth_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        int& depth_;
+    };
+    int busy_ = 0;
+
+    AppState& state_;
+    FlowHost& host_;
+    std::array<bool, 6> open_{};
+    std::array<bool, 6> leaving_{};
+    bool ended_ = false;
+};
+
+}  // namespace mz
