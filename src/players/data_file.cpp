@@ -1,0 +1,314 @@
+#include "players/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <new>
+
+#include "players/line_reader.h"
+#include "players/name_text.h"
+
+namespace mz {
+
+namespace {
+
+constexpr std::string_view kTrue = "#TRUE#";
+constexpr std::string_view kFalse = "#FALSE#";
+
+void append_number(std::string& out, int value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Reads the field that starts at `pos` and moves `pos` past the comma that ends
+// it; `line_ended` tells whether the line end ended it instead. Returns false for
+// a quoted field whose closing quote is missing from the line.
+bool next_field(std::string_view line, std::size_t& pos, std::string_view& value,
+                bool& line_ended) {
+    const std::size_t n = line.size();
+    while (pos < n && is_blank(line[pos]))
+        ++pos;
+    std::size_t stop;  // where the comma or the line end is
+    if (pos < n && line[pos] == '"') {
+        const std::size_t close = line.find('"', pos + 1);
+        if (close == std::string_view::npos)
+            return false;
+        value = line.substr(pos + 1, close - pos - 1);
+        stop = line.find(',', close + 1);  // whatever follows the quote is passed over
+    } else {
+        stop = line.find(',', pos);
+        std::size_t last = stop == std::string_view::npos ? n : stop;
+        while (last > pos && is_blank(line[last - 1]))
+            --last;
+        value = line.substr(pos, last - pos);
+    }
+    if (stop == std::string_view::npos) {
+        pos = n;
+        line_ended = true;
+    } else {
+        pos = stop + 1;
+        line_ended = false;
+    }
+    return true;
+}
+
+bool parse_int16(std::string_view text, std::int16_t& out) {
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<char>(y - 'a' + 'A');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// Hand edits sometimes lower the flag's case; the words themselves must match.
+bool parse_flag(std::string_view text, bool& out) {
+    if (equals_ignoring_ascii_case(text, kTrue)) {
+        out = true;
+        return true;
+    }
+    if (equals_ignoring_ascii_case(text, kFalse)) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+// The first field of a line as it stands in the file, before decoding.
+bool raw_name_of(std::string_view line, std::string_view& raw) {
+    std::size_t pos = 0;
+    bool ended = false;
+    return next_field(line, pos, raw, ended);
+}
+
+bool has_non_ascii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+// Whether the name stored as `raw` reads back as `wanted` (which is UTF-8).
+// Decoding Windows-1252 only ever lengthens a name that is not UTF-8 already,
+// so most names are settled by their length or by one comparison of bytes.
+bool stored_name_is(std::string_view raw, std::string_view wanted, bool wanted_has_non_ascii) {
+    if (raw.size() == wanted.size())
+        return raw == wanted;
+    if (raw.size() > wanted.size() || !wanted_has_non_ascii || is_valid_utf8(raw))
+        return false;
+    std::string decoded;
+    append_windows1252_as_utf8(raw, decoded);
+    return decoded == wanted;
+}
+
+FileResult out_of_memory() {
+    return FileResult{false, "Out of memory"};
+}
+
+}  // namespace
+
+std::string format_record_date(const CivilDate& date) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
+    return text;
+}
+
+std::string format_record_line(const GameRecord& record) {
+    std::string line;
+    line.reserve(record.name.size() + record.date.size() + 32);
+    line += '"';
+    line += record.name;
+    line += "\",\"";
+    line += record.date;
+    line += "\",";
+    append_number(line, record.level);
+    line += ',';
+    line += record.time_trial ? kTrue : kFalse;
+    line += ',';
+    append_number(line, record.score);
+    line += ',';
+    append_number(line, record.hint_delay);
+    line += "\r\n";
+    return line;
+}
+
+bool name_fits_record_line(std::string_view name) {
+    return name.find_first_of("\"\r\n") == std::string_view::npos;
+}
+
+FileResult ensure_data_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd >= 0) {
+        if (::close(fd) != 0 && errno != EINTR)
+            return file_failure(errno);
+        return FileResult{};
+    }
+    if (errno != EEXIST)
+        return file_failure(errno);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return file_failure(errno);  // e.g. a dangling link
+    if (S_ISDIR(info.st_mode))
+        return file_failure(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return FileResult{false, "Not a regular file"};
+    return FileResult{};
+}
+
+FileResult append_game_record(const std::string& path, const GameRecord& record) {
+    try {
+        // The line format has no escape: such a name or date would end the field
+        // early or break the line, and every later reader would lose the record.
+        if (!name_fits_record_line(record.name)) {
+            return FileResult{
+                false, "The name holds a double quote or a line end, which the file cannot store"};
+        }
+        if (!name_fits_record_line(record.date)) {
+            return FileResult{
+                false, "The date holds a double quote or a line end, which the file cannot store"};
+        }
+        const std::string line = format_record_line(record);
+
+        // Read access as well, to look at the last byte already there.
+        UniqueFd fd(
+            ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
+        if (fd.get() < 0)
+            return file_failure(errno);
+        struct stat info {};
+        if (::fstat(fd.get(), &info) != 0)
+            return file_failure(errno);
+        if (!S_ISREG(info.st_mode))
+            return FileResult{false, "Not a regular file"};
+        const off_t size_before = info.st_size;
+
+        // A line torn by a crash or a full disk must not glue onto this record:
+        // end it first, in the same write.
+        std::string bytes;
+        if (size_before > 0) {
+            char last = '\n';
+            ssize_t got;
+            do {
+                got = ::pread(fd.get(), &last, 1, size_before - 1);
+            } while (got < 0 && errno == EINTR);
+            if (got < 0)
+                return file_failure(errno);
+            if (got == 1 && last == '\r')
+                bytes = "\n";
+            if (got == 1 && last != '\r' && last != '\n')
+                bytes = "\r\n";
+        }
+        bytes += line;
+
+        const auto undo = [&](int error_number) {
+            // Take back whatever part of the line reached the file.
+            while (::ftruncate(fd.get(), size_before) != 0 && errno == EINTR) {
+            }
+            return file_failure(error_number);
+        };
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t wrote = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+            if (wrote < 0) {
+                if (errno == EINTR)
+                    continue;
+                return undo(errno);
+            }
+            if (wrote == 0)
+                return undo(ENOSPC);
+            done += static_cast<std::size_t>(wrote);
+        }
+        // The record is the pupil's history: make sure it reached the disk
+        // (EINVAL: a file system that cannot sync, nothing more to do there).
+        if (::fdatasync(fd.get()) != 0 && errno != EINVAL)
+            return undo(errno);
+        if (fd.close() != 0 && errno != EINTR)
+            return file_failure(errno);
+        return FileResult{};
+    } catch (const std::bad_alloc&) {
+        return out_of_memory();
+    }
+}
+
+bool parse_record_line(std::string_view line, GameRecord& record) {
+    std::string_view fields[6];
+    std::size_t pos = 0;
+    bool ended = false;
+    for (int i = 0; i < 6; ++i) {
+        if (ended)
+            return false;  // the line ended before the sixth field
+        if (!next_field(line, pos, fields[i], ended))
+            return false;
+    }
+    std::int16_t level;
+    bool time_trial;
+    std::int16_t score;
+    std::int16_t hint_delay;
+    if (!parse_int16(fields[2], level) || !parse_flag(fields[3], time_trial) ||
+        !parse_int16(fields[4], score) || !parse_int16(fields[5], hint_delay)) {
+        return false;
+    }
+    decode_stored_text(fields[0], record.name);
+    decode_stored_text(fields[1], record.date);
+    record.level = level;
+    record.time_trial = time_trial;
+    record.score = score;
+    record.hint_delay = hint_delay;
+    return true;
+}
+
+FileResult scan_game_records(const std::string& path,
+                             const std::function<void(const GameRecord&)>& on_record) {
+    try {
+        GameRecord record;  // reused, so its strings keep their capacity
+        return read_lines(path, [&](std::string_view line) {
+            if (parse_record_line(line, record))
+                on_record(record);
+        });
+    } catch (const std::bad_alloc&) {
+        return out_of_memory();
+    }
+}
+
+FileResult scan_player_records(const std::string& path, std::string_view name,
+                               const std::function<void(const GameRecord&)>& on_record) {
+    try {
+        // Names read back are always UTF-8, so a name that is not can match none.
+        const bool can_match = is_valid_utf8(name);
+        const bool non_ascii = has_non_ascii(name);
+        GameRecord record;
+        return read_lines(path, [&](std::string_view line) {
+            std::string_view raw;
+            if (!can_match || !raw_name_of(line, raw) || !stored_name_is(raw, name, non_ascii))
+                return;
+            if (parse_record_line(line, record))
+                on_record(record);
+        });
+    } catch (const std::bad_alloc&) {
+        return out_of_memory();
+    }
+}
+
+}  // namespace mz

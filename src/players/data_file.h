@@ -49,4 +49,25 @@ FileResult append_game_record(const std::string& path, const GameRecord& record)
 FileResult scan_game_records(const std::string& path,
                              const std::function<void(const GameRecord&)>& on_record);
 
+// Like scan_game_records, but delivers only the records whose name equals `name`
+// exactly (after the same decoding). Other lines are passed over after their
+// first field, which makes one player's scan of a long file several times faster.
+FileResult scan_player_records(const std::string& path, std::string_view name,
+                               const std::function<void(const GameRecord&)>& on_record);
+
+// Reads one line (without its line end) by the reading rules: blanks and tabs
+// before a field are skipped; a field in double quotes runs to the next quote and
+// anything after that quote up to the comma is ignored; any other field runs to
+// the next comma or the line end, without its trailing blanks; the level, score
+// and hint delay must be whole numbers that fit 16 bits and the flag #TRUE# or
+// #FALSE#; anything after the sixth field is ignored. Names and dates that are
+// not UTF-8 are decoded as Windows-1252. Returns false when the line does not
+// hold six readable fields; `record` is then unspecified.
+bool parse_record_line(std::string_view line, GameRecord& record);
+
+// Whether a name can be written into a record line: the line format has no
+// escape, so a double quote would end the name early and a CR or LF would break
+// the line. append_game_record refuses such a name.
+bool name_fits_record_line(std::string_view name);
+
 }  // namespace mz
