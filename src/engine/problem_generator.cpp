@@ -165,7 +165,7 @@ AnswerChoices build_answer_choices(int correct_answer, Random& random) {
         long long candidate = 0;
         if (large) {
             // answer + 2 * (answer / 20) * offset, kept as an exact fraction so that a
-            // designed .5 (25 * 0.9 = 22.5) rounds to the even neighbour every time.
+            // true .5 (25 * 0.9 = 22.5) rounds to the even neighbour every time.
             candidate =
                 round_half_even_ratio(static_cast<long long>(correct_answer) * (10 + offset), 10);
         } else {
