@@ -1,0 +1,129 @@
+#include "ui/board_menus.h"
+
+#include <QMenu>
+
+#include "engine/function_catalogue.h"
+#include "flow/help_texts.h"
+
+namespace mz::ui {
+namespace {
+
+QAction* item(QMenu* menu, const QString& caption, const QString& name, std::function<void()> run) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, action, [run = std::move(run), action] {
+        // The check marks follow the settings, not the click: the board sets them.
+        action->setChecked(!action->isChecked());
+        run();
+    });
+    return action;
+}
+
+QAction* command(QMenu* menu, const QString& caption, const QString& name,
+                 std::function<void()> run) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    QObject::connect(action, &QAction::triggered, action, std::move(run));
+    return action;
+}
+
+QString indexed(const char* name, int i) {
+    return QString("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+}  // namespace
+
+BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
+    QMenu* level_menu = bar->addMenu("Level");
+    level_menu->setObjectName("level_menu");
+    QMenu* multiple = level_menu->addMenu("Zentrix Game");
+    multiple->setObjectName("Multiple_fun_menu");
+    for (int i = 0; i < 20; ++i) {
+        level_set_menu[static_cast<std::size_t>(i)] =
+            item(multiple, QString::fromUtf8(level_caption(i + 1)), indexed("level_set_menu", i),
+                 [c, i] { c.game_level(i); });
+    }
+    QMenu* ind = level_menu->addMenu("Individual Function Practice");
+    ind->setObjectName("Ind_menu");
+    for (int i = 0; i < 20; ++i) {
+        function_set_menu[static_cast<std::size_t>(i)] =
+            item(ind, QString::fromUtf8(function_caption(i + 1)), indexed("function_set_menu", i),
+                 [c, i] { c.function_practice(i); });
+    }
+    QMenu* groups = level_menu->addMenu("Function Group Practice");
+    groups->setObjectName("fun_group");
+    for (int i = 0; i < 6; ++i) {
+        fun_group_menu[static_cast<std::size_t>(i)] =
+            item(groups, QString::fromUtf8(group_caption(i + 1)), indexed("fun_group_menu", i),
+                 [c, i] { c.group_practice(i); });
+    }
+
+    QMenu* options = bar->addMenu("Options");
+    options->setObjectName("Options_menu");
+    ten_problem_game_menu = item(options, "Ten Problem Game", "Ten_Problem_Game_Menu",
+                                 [c] { c.game(GameKind::ten_problem); });
+    time_trial_menu =
+        item(options, "Time Trial Game", "Time_Trial_Menu", [c] { c.game(GameKind::time_trial); });
+    combat_menu =
+        item(options, "Combat! Two Players", "combat_menu", [c] { c.game(GameKind::combat); });
+
+    QMenu* settings = bar->addMenu("Settings");
+    settings->setObjectName("settings_menu");
+    QMenu* sound = settings->addMenu("Sound");
+    sound->setObjectName("sound_menu");
+    sound_control_menu[0] = item(sound, "On", "sound_control_menu_0", [c] { c.sound(true); });
+    sound_control_menu[1] = item(sound, "Off", "sound_control_menu_1", [c] { c.sound(false); });
+    QMenu* hints = settings->addMenu("Hint Delay");
+    hints->setObjectName("hint_delay_list");
+    for (int i = 0; i < 13; ++i) {
+        const auto caption = kHintDelayCaptions[static_cast<std::size_t>(i)];
+        hint_delay_menu[static_cast<std::size_t>(i)] =
+            item(hints, QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
+                 indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
+    }
+    QMenu* flask = settings->addMenu("Flask Graphics");
+    flask->setObjectName("flask_menu");
+    flask_graphics_menu[0] =
+        item(flask, "On", "flask_graphics_menu_0", [c] { c.flask_graphics(true); });
+    flask_graphics_menu[1] =
+        item(flask, "Off", "flask_graphics_menu_1", [c] { c.flask_graphics(false); });
+
+    QMenu* help = bar->addMenu("Help");
+    help->setObjectName("help_menu");
+    command(help, "Instructions", "instructions_menu", [c] { c.help(kHelpInstructions); });
+    command(help, "Scoring", "scoring_menu", [c] { c.help(kHelpScoring); });
+    command(help, "Combat! Game Instructions", "combat_game_instructions_menu",
+            [c] { c.help(kHelpCombat); });
+    command(help, "Why Play?", "why_play_menu", [c] { c.help(kHelpWhyPlay); });
+    command(help, "Game Tips and Strategies", "suggestions_menu", [c] { c.help(kHelpTips); });
+    QMenu* glossary = help->addMenu("Glossary");
+    glossary->setObjectName("glossary_menu");
+    command(glossary, "Factors", "def_menu_0", [c] { c.help(kHelpFactors); });
+    command(glossary, "Prime Numbers", "def_menu_1", [c] { c.help(kHelpPrimeNumbers); });
+    command(glossary, "Remainders", "def_menu_2", [c] { c.help(kHelpRemainders); });
+    command(help, "About Math Zentrix", "about_menu", [c] { c.about(); });
+
+    // "Exit" is a command on the bar itself.
+    exit_menu = bar->addAction("Exit");
+    exit_menu->setObjectName("exit_menu");
+    QObject::connect(exit_menu, &QAction::triggered, exit_menu, [c] { c.exit(); });
+}
+
+void BoardMenus::set_checks(const MenuChecks& checks) {
+    auto put = [](auto& actions, const auto& marks) {
+        for (std::size_t i = 0; i < actions.size(); ++i)
+            actions[i]->setChecked(marks[i]);
+    };
+    put(level_set_menu, checks.level_set_menu);
+    put(function_set_menu, checks.function_set_menu);
+    put(fun_group_menu, checks.fun_group_menu);
+    put(hint_delay_menu, checks.hint_delay_menu);
+    put(sound_control_menu, checks.sound_control_menu);
+    put(flask_graphics_menu, checks.flask_graphics_menu);
+    ten_problem_game_menu->setChecked(checks.ten_problem_game_menu);
+    time_trial_menu->setChecked(checks.time_trial_menu);
+    combat_menu->setChecked(checks.combat_menu);
+}
+
+}  // namespace mz::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+#include <array>
+#include <functional>
+
+#include "state/app_state.h"
+#include "state/settings.h"
+
+namespace mz::ui {
+
+// What the board's menu items do, bound by the board window.
+struct BoardMenuCommands {
+    std::function<void(int)> game_level;         // "Zentrix Game" item 0..19
+    std::function<void(int)> function_practice;  // "Individual Function Practice" item 0..19
+    std::function<void(int)> group_practice;     // "Function Group Practice" item 0..5
+    std::function<void(GameKind)> game;          // Options
+    std::function<void(int)> hint_delay;         // Hint Delay item 0..12
+    std::function<void(bool)> sound;             // Sound On / Off
+    std::function<void(bool)> flask_graphics;    // Flask Graphics On / Off
+    std::function<void(int)> help;               // a Help item, by help topic
+    std::function<void()> about;
+    std::function<void()> exit;
+};
+
+// The board's menu bar, its items named and captioned as the game has them.
+class BoardMenus {
+  public:
+    BoardMenus(QMenuBar* bar, const BoardMenuCommands& commands);
+
+    // Puts every check mark where the settings say.
+    void set_checks(const MenuChecks& checks);
+
+    std::array<QAction*, 20> level_set_menu{};
+    std::array<QAction*, 20> function_set_menu{};
+    std::array<QAction*, 6> fun_group_menu{};
+    std::array<QAction*, 13> hint_delay_menu{};
+    std::array<QAction*, 2> sound_control_menu{};
+    std::array<QAction*, 2> flask_graphics_menu{};
+    QAction* ten_problem_game_menu = nullptr;
+    QAction* time_trial_menu = nullptr;
+    QAction* combat_menu = nullptr;
+    QAction* exit_menu = nullptr;
+};
+
+}  // namespace mz::ui

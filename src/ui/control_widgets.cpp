@@ -1,0 +1,299 @@
+#include "ui/control_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+namespace {
+
+Face face_of(std::string_view face) {
+    if (face == "Times New Roman")
+        return Face::times_new_roman;
+    if (face == "Comic Sans MS")
+        return Face::comic_sans_ms;
+    if (face == "MS Sans Serif")
+        return Face::ms_sans_serif;
+    return Face::arial;
+}
+
+Qt::Alignment alignment_of(Align align) {
+    switch (align) {
+        case Align::centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case Align::right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case Align::left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QCursor cursor_of(Pointer pointer, const QWidget* widget) {
+    switch (pointer) {
+        case Pointer::hand:
+            return hand_cursor(widget);
+        case Pointer::no_drop:
+            return QCursor(Qt::ForbiddenCursor);
+        case Pointer::hourglass:
+            return QCursor(Qt::WaitCursor);
+        case Pointer::arrow:
+            break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+QFont font_of(const Control& control) {
+    const ControlLook& look = control.look();
+    const double size = control.font_size() > 0 ? control.font_size() : 8.25;
+    return game_font(face_of(look.font_face), size, look.bold, look.italic);
+}
+
+// The words a screen reader says for a control: answer squares and the hidden y
+// read as what they are, the other controls by their caption.
+QString accessible_name_of(std::string_view name, int index, const Control& control) {
+    const QString caption = QString::fromStdString(control.caption());
+    if (name == "puzzle_square") {
+        if (index <= 5)
+            return "x value " + caption;
+        if (index <= 11)
+            return caption == "?" ? QStringLiteral("hidden value") : "y value " + caption;
+        return "answer " + caption;
+    }
+    if (name == "start_image")
+        return QStringLiteral("start button");
+    return caption;
+}
+
+}  // namespace
+
+void ControlLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    if (events.mouse_down)
+        events.mouse_down();
+}
+
+void ControlLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (events.mouse_move) {
+        const QPoint p = event->position().toPoint();
+        events.mouse_move(p.x(), p.y());
+    }
+}
+
+void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    // A click is a press and a release over the same control.
+    if (rect().contains(event->position().toPoint()) && events.click)
+        events.click();
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent, const Control& control)
+    : QWidget(parent), look_(control.look()), props_(control.props()) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::set_state(const Control& control) {
+    props_ = control.props();
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (look_.kind == ControlKind::line) {
+        // A line's widget spans its bounding box; the ends sit at the pen's half-width inset.
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(rgb(look_.border_colour), look_.border_width, Qt::SolidLine, Qt::FlatCap);
+        painter.setPen(pen);
+        const int pad = look_.border_width;
+        const QPoint a(props_.width >= 0 ? pad : pad - props_.width,
+                       props_.height >= 0 ? pad : pad - props_.height);
+        painter.drawLine(a, a + QPoint(props_.width, props_.height));
+        return;
+    }
+    const int border = look_.border_width;
+    if (look_.kind == ControlKind::shape && props_.back_colour != kSystemColour) {
+        painter.fillRect(rect(), rgb(props_.back_colour));
+    }
+    if (border > 0) {
+        // The border lies inside the control's rectangle.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(rgb(look_.border_colour));
+        const QRect r = rect();
+        painter.drawRect(QRect(r.left(), r.top(), r.width(), border));
+        painter.drawRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border));
+        painter.drawRect(QRect(r.left(), r.top(), border, r.height()));
+        painter.drawRect(QRect(r.right() - border + 1, r.top(), border, r.height()));
+    }
+}
+
+PictureBox::PictureBox(QWidget* parent, std::optional<art::Role> role)
+    : QWidget(parent), role_(role) {}
+
+void PictureBox::set_back_colour(Rgb colour) {
+    if (colour == back_)
+        return;
+    back_ = colour;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (back_ != kSystemColour)
+        painter.fillRect(rect(), rgb(back_));
+    if (role_)
+        painter.drawPixmap(0, 0, art::pixmap(*role_, size(), devicePixelRatioF()));
+}
+
+std::optional<art::Role> picture_role(std::string_view name, int index) {
+    using art::Role;
+    if (name == "bottle_image")
+        return Role::kFlask;
+    if (name == "chalk_board")
+        return Role::kChalkBoard;
+    if (name == "status_bar_image")
+        return Role::kStatusBar;
+    if (name == "start_image")
+        return Role::kStartButton;
+    if (name == "start_background_panel")
+        return Role::kStartPanel;
+    if (name == "puzzle_square_background" || name == "always_black_background")
+        return Role::kAlwaysBlackBackground;
+    if (name == "Q_background_image")
+        return Role::kCubeFrame;
+    if (name == "Big_red_X")
+        return Role::kBigRedX;
+    if (name == "correct_image")
+        return Role::kCorrect;
+    if (name == "happy_face")
+        return Role::kHappyFace;
+    if (name == "hand_icon_image")
+        return Role::kHandPointer;
+    if (name == "initial_square")
+        return art::flask_square(index);
+    return std::nullopt;
+}
+
+QWidget* create_control_widget(QWidget* parent, std::string_view name, int index,
+                               const Control& control) {
+    QWidget* widget = nullptr;
+    switch (control.look().kind) {
+        case ControlKind::label: {
+            auto* label = new ControlLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setMargin(0);
+            label->setIndent(0);
+            label->setWordWrap(false);
+            widget = label;
+            break;
+        }
+        case ControlKind::image:
+            widget = new Picture(parent, picture_role(name, index).value_or(art::Role::kCubeFrame));
+            break;
+        case ControlKind::shape:
+        case ControlKind::outline:
+        case ControlKind::line:
+            widget = new ShapeWidget(parent, control);
+            break;
+        case ControlKind::picture_box:
+            widget = new PictureBox(parent, picture_role(name, index));
+            break;
+        case ControlKind::button: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            widget = button;
+            break;
+        }
+        case ControlKind::text_box: {
+            auto* box = new QPlainTextEdit(parent);
+            box->setReadOnly(true);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            box->setFocusPolicy(Qt::NoFocus);
+            widget = box;
+            break;
+        }
+    }
+    const std::string object_name =
+        index < 0 ? std::string(name) : std::string(name) + "_" + std::to_string(index);
+    widget->setObjectName(QString::fromStdString(object_name));
+    apply_control(widget, control);
+    widget->setAccessibleName(accessible_name_of(name, index, control));
+    return widget;
+}
+
+void apply_control(QWidget* widget, const Control& control) {
+    const ControlLook& look = control.look();
+    switch (look.kind) {
+        case ControlKind::label: {
+            auto* label = static_cast<ControlLabel*>(widget);
+            label->setFont(font_of(control));
+            label->setAlignment(alignment_of(look.align));
+            label->setText(QString::fromStdString(control.caption()));
+            const bool opaque = !control.transparent();
+            set_label_colours(label, rgb(control.text_colour()),
+                              opaque && control.back_colour() != kSystemColour
+                                  ? std::optional<QColor>(rgb(control.back_colour()))
+                                  : std::nullopt);
+            if (opaque && control.back_colour() == kSystemColour)
+                label->setAutoFillBackground(true);
+            if (look.auto_size) {
+                label->move(control.left(), control.top());
+                label->adjustSize();
+            } else {
+                label->setGeometry(control.left(), control.top(), control.width(),
+                                   control.height());
+            }
+            break;
+        }
+        case ControlKind::line: {
+            const int pad = look.border_width;
+            const int x = std::min(control.left(), control.left() + control.width()) - pad;
+            const int y = std::min(control.top(), control.top() + control.height()) - pad;
+            widget->setGeometry(x, y, std::abs(control.width()) + 2 * pad,
+                                std::abs(control.height()) + 2 * pad);
+            static_cast<ShapeWidget*>(widget)->set_state(control);
+            break;
+        }
+        case ControlKind::shape:
+        case ControlKind::outline:
+            widget->setGeometry(control.left(), control.top(), control.width(), control.height());
+            static_cast<ShapeWidget*>(widget)->set_state(control);
+            break;
+        case ControlKind::picture_box:
+            widget->setGeometry(control.left(), control.top(), control.width(), control.height());
+            static_cast<PictureBox*>(widget)->set_back_colour(control.back_colour());
+            break;
+        case ControlKind::button: {
+            auto* button = static_cast<QPushButton*>(widget);
+            button->setText(QString::fromStdString(control.caption()));
+            button->setGeometry(control.left(), control.top(), control.width(), control.height());
+            button->setEnabled(control.enabled());
+            break;
+        }
+        case ControlKind::text_box: {
+            auto* box = static_cast<QPlainTextEdit*>(widget);
+            const QString text = QString::fromStdString(control.caption());
+            if (box->toPlainText() != text)
+                box->setPlainText(text);
+            box->setFont(font_of(control));
+            box->setGeometry(control.left(), control.top(), control.width(), control.height());
+            break;
+        }
+        case ControlKind::image:
+            widget->setGeometry(control.left(), control.top(), control.width(), control.height());
+            break;
+    }
+    widget->setCursor(cursor_of(control.pointer(), widget));
+    widget->setVisible(control.visible());
+}
+
+}  // namespace mz::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/board_controls.h"
+#include "ui/art.h"
+
+namespace mz::ui {
+
+// The mouse events a board control reports to the game.
+struct ControlEvents {
+    std::function<void()> mouse_down;
+    std::function<void(int x, int y)> mouse_move;  // pointer relative to the control
+    std::function<void()> click;
+};
+
+// A board label: draws its caption the way the board's labels look (opaque or
+// transparent, aligned, auto-sized) and reports mouse downs, moves and clicks.
+class ControlLabel final : public QLabel {
+    Q_OBJECT
+  public:
+    explicit ControlLabel(QWidget* parent) : QLabel(parent) {}
+    ControlEvents events;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool pressed_ = false;
+};
+
+// Shapes, outlines and lines, drawn from their control record.
+class ShapeWidget final : public QWidget {
+    Q_OBJECT
+  public:
+    ShapeWidget(QWidget* parent, const Control& control);
+    void set_state(const Control& control);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    ControlLook look_;
+    ControlProps props_;
+};
+
+// A picture-box container that paints a picture (or a flat colour) behind its children.
+class PictureBox final : public QWidget {
+    Q_OBJECT
+  public:
+    PictureBox(QWidget* parent, std::optional<art::Role> role);
+    void set_back_colour(Rgb colour);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::optional<art::Role> role_;
+    Rgb back_ = kBlack;
+};
+
+// The picture that a board control of this name shows, if it shows one.
+std::optional<art::Role> picture_role(std::string_view name, int index);
+
+// Creates the Qt widget for one board control inside `parent`.
+QWidget* create_control_widget(QWidget* parent, std::string_view name, int index,
+                               const Control& control);
+
+// Copies a control's state into its widget.
+void apply_control(QWidget* widget, const Control& control);
+
+}  // namespace mz::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace mz::ui {
+
+// The modal questions and messages of the game go through this port, so tests can
+// answer them without a person at the screen.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // "Are You Sure You Want To Quit?" with the title "Quit?", Yes and No, No the
+    // default. True for Yes.
+    virtual bool ask_quit(QWidget* parent) = 0;
+    // An information box with one OK button.
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A box with the exclamation icon and one OK button (the sign-in refusals).
+    virtual void exclamation(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A warning that something could not be done (a score that could not be saved).
+    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// The real message boxes.
+class MessageBoxDialogs final : public Dialogs {
+  public:
+    bool ask_quit(QWidget* parent) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    void exclamation(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+}  // namespace mz::ui

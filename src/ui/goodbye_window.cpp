@@ -1,0 +1,36 @@
+#include "ui/goodbye_window.h"
+
+#include <QPushButton>
+
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/shell.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+
+GoodbyeWindow::GoodbyeWindow(Shell& shell) : QWidget(nullptr, game_window_flags()), shell_(shell) {
+    setObjectName("Good_bye_form");
+    setWindowTitle("Math Zentrix");
+    setAttribute(Qt::WA_DeleteOnClose);
+    set_client_area(this, 632, 444, rgb(0x00FFFF));
+
+    const LabelLook big{game_font(Face::arial, 18, true, true), rgb(0x0000C0), std::nullopt,
+                        Qt::AlignLeft | Qt::AlignTop,           false,         true};
+    const QString first_name = QString::fromStdString(shell_.state().player_first_name);
+    goodbye_label_ = make_label(this, "Goodbye, " + first_name + "!!!", QRect(18, 3, 283, 28), big);
+    make_label(this, "Hope you enjoyed playing!", QRect(18, 36, 302, 28), big);
+    make_picture(this, art::Role::kGoodbyeFace, QRect(336, 36, 32, 32));
+
+    exit_command_ = new QPushButton("Exit", this);
+    exit_command_->setObjectName("exit_command");
+    exit_command_->setFont(game_font(Face::arial, 12, true));
+    exit_command_->setGeometry(480, 415, 103, 25);
+    exit_command_->setCursor(hand_cursor(this));
+    exit_command_->setAccessibleName("Exit");
+    connect(exit_command_, &QPushButton::clicked, this, [this] { shell_.flow().goodbye_exit(); });
+
+    place_window(this, false);
+}
+
+}  // namespace mz::ui

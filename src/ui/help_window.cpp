@@ -1,0 +1,53 @@
+#include "ui/help_window.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "flow/help_texts.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/shell.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+
+HelpWindow::HelpWindow(Shell& shell)
+    : QWidget(nullptr, game_window_flags()), shell_(shell), topic_(shell.state().help_topic) {
+    setObjectName("definitions_form");
+    setAttribute(Qt::WA_DeleteOnClose);
+    set_client_area(this, 395, 343, std::nullopt);
+    setWindowTitle(QString::fromUtf8(help_window_caption(topic_)));
+
+    const QString title = QString::fromUtf8(help_title(topic_));
+    definition_label_ =
+        make_label(this, title, QRect(28, 15, 56, 26),
+                   LabelLook{game_font(Face::times_new_roman, 18, true), Qt::black, std::nullopt,
+                             Qt::AlignLeft | Qt::AlignTop, false, true});
+    definition_label_->setObjectName("definition_label");
+
+    explanation_ = new QPlainTextEdit(this);
+    explanation_->setObjectName("explanation");
+    explanation_->setAccessibleName(title);
+    explanation_->setReadOnly(true);
+    explanation_->setFont(game_font(Face::arial, 12));
+    explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    explanation_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    explanation_->setPlainText(QString::fromUtf8(help_text(topic_)));
+    explanation_->setGeometry(32, 47, 337, 251);
+
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setAccessibleName("OK");
+    ok_button_->setGeometry(320, 312, 51, 26);
+    ok_button_->setCursor(hand_cursor(this));
+    connect(ok_button_, &QPushButton::clicked, this, [this] {
+        shell_.play_cue("Musica.wav");  // the help window's OK clicks whatever the sound setting
+        close();
+    });
+
+    // The program does not centre this window: its client area opens at 234,144.
+    setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame
+}
+
+}  // namespace mz::ui

@@ -1,0 +1,139 @@
+#include "ui/sign_in_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "players/sign_in.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/shell.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+
+SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags()), shell_(shell) {
+    setObjectName("name_form");
+    setWindowTitle("Math Zentrix");
+    setAttribute(Qt::WA_DeleteOnClose);
+    set_client_area(this, 632, 444, rgb(0x00FFFF));
+
+    const LabelLook heading{game_font(Face::arial, 18, true, true), rgb(0x0000C0), std::nullopt,
+                            Qt::AlignLeft | Qt::AlignTop,           false,         true};
+    make_label(this, "Welcome to Math Zentrix", QRect(32, 28, 300, 28), heading);
+    make_picture(this, art::Role::kSmilingFace, QRect(421, 26, 32, 32));
+    make_label(this, "Please Sign In", QRect(32, 67, 200, 28), heading);
+
+    const QFont times = game_font(Face::times_new_roman, 12);
+    const LabelLook text{times, Qt::black, std::nullopt, Qt::AlignLeft | Qt::AlignTop, true, false};
+    make_label(this, "First time players, please type your name.  When you're done, click OK.",
+               QRect(30, 107, 258, 38), text);
+    make_label(this, "Otherwise, please select your name from the list.", QRect(29, 188, 296, 32),
+               text);
+
+    player_name_textbox_ = new QLineEdit(this);
+    player_name_textbox_->setObjectName("player_name_textbox");
+    player_name_textbox_->setAccessibleName("player name");
+    player_name_textbox_->setFont(times);
+    player_name_textbox_->setGeometry(344, 112, 200, 28);
+
+    ok_button_ = new QPushButton("OK", this);
+    ok_button_->setObjectName("ok_button");
+    ok_button_->setAccessibleName("OK");
+    ok_button_->setGeometry(561, 112, 49, 28);
+    ok_button_->setCursor(hand_cursor(this));
+    ok_button_->setEnabled(false);
+    ok_button_->setAutoDefault(false);
+
+    player_name_list_ = new QListWidget(this);
+    player_name_list_->setObjectName("player_name_list");
+    player_name_list_->setAccessibleName("known players");
+    player_name_list_->setFont(times);
+    player_name_list_->setGeometry(345, 190, 200, 213);
+    // Listed alphabetically, capitals or not; the roster itself keeps the file's order.
+    QStringList names;
+    for (const auto& name : shell_.state().roster_names) {
+        names << QString::fromStdString(name);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    player_name_list_->addItems(names);
+    player_name_list_->installEventFilter(this);
+
+    exit_command_ = new QPushButton("Exit", this);
+    exit_command_->setObjectName("exit_command");
+    exit_command_->setAccessibleName("Exit");
+    exit_command_->setGeometry(562, 413, 49, 25);
+    exit_command_->setCursor(hand_cursor(this));
+    exit_command_->setAutoDefault(false);
+
+    // Any change of the text enables OK, even one that leaves the box empty.
+    connect(player_name_textbox_, &QLineEdit::textEdited, this,
+            [this] { ok_button_->setEnabled(true); });
+    connect(player_name_textbox_, &QLineEdit::returnPressed, this,
+            &SignInWindow::accept_typed_name);
+    connect(ok_button_, &QPushButton::clicked, this, &SignInWindow::accept_typed_name);
+    connect(player_name_list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem*) { accept_listed_name(); });
+    connect(exit_command_, &QPushButton::clicked, this,
+            [this] { shell_.flow().exit_command(Window::sign_in); });
+
+    setTabOrder(player_name_textbox_, ok_button_);
+    setTabOrder(ok_button_, player_name_list_);
+    setTabOrder(player_name_list_, exit_command_);
+    player_name_textbox_->setFocus();
+    place_window(this, false);
+}
+
+void SignInWindow::accept_typed_name() {
+    const std::string typed = player_name_textbox_->text().toStdString();
+    if (const auto refusal = check_new_name(shell_.state(), typed)) {
+        shell_.dialogs().exclamation(this, QString::fromStdString(refusal->title),
+                                     QString::fromStdString(refusal->text));
+        // The typed text stays; OK waits for the next change.
+        ok_button_->setEnabled(false);
+        player_name_textbox_->setFocus();
+        return;
+    }
+    if (shell_.state().sound_on)
+        shell_.play_cue("Musica.wav");
+    sign_in_new_player(shell_.state(), typed);
+    shell_.flow().signed_in();
+}
+
+void SignInWindow::accept_listed_name() {
+    const QListWidgetItem* item = player_name_list_->currentItem();
+    if (item == nullptr || !item->isSelected())
+        return;
+    if (shell_.state().sound_on)
+        shell_.play_cue("Musica.wav");
+    sign_in_returning_player(shell_.state(), item->text().toStdString());
+    shell_.flow().signed_in();
+}
+
+bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == player_name_list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            accept_listed_name();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SignInWindow::closeEvent(QCloseEvent* event) {
+    if (shell_.flow().close_requested(Window::sign_in)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace mz::ui

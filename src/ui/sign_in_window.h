@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace mz::ui {
+
+class Shell;
+
+// name_form: a new player types a name, a returning one picks it from the list.
+class SignInWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SignInWindow(Shell& shell);
+
+    QLineEdit* name_box() const { return player_name_textbox_; }
+    QListWidget* name_list() const { return player_name_list_; }
+    QPushButton* ok_button() const { return ok_button_; }
+    QPushButton* exit_button() const { return exit_command_; }
+
+    // OK, or Enter in the name box (Enter works even while OK is disabled).
+    void accept_typed_name();
+    // A double click on the list, or Enter in it.
+    void accept_listed_name();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Shell& shell_;
+    QLineEdit* player_name_textbox_ = nullptr;
+    QListWidget* player_name_list_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QPushButton* exit_command_ = nullptr;
+};
+
+}  // namespace mz::ui

@@ -1,0 +1,97 @@
+#include "ui/splash_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/shell.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+
+SplashWindow::SplashWindow(Shell& shell) : QWidget(nullptr, game_window_flags()), shell_(shell) {
+    setObjectName("startup_form");
+    setWindowTitle("Math Zentrix");
+    setAttribute(Qt::WA_DeleteOnClose);
+    set_client_area(this, 632, 425, rgb(0x0000FF));
+    setCursor(Qt::ForbiddenCursor);  // the no-drop pointer over the whole splash
+    setFocusPolicy(Qt::StrongFocus);
+
+    const QFont big = game_font(Face::arial, 36, true, true);
+    LabelLook centred{big,          rgb(SplashTimeline::kBackground),
+                      std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
+                      true,         false};
+    // Each shadow lies 2 pixels right of and below its caption, beneath it.
+    presents_label_black_ =
+        make_label(this, "Tavisker Software Presents", QRect(48, 82, 543, 111), centred);
+    presents_label_ =
+        make_label(this, "Tavisker Software Presents", QRect(46, 80, 543, 113), centred);
+    LabelLook title = centred;
+    title.wrap = false;
+    title_label_black_ = make_label(this, "Math Zentrix", QRect(97, 209, 477, 55), title);
+    title_label_ = make_label(this, "Math Zentrix", QRect(95, 207, 477, 55), title);
+    title_label_black_->hide();
+    title_label_->hide();
+
+    bulb_left_ = make_picture(this, art::Role::kBulbLeft, QRect(20, 86, 41, 52));
+    bulb_right_ = make_picture(this, art::Role::kBulbRight, QRect(559, 86, 40, 53));
+    bulb_left_->hide();
+    bulb_right_->hide();
+
+    LabelLook press{game_font(Face::times_new_roman, 14.25, true, true),
+                    Qt::black,
+                    std::nullopt,
+                    Qt::AlignHCenter | Qt::AlignTop,
+                    false,
+                    false};
+    make_label(this, "Press Any Key To Continue", QRect(1, 397, 633, 22), press);
+
+    show_colours();
+    place_window(this, true);
+
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, &SplashWindow::tick);
+    timer_.start();
+}
+
+void SplashWindow::show_colours() {
+    set_label_colours(presents_label_, rgb(timeline_.presents_colour()), std::nullopt);
+    set_label_colours(presents_label_black_, rgb(timeline_.presents_shadow_colour()), std::nullopt);
+    set_label_colours(title_label_, rgb(timeline_.title_colour()), std::nullopt);
+    set_label_colours(title_label_black_, rgb(timeline_.title_shadow_colour()), std::nullopt);
+}
+
+void SplashWindow::tick() {
+    const SplashTimeline::Step step = timeline_.tick();
+    if (step.play_drumroll) {
+        shell_.play_cue("drumroll.wav");  // the opening roll ignores the sound setting
+    }
+    show_colours();
+    bulb_left_->setVisible(timeline_.bulbs_visible());
+    bulb_right_->setVisible(timeline_.bulbs_visible());
+    title_label_->setVisible(timeline_.title_visible());
+    title_label_black_->setVisible(timeline_.title_visible());
+    if (step.hand_over) {
+        timer_.stop();
+        shell_.flow().splash_finished();
+    }
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent* event) {
+    // Any key hands over at once, a lone Shift or Ctrl included.
+    event->accept();
+    timer_.stop();
+    shell_.flow().splash_finished();
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    if (shell_.flow().close_requested(Window::splash)) {
+        timer_.stop();
+        event->accept();
+    } else {
+        event->ignore();  // No: the animation goes on and still hands over at tick 73
+    }
+}
+
+}  // namespace mz::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "flow/splash_timeline.h"
+
+class QLabel;
+
+namespace mz::ui {
+
+class Shell;
+
+// startup_form: the blue splash screen that fades in its captions, lights two
+// bulbs and hands over to the sign-in screen after 7.3 seconds or at any key.
+class SplashWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SplashWindow(Shell& shell);
+
+    const SplashTimeline& timeline() const { return timeline_; }
+    // One tick of the 100 ms animation clock (public so tests can drive it).
+    void tick();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void show_colours();
+
+    Shell& shell_;
+    SplashTimeline timeline_;
+    QTimer timer_;
+    QLabel* presents_label_ = nullptr;
+    QLabel* presents_label_black_ = nullptr;
+    QLabel* title_label_ = nullptr;
+    QLabel* title_label_black_ = nullptr;
+    QWidget* bulb_left_ = nullptr;
+    QWidget* bulb_right_ = nullptr;
+};
+
+}  // namespace mz::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+namespace mz::ui {
+
+// 0xRRGGBB as a QColor.
+inline QColor rgb(std::uint32_t value) {
+    return QColor(static_cast<int>((value >> 16U) & 0xFFU), static_cast<int>((value >> 8U) & 0xFFU),
+                  static_cast<int>(value & 0xFFU));
+}
+
+// Top-level windows of the game: a title, a system menu, a minimise box and a
+// close box, no maximise box.
+Qt::WindowFlags game_window_flags();
+
+// Gives the window a fixed client area of the designed size and a flat background colour.
+void set_client_area(QWidget* window, int width, int height, std::optional<QColor> background);
+
+// Centres the window on its screen; `lifted` raises it by 200 twips (13 1/3
+// pixels at 96 dots per inch) above the vertical centre.
+void place_window(QWidget* window, bool lifted);
+
+// How a caption is laid out inside its label.
+struct LabelLook {
+    QFont font;
+    QColor text = Qt::black;
+    std::optional<QColor> background;  // none: transparent, only the text is drawn
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = false;
+    bool auto_size = false;  // take the caption's size, keeping the left and top edges
+};
+
+// A label at its designed place and size.
+QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
+                   const LabelLook& look);
+
+// Colours of an existing label (text, and the background or none for transparent).
+void set_label_colours(QLabel* label, const QColor& text, std::optional<QColor> background);
+
+}  // namespace mz::ui

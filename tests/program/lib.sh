@@ -1,0 +1,72 @@
+# Helpers for driving the real program under Xvfb with xdotool.
+# Sourced by the whole-program tests; needs DISPLAY, xdotool and the built program.
+
+# The exact captions of the game's windows.
+blanks() { printf '%*s' "$1" ''; }
+board_caption() {  # level_title first_name game_title
+    printf 'Math Zentrix -%s%s Playing%s%s' "$1" "$2" "$(blanks 26)" "$3"
+}
+summary_caption() {  # level_title first_name game_title
+    printf 'Math Zentrix - %s%s Playing%s%s' "$1" "$2" "$(blanks 26)" "$3"
+}
+# A caption as an anchored regular expression for xdotool's --name.
+caption_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$(){}+?|]/\\&/g')"; }
+
+# Waits (up to $2 seconds, default 20) for a visible window whose caption matches
+# the regex $1 and prints its ids, newest last.
+wait_window() {
+    local regex=$1 limit=${2:-20} ids
+    local deadline=$((SECONDS + limit))
+    while [ $SECONDS -lt $deadline ]; do
+        ids=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null || true)
+        if [ -n "$ids" ]; then
+            printf '%s\n' "$ids"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "timed out waiting for a window named $regex" >&2
+    return 1
+}
+
+# Waits for a visible window matching $1 other than the ids listed in $2.
+wait_new_window() {
+    local regex=$1 old=$2 limit=${3:-20} id
+    local deadline=$((SECONDS + limit))
+    while [ $SECONDS -lt $deadline ]; do
+        for id in $(xdotool search --onlyvisible --name "$regex" 2>/dev/null || true); do
+            if ! grep -qx "$id" <<<"$old"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    echo "timed out waiting for a new window named $regex" >&2
+    return 1
+}
+
+# Waits until no visible window matches $1.
+wait_gone() {
+    local regex=$1 limit=${2:-20}
+    local deadline=$((SECONDS + limit))
+    while [ $SECONDS -lt $deadline ]; do
+        if [ -z "$(xdotool search --onlyvisible --name "$regex" 2>/dev/null || true)" ]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "timed out waiting for $regex to close" >&2
+    return 1
+}
+
+# Clicks at client coordinates x y of window $1 whose client area is $2 pixels high
+# (the menu bar, if any, lies above it).
+click_client() {
+    local id=$1 client_height=$2 x=$3 y=$4
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    local top=$((Y + HEIGHT - client_height))
+    xdotool mousemove --sync $((X + x)) $((top + y)) click 1
+}
+
+focus_window() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
