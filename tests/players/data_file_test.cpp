@@ -208,6 +208,10 @@ struct LineCase {
     std::optional<GameRecord> expected;  // nullopt: the line is skipped
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class RecordLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(RecordLine, ReadsOrSkips) {

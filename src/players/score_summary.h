@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "players/data_file.h"
+#include "state/app_state.h"
+
+namespace mz {
+
+constexpr int kRankCount = 8;
+
+// One rank table: the Ten Problem Game and the Time Trial Game each have one.
+// Rank k (1..7) begins at thresholds[k - 1]. A whole number (a game's score, the
+// earlier average) reaches rank k when it is above that threshold, so exactly
+// 800 points is still rank 0 in a Ten Problem Game; a real number (the recent
+// average) reaches it when it is at least the threshold, so 800.0 is rank 1.
+struct RankTable {
+    std::array<std::string_view, kRankCount> ladder_captions;  // rank 0 first
+    std::array<int, kRankCount - 1> thresholds;
+};
+
+// The table in force for the kind of game.
+const RankTable& rank_table(bool time_trial_game);
+
+// "novice", "player", "veteran", "calculator", "math pro", "math whiz",
+// "math genius", "Einstein": the same in both tables.
+std::string_view rank_name(int rank);
+
+// Rank 0..7 of a whole number and of a real number. Below 0 (only a damaged file
+// holds such scores) is rank 0; above the last threshold is rank 7.
+int whole_number_rank(const RankTable& table, long long value);
+int real_number_rank(const RankTable& table, double value);
+
+// What the summary compares: the signed-in player's games on this level and of
+// this kind, and the game just finished.
+struct ScoreQuery {
+    std::string player_name;
+    std::int16_t level_code = 1;
+    bool time_trial_game = false;
+    std::int16_t final_score = 0;  // this game's score
+};
+
+ScoreQuery score_query_for(const AppState& state);
+
+struct ScoreSummary {
+    std::int64_t match_count = 0;
+    int highest_score = 0;         // 0 when nothing matched
+    std::vector<int> best_scores;  // at most ten, highest first
+    int shown_count = 0;           // match_count, but at most 10
+    double recent_average = 0.0;   // mean of the last shown_count scores, unrounded
+    int earlier_average = 0;    // mean of the ten before the last, half to even; 0 up to 10 matches
+    int game_rank = 0;          // of final_score, by whole number
+    int average_rank = 0;       // of recent_average, by real number
+    int old_rank = 0;           // of earlier_average, by whole number
+    std::string new_rank_name;  // of average_rank
+    std::string old_rank_name;  // of old_rank
+    bool promotion = false;     // the promotion message is shown
+    std::array<std::string_view, kRankCount> ladder_captions{};  // of the table in force
+};
+
+// The summary built in one pass over the records, in file order, with memory
+// that does not grow with the file: the count, the highest score, the ten best
+// and the last eleven scores are all it needs. There is therefore no limit on
+// how many games a player may have on one level.
+class ScoreTally {
+  public:
+    explicit ScoreTally(ScoreQuery query);
+
+    // Counts the record when its name (exactly, case included), level and kind
+    // of game are those of the query.
+    void add(const GameRecord& record);
+
+    ScoreSummary summary() const;
+
+  private:
+    void add_score(int score);
+
+    ScoreQuery query_;
+    std::int64_t count_ = 0;
+    int highest_ = 0;
+    std::array<int, 10> best_{};  // the best_size_ highest, highest first
+    int best_size_ = 0;
+    std::array<int, 11> last_{};  // score number k (from 1) at (k - 1) % 11
+};
+
+// Scans the data file once and computes the summary of `query`. A file that
+// cannot be read gives the summary of no games; `result` (when given) says why.
+ScoreSummary read_score_summary(const std::string& path, const ScoreQuery& query,
+                                FileResult* result = nullptr);
+
+}  // namespace mz

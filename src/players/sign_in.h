@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "players/data_file.h"
+#include "state/app_state.h"
+
+namespace mz {
+
+// The sign-in window's texts, shown in a message box with an exclamation icon.
+inline constexpr std::string_view kEmptyNameText = "You must enter your name to play!";
+inline constexpr std::string_view kEmptyNameTitle = "Name";
+inline constexpr std::string_view kNameTakenText =
+    "Sorry, your first name is already being used by another player.  Please enter your first and "
+    "last name.";
+inline constexpr std::string_view kNameTakenTitle = "Name Error";
+// A record line has no way to hold a double quote inside the name, and a control
+// character (a tab, a line end) could break the line or hide in the list.
+inline constexpr std::string_view kNameUnstorableText =
+    "Sorry, a name cannot contain a double quote (\") or a control character.  Please type your "
+    "name without them.";
+inline constexpr std::string_view kNameUnstorableTitle = "Name";
+
+// Why a typed name was not accepted: the message box's text and title.
+struct SignInRefusal {
+    std::string text;
+    std::string title;
+    friend bool operator==(const SignInRefusal&, const SignInRefusal&) = default;
+};
+
+// The distinct names of the file's records, each once, in the order of its first
+// record; names are compared exactly, case included. The roster has no upper
+// limit. `result` (when given) receives the outcome of reading the file.
+std::vector<std::string> read_roster(const std::string& path, FileResult* result = nullptr);
+
+// The start-up roster read: creates the data file when it is missing, then fills
+// state.roster_names from it. A file that cannot be made or read leaves the
+// roster empty (only new players can sign in) and says why.
+FileResult load_roster(AppState& state);
+
+// The name up to its first blank: "Ann Lee" -> "Ann", "Sam" -> "Sam",
+// " Ann" -> "".
+std::string player_first_name(std::string_view name);
+
+// The new-player check of OK or Enter. Refuses, in this order: an empty name; a
+// name holding a double quote or a control character; a name equal to a roster
+// name when both are in small letters (only whole names clash: "Ann" is free
+// while "Ann Lee" is listed). A name of blanks only is accepted. Changes nothing.
+std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_view typed);
+
+// Signs in a new player whose name check_new_name accepted: the name is kept
+// exactly as typed; every setting keeps its start-up value.
+void sign_in_new_player(AppState& state, std::string typed);
+
+// Signs in a player picked from the roster and brings back the settings of that
+// player's last game: every record of exactly this name, in file order, sets the
+// level, the kind of game and the hint delay (so the last one wins), is counted
+// in games_played, clears tutorial_pending, and sets tried_time_trial when it is
+// a Time Trial. A damaged level or hint delay in the file is read as level 1 or
+// 30 seconds. A file that cannot be read leaves the start-up settings and says why.
+FileResult sign_in_returning_player(AppState& state, const std::string& name);
+
+}  // namespace mz
