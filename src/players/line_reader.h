@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -148,6 +149,10 @@ FileResult read_lines(const std::string& path, OnLine&& on_line,
     if (!S_ISREG(info.st_mode))
         return FileResult{false, "Not a regular file"};
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    // A small file needs no large buffer (a file that grows meanwhile still
+    // reads whole, in more reads).
+    const auto size = static_cast<std::size_t>(info.st_size);
+    read_size = std::min(read_size, std::max<std::size_t>(size + 1, 4096));
     return read_lines_from_fd(fd.get(), on_line, read_size, max_line);
 }
 

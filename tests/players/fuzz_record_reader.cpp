@@ -1,0 +1,149 @@
+// libFuzzer target for the reader of "fmath.txt". Any bytes may sit in that file
+// (hand edits, a disk that filled up, a file from another machine), so for any
+// input this checks that
+//  - the real scan of a file never crashes and reads the same records as the
+//    plain reading: split at LF, read each line on its own;
+//  - reads of any size split the file into the same lines (the carry-over
+//    across buffer ends);
+//  - one player's scan gives exactly that player's records;
+//  - every record read writes back to a line that reads the same record again;
+//  - the score summary of the file agrees with the summary of those records.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "players/data_file.h"
+#include "players/line_reader.h"
+#include "players/score_summary.h"
+
+namespace {
+
+using mz::GameRecord;
+
+void check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_record_reader: %s\n", what);
+        std::abort();
+    }
+}
+
+// The reading rules applied the simplest way: the whole input in memory.
+std::vector<GameRecord> plain_reading(std::string_view bytes) {
+    std::vector<GameRecord> records;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        GameRecord record;
+        if (line.size() <= mz::kMaxRecordLineBytes && mz::parse_record_line(line, record))
+            records.push_back(record);
+        start = next;
+    }
+    return records;
+}
+
+// The input as a file in memory, reachable by a path like the real one.
+class MemoryFile {
+  public:
+    explicit MemoryFile(std::string_view bytes) : fd_(::memfd_create("fmath", MFD_CLOEXEC)) {
+        check(fd_ >= 0, "memfd_create failed");
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+            check(n > 0, "write to memfd failed");
+            done += static_cast<std::size_t>(n);
+        }
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+    ~MemoryFile() { ::close(fd_); }
+    const std::string& path() const { return path_; }
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+    std::string path_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::vector<GameRecord> expected = plain_reading(bytes);
+    MemoryFile file(bytes);
+
+    std::vector<GameRecord> scanned;
+    const mz::FileResult result =
+        mz::scan_game_records(file.path(), [&](const GameRecord& r) { scanned.push_back(r); });
+    check(result.ok, "scan of a readable file failed");
+    check(scanned == expected, "scan differs from the plain reading");
+
+    // Small reads: the first byte picks the size, 1..64.
+    const std::size_t read_size = size == 0 ? 1 : 1 + data[0] % 64;
+    std::vector<std::string> lines_small;
+    std::vector<std::string> lines_large;
+    check(::lseek(file.fd(), 0, SEEK_SET) == 0, "lseek failed");
+    mz::read_lines_from_fd(
+        file.fd(), [&](std::string_view line) { lines_small.emplace_back(line); }, read_size);
+    check(::lseek(file.fd(), 0, SEEK_SET) == 0, "lseek failed");
+    mz::read_lines_from_fd(file.fd(),
+                           [&](std::string_view line) { lines_large.emplace_back(line); });
+    check(lines_small == lines_large, "lines depend on the read size");
+
+    for (const GameRecord& r : scanned) {
+        if (!mz::name_fits_record_line(r.name) || !mz::name_fits_record_line(r.date))
+            continue;
+        std::string line = mz::format_record_line(r);
+        line.resize(line.size() - 2);  // without CR LF
+        GameRecord again;
+        check(mz::parse_record_line(line, again) && again == r,
+              "a record does not survive writing");
+    }
+
+    if (!scanned.empty()) {
+        // One player's scan and summary, for the name of the first record (and
+        // of the last, which may be a decoded Windows-1252 name).
+        for (const GameRecord* pick : {&scanned.front(), &scanned.back()}) {
+            std::vector<GameRecord> mine;
+            mz::scan_player_records(file.path(), pick->name,
+                                    [&](const GameRecord& r) { mine.push_back(r); });
+            std::vector<GameRecord> wanted;
+            for (const GameRecord& r : scanned) {
+                if (r.name == pick->name)
+                    wanted.push_back(r);
+            }
+            check(mine == wanted, "player scan differs from filtering all records");
+
+            const mz::ScoreQuery query{pick->name, pick->level, pick->time_trial, pick->score};
+            mz::ScoreTally tally(query);
+            for (const GameRecord& r : scanned)
+                tally.add(r);
+            const mz::ScoreSummary from_records = tally.summary();
+            const mz::ScoreSummary from_file = mz::read_score_summary(file.path(), query);
+            check(from_file.match_count == from_records.match_count &&
+                      from_file.best_scores == from_records.best_scores &&
+                      from_file.recent_average == from_records.recent_average &&
+                      from_file.earlier_average == from_records.earlier_average &&
+                      from_file.promotion == from_records.promotion,
+                  "summary of the file differs from the summary of its records");
+            check(from_file.match_count >= 1, "the picked record was not counted");
+            check(from_file.best_scores.size() <= 10, "more than ten best scores");
+            for (std::size_t i = 1; i < from_file.best_scores.size(); ++i) {
+                check(from_file.best_scores[i - 1] >= from_file.best_scores[i],
+                      "best scores out of order");
+            }
+        }
+    }
+    return 0;
+}
