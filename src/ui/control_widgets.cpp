@@ -1,5 +1,6 @@
 #include "ui/control_widgets.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -54,8 +55,9 @@ QFont font_of(const Control& control) {
     return game_font(face_of(look.font_face), size, look.bold, look.italic);
 }
 
-// The words a screen reader says for a control: answer squares and the hidden y
-// read as what they are, the other controls by their caption.
+}  // namespace
+
+// Answer squares and the hidden y read as what they are, the other controls by their caption.
 QString accessible_name_of(std::string_view name, int index, const Control& control) {
     const QString caption = QString::fromStdString(control.caption());
     if (name == "puzzle_square") {
@@ -69,8 +71,6 @@ QString accessible_name_of(std::string_view name, int index, const Control& cont
         return QStringLiteral("start button");
     return caption;
 }
-
-}  // namespace
 
 void ControlLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
@@ -238,13 +238,14 @@ void apply_control(QWidget* widget, const Control& control) {
             label->setFont(font_of(control));
             label->setAlignment(alignment_of(look.align));
             label->setText(QString::fromStdString(control.caption()));
-            const bool opaque = !control.transparent();
-            set_label_colours(label, rgb(control.text_colour()),
-                              opaque && control.back_colour() != kSystemColour
-                                  ? std::optional<QColor>(rgb(control.back_colour()))
-                                  : std::nullopt);
-            if (opaque && control.back_colour() == kSystemColour)
-                label->setAutoFillBackground(true);
+            // An opaque label without a colour of its own shows the desktop's control face.
+            std::optional<QColor> back;
+            if (!control.transparent()) {
+                back = control.back_colour() == kSystemColour
+                           ? QApplication::palette().color(QPalette::Button)
+                           : rgb(control.back_colour());
+            }
+            set_label_colours(label, rgb(control.text_colour()), back);
             if (look.auto_size) {
                 label->move(control.left(), control.top());
                 label->adjustSize();

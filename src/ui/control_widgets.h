@@ -68,6 +68,9 @@ class PictureBox final : public QWidget {
 // The picture that a board control of this name shows, if it shows one.
 std::optional<art::Role> picture_role(std::string_view name, int index);
 
+// What a screen reader says for a control: "answer 15", "hidden value", ...
+QString accessible_name_of(std::string_view name, int index, const Control& control);
+
 // Creates the Qt widget for one board control inside `parent`.
 QWidget* create_control_widget(QWidget* parent, std::string_view name, int index,
                                const Control& control);

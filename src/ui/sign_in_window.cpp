@@ -32,8 +32,11 @@ SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags())
     const LabelLook text{times, Qt::black, std::nullopt, Qt::AlignLeft | Qt::AlignTop, true, false};
     make_label(this, "First time players, please type your name.  When you're done, click OK.",
                QRect(30, 107, 258, 38), text);
+    LabelLook one_line = text;
+    one_line.wrap = false;
+    one_line.auto_size = true;
     make_label(this, "Otherwise, please select your name from the list.", QRect(29, 188, 296, 32),
-               text);
+               one_line);
 
     player_name_textbox_ = new QLineEdit(this);
     player_name_textbox_->setObjectName("player_name_textbox");

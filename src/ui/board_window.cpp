@@ -1,0 +1,351 @@
+#include "ui/board_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <map>
+
+#include "ui/board_menus.h"
+#include "ui/control_widgets.h"
+#include "ui/dialogs.h"
+#include "ui/picture.h"
+#include "ui/shell.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+namespace {
+
+// Front-to-back order of the board's controls among their siblings: the square
+// frames lie behind the squares, the red crosses and the yellow frames in front
+// of them, the Combat panels and the tutorial text above the problem.
+int stack_rank(std::string_view name) {
+    static const std::map<std::string_view, int> ranks = {
+        {"status_bar_image", 0},
+        {"bottle_image", 1},
+        {"chalk_board", 2},
+        {"xy_back_shape", 3},
+        {"puzzle_square_background", 4},
+        {"Q_background_image", 4},
+        {"always_black_background", 4},
+        {"start_background_panel", 5},
+        {"start_image", 6},
+        {"start_label", 6},
+        {"start_dark", 7},
+        {"X_label", 8},
+        {"Y_label", 8},
+        {"equal_sign_label", 8},
+        {"puzzle_square", 9},
+        {"Q_label", 9},
+        {"Big_red_X", 10},
+        {"puzzle_square_yellow", 11},
+        {"puzzle_square_yellow_combat", 11},
+        {"correct_image", 12},
+        {"formula_label", 13},
+        {"instruction_label", 13},
+        {"initial_instructions_textbox", 14},
+        {"q_player_label", 15},
+        {"p_player_label", 15},
+        {"q_player_score_label", 15},
+        {"p_player_score_label", 15},
+        {"q_combat_instructions_label", 15},
+        {"p_combat_instructions_label", 15},
+        {"q_player_border_shape", 16},
+        {"p_player_border_shape", 16},
+        {"skip_problem_command", 17},
+    };
+    const auto found = ranks.find(name);
+    return found != ranks.end() ? found->second : 8;
+}
+
+bool is_combat_label(std::string_view name) {
+    return name == "q_player_label" || name == "p_player_label" || name == "q_player_score_label" ||
+           name == "p_player_score_label" || name == "q_combat_instructions_label" ||
+           name == "p_combat_instructions_label";
+}
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QCursor window_cursor(Pointer pointer) {
+    switch (pointer) {
+        case Pointer::hourglass:
+            return QCursor(Qt::WaitCursor);
+        case Pointer::no_drop:
+            return QCursor(Qt::ForbiddenCursor);
+        case Pointer::hand:
+            return QCursor(Qt::PointingHandCursor);
+        case Pointer::arrow:
+            break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+
+BoardWindow::BoardWindow(Shell& shell)
+    : QMainWindow(nullptr, game_window_flags()),
+      shell_(shell),
+      model_(shell.state(), shell.clock(), shell.random(), *this) {
+    setObjectName("series_form");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Math Zentrix");
+
+    client_ = new QWidget(this);
+    client_->setObjectName("series_form_client");
+    set_client_area(client_, 632, 404, rgb(kCyan));
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
+
+    BoardMenuCommands commands;
+    commands.game_level = [this](int i) { forward([&] { model_.choose_game_level(i); }); };
+    commands.function_practice = [this](int i) {
+        forward([&] { model_.choose_function_practice(i); });
+    };
+    commands.group_practice = [this](int i) { forward([&] { model_.choose_group_practice(i); }); };
+    commands.game = [this](GameKind kind) { forward([&] { model_.choose_game(kind); }); };
+    commands.hint_delay = [this](int i) { forward([&] { model_.choose_hint_delay(i); }); };
+    commands.sound = [this](bool on) { forward([&] { model_.choose_sound(on); }); };
+    commands.flask_graphics = [this](bool on) {
+        forward([&] { model_.choose_flask_graphics(on); });
+    };
+    commands.help = [this](int topic) { shell_.open_help(topic); };
+    commands.about = [this] { shell_.show_about(this); };
+    commands.exit = [this] { shell_.flow().exit_command(Window::board); };
+    menus_ = std::make_unique<BoardMenus>(menuBar(), commands);
+
+    build_controls();
+
+    // The load step runs before the board is first shown; it may show the
+    // time-trial suggestion.
+    model_.load();
+    render();
+
+    connect(&timer1_, &QTimer::timeout, this, &BoardWindow::tick1);
+    connect(&timer2_, &QTimer::timeout, this, &BoardWindow::tick2);
+    timer1_.setInterval(model_.window().timer1_interval_ms);
+    timer2_.setInterval(model_.window().timer2_interval_ms);
+    timer1_.start();
+    timer2_.start();
+}
+
+BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::tick1() {
+    forward([this] { model_.on_timer1(); });
+}
+
+void BoardWindow::tick2() {
+    forward([this] { model_.on_timer2(); });
+}
+
+void BoardWindow::after_shown() {
+    activateWindow();
+    client_->setFocus();
+}
+
+void BoardWindow::build_controls() {
+    std::map<Parent, QWidget*> containers{{Parent::window, client_}};
+    auto& controls = const_cast<BoardControls&>(model_.controls());
+    controls.for_each_control([&](std::string_view name, int index, const Control& control) {
+        QWidget* parent = containers.at(control.look().parent);
+        QWidget* widget = create_control_widget(parent, name, index, control);
+        if (name == "bottle_image")
+            containers[Parent::bottle_image] = widget;
+        if (name == "chalk_board")
+            containers[Parent::chalk_board] = widget;
+        if (name == "advanced_game_over")
+            containers[Parent::advanced_game_over] = widget;
+        if (name == "status_bar_image")
+            containers[Parent::status_bar_image] = widget;
+        entries_.push_back(
+            Entry{name, index, &control, widget, control.revision(), control.stack_order()});
+    });
+    // Stack the siblings back to front.
+    std::vector<const Entry*> order;
+    for (const auto& entry : entries_)
+        order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
+        return stack_rank(a->name) < stack_rank(b->name);
+    });
+    for (const Entry* entry : order)
+        entry->widget->raise();
+    for (const auto& entry : entries_)
+        wire_events(entry);
+}
+
+void BoardWindow::wire_events(const Entry& entry) {
+    if (entry.name == "puzzle_square") {
+        auto* label = static_cast<ControlLabel*>(entry.widget);
+        const int i = entry.index;
+        label->events.mouse_down = [this, i] { forward([&] { model_.square_mouse_down(i); }); };
+        label->events.mouse_move = [this, i](int x, int y) {
+            forward([&] { model_.square_mouse_move(i, x, y); });
+        };
+        label->events.click = [this, i] { forward([&] { model_.click_square(i); }); };
+    } else if (is_combat_label(entry.name)) {
+        auto* label = static_cast<ControlLabel*>(entry.widget);
+        label->events.click = [this] { forward([this] { model_.click_combat_label(); }); };
+    } else if (entry.name == "start_image") {
+        start_image_ = entry.widget;
+        start_image_->installEventFilter(this);
+        start_image_->setMouseTracking(false);
+    } else if (entry.name == "skip_problem_command") {
+        skip_button_ = entry.widget;
+        skip_button_->installEventFilter(this);
+        connect(static_cast<QPushButton*>(skip_button_), &QPushButton::clicked, this,
+                [this] { forward([this] { model_.click_skip(); }); });
+    } else if (entry.control->look().kind == ControlKind::label) {
+        // Captions that take no click let it through to what lies under them.
+        entry.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+}
+
+template <class F>
+void BoardWindow::forward(F&& event) {
+    if (leaving_)
+        return;
+    event();
+    if (!leaving_)
+        render();
+}
+
+void BoardWindow::render() {
+    for (auto& entry : entries_) {
+        const Control& control = *entry.control;
+        if (control.revision() == entry.revision)
+            continue;
+        entry.revision = control.revision();
+        apply_control(entry.widget, control);
+        entry.widget->setAccessibleName(accessible_name_of(entry.name, entry.index, control));
+        if (control.stack_order() < entry.stack_order)
+            entry.widget->lower();
+        if (control.stack_order() > entry.stack_order)
+            entry.widget->raise();
+        entry.stack_order = control.stack_order();
+    }
+    const mz::BoardWindow& window = model_.window();
+    const QString caption = QString::fromStdString(window.caption);
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+    client_->setCursor(window_cursor(window.pointer));
+    if (timer1_.interval() != window.timer1_interval_ms)
+        timer1_.setInterval(window.timer1_interval_ms);
+    if (window.placement_serial != placement_serial_) {
+        placement_serial_ = window.placement_serial;
+        place_window(this, window.lift_above_centre_twips > 0);
+    }
+    if (window.skip_focus_serial != skip_focus_serial_) {
+        skip_focus_serial_ = window.skip_focus_serial;
+        if (skip_button_ != nullptr && skip_button_->isVisible())
+            skip_button_->setFocus();
+    }
+    menus_->set_checks(model_.menu_checks());
+}
+
+QWidget* BoardWindow::control_widget(std::string_view name, int index) const {
+    for (const auto& entry : entries_) {
+        if (entry.name == name && entry.index == index)
+            return entry.widget;
+    }
+    return nullptr;
+}
+
+bool BoardWindow::offer_key(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const char32_t key = text.toUcs4().value(0);
+    bool took = false;
+    forward([&] { took = model_.key_press(key); });
+    return took;
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
+    if (!offer_key(event))
+        QMainWindow::keyPressEvent(event);
+}
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == start_image_) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                    start_pressed_ = true;
+                    forward([this] { model_.start_mouse_down(); });
+                }
+                return true;
+            case QEvent::MouseMove: {
+                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+                forward([&] { model_.start_mouse_move(p.x(), p.y()); });
+                return true;
+            }
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() == Qt::LeftButton && start_pressed_) {
+                    start_pressed_ = false;
+                    if (start_image_->rect().contains(mouse->position().toPoint())) {
+                        forward([this] { model_.click_start(); });
+                    }
+                }
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+    if (watched == skip_button_ && event->type() == QEvent::KeyPress &&
+        model_.window().key_preview) {
+        // Key preview: in Combat the Q and P keys reach the board before the
+        // focused Skip button.
+        if (offer_key(static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+    if (leaving_ || shell_.flow().close_requested(Window::board)) {
+        leaving_ = true;
+        model_.prepare_to_leave();
+        timer1_.stop();
+        timer2_.stop();
+        event->accept();
+    } else {
+        event->ignore();  // No: the game and its clocks go on as they were
+    }
+}
+
+void BoardWindow::play_cue(std::string_view file_name) {
+    shell_.play_cue(file_name);
+}
+
+void BoardWindow::beep() {
+    shell_.beep();
+}
+
+void BoardWindow::show_info(std::string_view title, std::string_view text) {
+    shell_.dialogs().information(this, qs(title), qs(text));
+}
+
+void BoardWindow::reopen_board() {
+    shell_.flow().rebuild_board();
+}
+
+void BoardWindow::open_summary() {
+    shell_.flow().game_over();
+}
+
+void BoardWindow::score_not_saved(const std::string& path, const std::string& reason) {
+    shell_.dialogs().warning(
+        this, QStringLiteral("Score not saved"),
+        QStringLiteral("Your score could not be saved to \"%1\": %2.\n"
+                       "The game is over as usual, but this game will not count in your history.")
+            .arg(QString::fromStdString(path), QString::fromStdString(reason)));
+}
+
+}  // namespace mz::ui

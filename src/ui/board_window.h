@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/board_host.h"
+#include "play/board_model.h"
+
+namespace mz::ui {
+
+class BoardMenus;
+class Shell;
+
+// series_form, the game board: a view of BoardModel. It forwards clicks, mouse
+// downs and moves, keys, the two clocks and the menu commands to the model, and
+// after each of them copies the controls that changed onto the screen. It decides
+// nothing itself.
+class BoardWindow final : public QMainWindow, public BoardHost {
+    Q_OBJECT
+  public:
+    explicit BoardWindow(Shell& shell);
+    ~BoardWindow() override;
+    BoardWindow(const BoardWindow&) = delete;
+    BoardWindow& operator=(const BoardWindow&) = delete;
+
+    void after_shown();
+
+    const BoardModel& model() const { return model_; }
+    BoardMenus& menus() { return *menus_; }
+    QWidget* client() const { return client_; }
+    // The widget showing a control, e.g. control_widget("puzzle_square", 12).
+    QWidget* control_widget(std::string_view name, int index = -1) const;
+    QTimer& timer1() { return timer1_; }
+    QTimer& timer2() { return timer2_; }
+    // One tick of each clock, as their timers give them (tests call them directly).
+    void tick1();
+    void tick2();
+
+    // BoardHost
+    void play_cue(std::string_view file_name) override;
+    void beep() override;
+    void show_info(std::string_view title, std::string_view text) override;
+    void reopen_board() override;
+    void open_summary() override;
+    void score_not_saved(const std::string& path, const std::string& reason) override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Entry {
+        std::string_view name;
+        int index;
+        const Control* control;
+        QWidget* widget;
+        std::uint32_t revision;
+        int stack_order;
+    };
+
+    void build_controls();
+    void wire_events(const Entry& entry);
+    // Runs a model event, then brings the screen up to date.
+    template <class F>
+    void forward(F&& event);
+    void render();
+    bool offer_key(QKeyEvent* event);
+
+    Shell& shell_;
+    BoardModel model_;
+    QWidget* client_ = nullptr;
+    std::unique_ptr<BoardMenus> menus_;
+    std::vector<Entry> entries_;
+    QWidget* start_image_ = nullptr;
+    QWidget* skip_button_ = nullptr;
+    QTimer timer1_;
+    QTimer timer2_;
+    std::uint32_t placement_serial_ = 0;
+    std::uint32_t skip_focus_serial_ = 0;
+    bool start_pressed_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace mz::ui

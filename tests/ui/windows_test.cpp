@@ -1,0 +1,310 @@
+// The real windows, offscreen: sign-in, the board, menus and the quit rules.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/clock.h"
+#include "common/random.h"
+#include "ui/board_menus.h"
+#include "ui/board_window.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/shell.h"
+#include "ui/sign_in_window.h"
+
+namespace mz::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the quit question from a script and records every box shown.
+class ScriptedDialogs final : public Dialogs {
+  public:
+    std::deque<bool> quit_answers;
+    int quit_questions = 0;
+    std::vector<std::pair<QString, QString>> shown;  // title, text
+
+    bool ask_quit(QWidget*) override {
+        ++quit_questions;
+        if (quit_answers.empty())
+            return false;
+        const bool yes = quit_answers.front();
+        quit_answers.pop_front();
+        return yes;
+    }
+    void information(QWidget*, const QString& title, const QString& text) override {
+        shown.emplace_back(title, text);
+    }
+    void exclamation(QWidget*, const QString& title, const QString& text) override {
+        shown.emplace_back(title, text);
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        shown.emplace_back(title, text);
+    }
+};
+
+class RecordingCues final : public CuePlayer {
+  public:
+    std::vector<std::string> played;
+    int beeps = 0;
+    void play(std::string_view name) override { played.emplace_back(name); }
+    void beep() override { ++beeps; }
+};
+
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+// A shell in a fresh folder of its own, with a clock that moves only when told.
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        install_font_substitutions();
+        folder_ = fs::temp_directory_path() / ("mz-window-test-" + std::to_string(::getpid()) +
+                                               "-" + std::to_string(counter_++));
+        fs::create_directories(folder_);
+        old_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        shell_.reset();
+        settle();
+        fs::current_path(old_);
+        fs::remove_all(folder_);
+    }
+
+    void write_file(const std::string& bytes) {
+        std::ofstream out("fmath.txt", std::ios::binary);
+        out << bytes;
+    }
+
+    // Processes posted events, so windows closed by the program are really gone.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void start() {
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
+        shell_->start();
+    }
+    SignInWindow* sign_in() {
+        start();
+        shell_->flow().splash_finished();
+        settle();
+        return qobject_cast<SignInWindow*>(shell_->window(Window::sign_in));
+    }
+    BoardWindow* board() { return qobject_cast<BoardWindow*>(shell_->window(Window::board)); }
+    BoardWindow* new_player_board(const QString& name) {
+        SignInWindow* window = sign_in();
+        window->name_box()->setText(name);
+        QTest::keyClick(window->name_box(), Qt::Key_Return);
+        settle();
+        return board();
+    }
+    QString caption_of(BoardWindow* b, const char* name, int index = -1) {
+        auto* label = qobject_cast<QLabel*>(b->control_widget(name, index));
+        return label != nullptr ? label->text() : QString();
+    }
+    // Ticks of the game clock, each after the clock moved on by one interval.
+    void ticks(BoardWindow* b, int n) {
+        for (int i = 0; i < n; ++i) {
+            clock_.advance(b->timer1().interval() / 1000.0);
+            b->tick1();
+            b->tick2();
+        }
+    }
+
+    AppState state_;
+    ScriptedDialogs dialogs_;
+    RecordingCues cues_;
+    FakeClock clock_{5000.0};
+    SystemRandom random_{7};
+    std::unique_ptr<Shell> shell_;
+
+  private:
+    fs::path folder_;
+    fs::path old_;
+    static inline int counter_ = 0;
+};
+
+TEST_F(WindowTest, SignInRefusesAnEmptyAClashingAndAnUnstorableNameAndKeepsTheText) {
+    write_file("\"Ann Lee\",\"03-14-1998\",5,#FALSE#,1130,30\r\n");
+    SignInWindow* window = sign_in();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->ok_button()->isEnabled()) << "OK waits for the first change";
+    ASSERT_EQ(window->name_list()->count(), 1);
+
+    struct Case {
+        QString typed;
+        QString title;
+        QString text_start;
+    };
+    const Case cases[] = {
+        {"", "Name", "You must enter your name to play!"},
+        {"ann LEE", "Name Error",
+         "Sorry, your first name is already being used by another player.  Please enter your first "
+         "and last name."},
+        {"Al \"Ace\" Bo", "Name", "Sorry, a name cannot contain a double quote"},
+    };
+    for (const auto& c : cases) {
+        dialogs_.shown.clear();
+        window->name_box()->setText(c.typed);
+        QTest::keyClick(window->name_box(), Qt::Key_Return);  // Enter works with OK disabled
+        ASSERT_EQ(dialogs_.shown.size(), 1U) << c.typed.toStdString();
+        EXPECT_EQ(dialogs_.shown[0].first, c.title);
+        EXPECT_TRUE(dialogs_.shown[0].second.startsWith(c.text_start))
+            << dialogs_.shown[0].second.toStdString();
+        EXPECT_FALSE(window->ok_button()->isEnabled());
+        EXPECT_EQ(window->name_box()->text(), c.typed) << "the typed text stays";
+        EXPECT_TRUE(shell_->flow().is_open(Window::sign_in));
+    }
+    QTest::keyClicks(window->name_box(), "x");
+    EXPECT_TRUE(window->ok_button()->isEnabled()) << "any change enables OK again";
+    EXPECT_TRUE(state_.player_name.empty());
+}
+
+TEST_F(WindowTest, ANewPlayerReachesALevelOneBoardWithTheExactCaption) {
+    BoardWindow* b = new_player_board("Sam Smith");
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(shell_->flow().is_open(Window::sign_in));
+    EXPECT_EQ(b->windowTitle().toStdString(), "Math Zentrix - Level 1" + blanks(23) +
+                                                  "Sam Playing" + blanks(26) + "Ten Problem Game");
+    EXPECT_EQ(state_.player_name, "Sam Smith");
+    EXPECT_TRUE(state_.tutorial_pending);
+    EXPECT_EQ(cues_.played, (std::vector<std::string>{"Musica.wav"}));
+    EXPECT_EQ(b->client()->size(), QSize(632, 404));
+    EXPECT_TRUE(b->menus().level_set_menu[0]->isChecked());
+    EXPECT_TRUE(b->menus().hint_delay_menu[5]->isChecked());
+}
+
+TEST_F(WindowTest, AReturningPlayerGetsTheSettingsOfTheLastGame) {
+    write_file(
+        "\"Ann Lee\",\"03-14-1998\",4,#TRUE#,400,1000\r\n"
+        "\"Bob\",\"03-14-1998\",2,#FALSE#,900,30\r\n"
+        "\"Ann Lee\",\"03-15-1998\",7,#FALSE#,1000,20\r\n");
+    SignInWindow* window = sign_in();
+    ASSERT_EQ(window->name_list()->count(), 2);
+    EXPECT_EQ(window->name_list()->item(0)->text(), "Ann Lee");
+    window->name_list()->setCurrentRow(0);
+    QTest::keyClick(window->name_list(), Qt::Key_Return);
+    settle();
+    BoardWindow* b = board();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->windowTitle().toStdString(), "Math Zentrix - Level 7" + blanks(23) +
+                                                  "Ann Playing" + blanks(26) + "Ten Problem Game");
+    EXPECT_TRUE(state_.tried_time_trial);
+    EXPECT_EQ(state_.games_played, 2);
+    EXPECT_FALSE(state_.tutorial_pending);
+    EXPECT_TRUE(b->menus().level_set_menu[6]->isChecked());
+    EXPECT_TRUE(b->menus().hint_delay_menu[3]->isChecked());
+    EXPECT_FALSE(b->menus().hint_delay_menu[5]->isChecked());
+}
+
+TEST_F(WindowTest, ALevelCommandReopensTheBoardWithItsCheckMarks) {
+    BoardWindow* first = new_player_board("Sam");
+    ASSERT_NE(first, nullptr);
+    QPointer<BoardWindow> old(first);
+    first->menus().fun_group_menu[5]->trigger();
+    settle();
+    EXPECT_TRUE(old.isNull()) << "the old board is gone";
+    BoardWindow* fresh = board();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(state_.level_code, -26);
+    EXPECT_TRUE(fresh->menus().fun_group_menu[5]->isChecked());
+    EXPECT_FALSE(fresh->menus().level_set_menu[0]->isChecked());
+    EXPECT_TRUE(fresh->windowTitle().startsWith("Math Zentrix - Function Group 6"));
+    EXPECT_EQ(dialogs_.quit_questions, 0) << "a rebuild asks nothing";
+}
+
+TEST_F(WindowTest, AProblemIsPlayedByClickingTheSquaresThroughToNextProblem) {
+    BoardWindow* b = new_player_board("Sam");
+    ASSERT_NE(b, nullptr);
+    b->show();
+    QWidget* start = b->control_widget("start_image");
+    ASSERT_NE(start, nullptr);
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_FALSE(start->isVisible());
+    ticks(b, 18);  // the six columns, one every third tick
+    const int answer = b->model().state().correct_answer;
+    int right = -1;
+    int wrong = -1;
+    for (int i = 12; i <= 16; ++i) {
+        QWidget* square = b->control_widget("puzzle_square", i);
+        ASSERT_TRUE(square->isVisible()) << i;
+        const int value = caption_of(b, "puzzle_square", i).toInt();
+        (value == answer ? right : wrong) = i;
+        EXPECT_EQ(square->accessibleName(), "answer " + caption_of(b, "puzzle_square", i));
+    }
+    ASSERT_GE(right, 12);
+    ASSERT_GE(wrong, 12);
+    QTest::mouseClick(b->control_widget("puzzle_square", wrong), Qt::LeftButton);
+    EXPECT_TRUE(b->control_widget("Big_red_X", wrong - 11)->isVisible());
+    EXPECT_EQ(caption_of(b, "score_label"), "Score  50");
+    QTest::mouseClick(b->control_widget("puzzle_square", right), Qt::LeftButton);
+    EXPECT_TRUE(b->control_widget("correct_image")->isVisible());
+    ticks(b, 1);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(caption_of(b, "start_label"), "Next Problem");
+    EXPECT_EQ(caption_of(b, "total_game_score_label"), "Total Score  50");
+    EXPECT_EQ(caption_of(b, "Problem_number_label"), "Problem  1 of 10");
+}
+
+TEST_F(WindowTest, QuitQuestionNoKeepsTheBoardYesOpensTheGoodbyeScreen) {
+    BoardWindow* b = new_player_board("Sam Smith");
+    ASSERT_NE(b, nullptr);
+    dialogs_.quit_answers = {false};
+    EXPECT_FALSE(b->close());
+    settle();
+    EXPECT_EQ(board(), b);
+    EXPECT_EQ(shell_->window(Window::goodbye), nullptr);
+
+    dialogs_.quit_answers = {true};
+    EXPECT_TRUE(b->close());
+    settle();
+    EXPECT_EQ(board(), nullptr);
+    QWidget* goodbye = shell_->window(Window::goodbye);
+    ASSERT_NE(goodbye, nullptr);
+    EXPECT_EQ(dialogs_.quit_questions, 2);
+    EXPECT_EQ(goodbye->findChild<QLabel*>()->text(), "Goodbye, Sam!!!");
+}
+
+TEST_F(WindowTest, TheBoardsExitAsksOnce) {
+    BoardWindow* b = new_player_board("Sam");
+    ASSERT_NE(b, nullptr);
+    dialogs_.quit_answers = {true, true};
+    b->menus().exit_menu->trigger();
+    settle();
+    EXPECT_EQ(dialogs_.quit_questions, 1);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_NE(shell_->window(Window::goodbye), nullptr);
+    EXPECT_FALSE(shell_->ended());
+}
+
+TEST_F(WindowTest, SplashHandsOverOnAKeyAndItsCloseBoxAsks) {
+    start();
+    QWidget* splash = shell_->window(Window::splash);
+    ASSERT_NE(splash, nullptr);
+    dialogs_.quit_answers = {false};
+    EXPECT_FALSE(splash->close());
+    EXPECT_EQ(dialogs_.quit_questions, 1);
+    QTest::keyClick(splash, Qt::Key_Shift);
+    settle();
+    EXPECT_EQ(shell_->window(Window::splash), nullptr);
+    EXPECT_NE(shell_->window(Window::sign_in), nullptr);
+}
+
+}  // namespace
+}  // namespace mz::ui
