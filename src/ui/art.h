@@ -1,0 +1,102 @@
+#pragma once
+
+// The game's pictures, each by the role it plays on screen.
+//
+// Every picture is a hand-drawn SVG compiled into the program's resources. A window asks
+// for a role at the logical size of its control and the device pixel ratio of its screen
+// and gets a pixmap rendered for exactly that, so pictures stay sharp at any scale.
+// A picture that cannot be loaded comes back as a plain shape of the right size and a
+// fitting colour; asking for art never fails.
+
+#include <QColor>
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace mz::art {
+
+enum class Role {
+    // Game board.
+    kFlask,         // 563 x 214; glass walls on x = 221 - 0.78 y and x = 341 + 0.772 y
+    kFlaskSquare0,  // 48 x 32 each: the ten coloured squares that bubble up in the flask
+    kFlaskSquare1,
+    kFlaskSquare2,
+    kFlaskSquare3,
+    kFlaskSquare4,
+    kFlaskSquare5,
+    kFlaskSquare6,
+    kFlaskSquare7,
+    kFlaskSquare8,
+    kFlaskSquare9,
+    kStartButton,            // 42 x 42, `start_image`
+    kStartPanel,             // 110 x 89, `start_background_panel`
+    kStartDark,              // 34 x 34, the pressed look that covers the button's face
+    kCubeFrame,              // 45 x 29, the frame around a square (`Q_background_image`)
+    kAlwaysBlackBackground,  // 45 x 29, the frame given to every answer square
+    kBigRedX,                // 36 x 30, the cross on a wrong answer
+    kCorrect,                // 278 x 72, `correct_image`
+    kChalkBoard,             // 619 x 205
+    kHappyFace,              // 32 x 32, on the chalk board at the end of a game
+    kHandPointer,            // 32 x 32, the hand pointer's picture
+    kStatusBar,              // 646 x 27, board and summary
+    // Score summary.
+    kSummaryCard,  // 173 x 345, the raised card on the three big panels
+    kHandshake,    // 32 x 32
+    // Sign-in and summary.
+    kSmilingFace,  // 32 x 32, yellow
+    // Splash.
+    kBulbLeft,   // 41 x 52
+    kBulbRight,  // 40 x 53
+    // Goodbye.
+    kGoodbyeFace,  // 32 x 32
+    // The program's icon (window frames and the desktop menu).
+    kWindowIcon,  // 64 x 64
+};
+
+struct RoleInfo {
+    Role role;
+    const char* name;    // e.g. "flask_square_3"; also the picture's file name without ".svg"
+    QSize size;          // the size the layout gives the picture, in logical pixels
+    QColor placeholder;  // the colour of the plain shape drawn when the picture is missing
+};
+
+// Every role, in the order of the enum.
+std::span<const RoleInfo> all_roles();
+
+const RoleInfo& info(Role role);
+QSize designed_size(Role role);
+// ":/images/<name>.svg"
+QString resource_path(Role role);
+std::optional<Role> role_from_name(std::string_view name);
+
+// The flask square with index 0..9 (`initial_square(index)`); indexes outside wrap round.
+Role flask_square(int index);
+
+// Where the hand pointer points: its fingertip, in the 32 x 32 picture's pixels.
+inline constexpr QPoint kHandHotSpot{11, 1};
+
+// The picture of `role` drawn to fill `logical` (stretched, as the controls show them) at
+// `device_pixel_ratio`: the pixmap has logical x dpr device pixels and carries the ratio.
+QPixmap pixmap(Role role, QSize logical, qreal device_pixel_ratio);
+// The same at the designed size.
+QPixmap pixmap(Role role, qreal device_pixel_ratio);
+
+// Renders any SVG file or resource the same way, or a plain `placeholder` shape when it
+// cannot be read. Not cached.
+QPixmap render(const QString& svg_path, QSize logical, qreal device_pixel_ratio,
+               const QColor& placeholder);
+
+// The hand pointer, made from the hand picture, with its hot spot at the fingertip.
+QCursor hand_cursor(qreal device_pixel_ratio);
+
+// The window icon, rendered for the sizes that frames, task bars and menus ask for.
+QIcon window_icon();
+
+}  // namespace mz::art

@@ -1,0 +1,69 @@
+#pragma once
+
+// Plays the game's sound cues ("pop.wav", "tada.wav", ...) and the system beep.
+//
+// A cue is looked up by its bare name in the working directory first, where the player
+// may keep sounds of their own beside "fmath.txt"; when it is not there, the program's
+// built-in copy plays; only a cue that cannot be played at all falls back to the beep.
+// Playing never blocks and never fails: without a sound device the game simply stays
+// quiet. Only one cue sounds at a time: a new cue cuts off the one playing.
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <string_view>
+
+namespace mz {
+
+// Where the sound of one `SoundPlayer::play` came from.
+enum class CueSource {
+    kWorkingDir,  // the file of that name in the working directory
+    kBuiltIn,     // the program's own copy, compiled into its resources
+    kBeep,        // the system beep: the cue could not be played at all
+};
+
+// What actually makes the noise. The real one plays through QSoundEffect; tests put in a
+// recorder.
+class SoundBackend {
+  public:
+    virtual ~SoundBackend() = default;
+    // Starts the WAV at `source` (a file: or qrc: URL), cutting off whatever this backend
+    // plays, and returns at once. False when the file is no sound this backend can play.
+    virtual bool play(const QUrl& source) = 0;
+    // Cuts off the sound playing, if any.
+    virtual void stop() = 0;
+    // The platform's alert sound.
+    virtual void beep() = 0;
+};
+
+// The real backend: one QSoundEffect per sound file, each created on its first use (so
+// that nothing of the audio system is touched while the first window opens), recreated
+// when it has fallen into its error state.
+std::unique_ptr<SoundBackend> make_sound_effect_backend();
+
+class SoundPlayer {
+  public:
+    // `cue_folder` empty: the working directory at the time of each play.
+    explicit SoundPlayer(std::unique_ptr<SoundBackend> backend = nullptr, QString cue_folder = {});
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Starts the cue with this bare file name, e.g. "tada.wav", and says where its sound
+    // came from. A name with a folder in it, or an empty one, only beeps.
+    CueSource play(const QString& name);
+    CueSource play(std::string_view name);
+
+    // The system beep. It sounds beside a cue, as the platform's alert sound does.
+    void beep();
+
+    // ":/sounds/<name>", the built-in copy of a cue.
+    static QString built_in_path(const QString& name);
+
+  private:
+    std::unique_ptr<SoundBackend> backend_;
+    QString cue_folder_;
+};
+
+}  // namespace mz
