@@ -12,6 +12,8 @@
 // sizes. The last line is the ratio of the score summary's time to wc -l's.
 //
 //   bench_data_file [--records N] [--players P] [--runs R] [--dir DIR]
+//                   [--name-prefix TEXT]   (every name begins with TEXT: the
+//                                          worst case for telling names apart)
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -84,10 +86,10 @@ const char* const kLastNames[] = {
     "Lee",   "Smith", "García", "Nguyen", "Okafor", "Müller", "Rossi", "Kowal",  "Silva",  "Tanaka",
     "Brown", "Khan",  "Novak",  "Ibarra", "Dubois", "Olsen",  "Park",  "Haddad", "Quispe", "Zhou"};
 
-std::vector<std::string> player_names(int players) {
+std::vector<std::string> player_names(int players, const std::string& prefix) {
     std::vector<std::string> names;
     for (int i = 0; static_cast<int>(names.size()) < players; ++i) {
-        std::string name = std::string(kFirstNames[i % 25]) + " " + kLastNames[(i / 25) % 20];
+        std::string name = prefix + kFirstNames[i % 25] + " " + kLastNames[(i / 25) % 20];
         if (i >= 500)
             name += " " + std::to_string(i / 500 + 1);
         names.push_back(name);
@@ -237,6 +239,7 @@ int main(int argc, char** argv) {
     int players = 500;
     int runs = 7;
     std::string dir;
+    std::string prefix;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--records")
@@ -247,6 +250,8 @@ int main(int argc, char** argv) {
             runs = std::atoi(argv[i + 1]);
         if (option == "--dir")
             dir = argv[i + 1];
+        if (option == "--name-prefix")
+            prefix = argv[i + 1];
     }
     const bool own_dir = dir.empty();
     if (own_dir) {
@@ -260,7 +265,7 @@ int main(int argc, char** argv) {
     const long small_records = std::min(records, records / 10);
     const std::string path = dir + "/fmath.txt";
     const std::string small_path = dir + "/fmath-small.txt";
-    const std::vector<std::string> names = player_names(players);
+    const std::vector<std::string> names = player_names(players, prefix);
     const std::string player = names.front();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
 

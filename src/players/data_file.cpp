@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "players/line_reader.h"
@@ -96,11 +98,24 @@ bool parse_flag(std::string_view text, bool& out) {
     return false;
 }
 
-// The first field of a line as it stands in the file, before decoding.
+// The first field of a line as it stands in the file, before decoding (the
+// reading rules of next_field, without looking for the comma after it).
 bool raw_name_of(std::string_view line, std::string_view& raw) {
     std::size_t pos = 0;
-    bool ended = false;
-    return next_field(line, pos, raw, ended);
+    while (pos < line.size() && is_blank(line[pos]))
+        ++pos;
+    if (pos < line.size() && line[pos] == '"') {
+        const std::size_t close = line.find('"', pos + 1);
+        if (close == std::string_view::npos)
+            return false;
+        raw = line.substr(pos + 1, close - pos - 1);
+        return true;
+    }
+    std::size_t last = std::min(line.find(',', pos), line.size());
+    while (last > pos && is_blank(line[last - 1]))
+        --last;
+    raw = line.substr(pos, last - pos);
+    return true;
 }
 
 bool has_non_ascii(std::string_view text) {
@@ -122,6 +137,36 @@ bool stored_name_is(std::string_view raw, std::string_view wanted, bool wanted_h
     std::string decoded;
     append_windows1252_as_utf8(raw, decoded);
     return decoded == wanted;
+}
+
+enum class NameCheck { differs, equal, undecided };
+
+// For a line that starts with a quote: whether the quoted name reads back as
+// `wanted`, without decoding it where that can be settled from the bytes.
+NameCheck quick_name_check(std::string_view line, std::string_view wanted,
+                           bool wanted_is_plain_ascii) {
+    if (wanted_is_plain_ascii) {
+        // A stored name that is not UTF-8 decodes to something non-ASCII, so
+        // only the very same bytes, then the closing quote, read back as it.
+        const std::size_t n = wanted.size();
+        if (line.size() < n + 2 || std::memcmp(line.data() + 1, wanted.data(), n) != 0)
+            return NameCheck::differs;
+        return line[n + 1] == '"' ? NameCheck::equal : NameCheck::differs;
+    }
+    // An ASCII byte reads back as itself, so the first ASCII byte that differs
+    // settles it; a byte above ASCII may be Windows-1252 and is left to the
+    // decoding comparison.
+    for (std::size_t i = 0;; ++i) {
+        if (i + 1 >= line.size())
+            return NameCheck::differs;  // no closing quote: no record
+        const char c = line[i + 1];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return NameCheck::undecided;
+        if (c == '"')
+            return i == wanted.size() ? NameCheck::equal : NameCheck::differs;
+        if (i == wanted.size() || c != wanted[i])
+            return NameCheck::differs;
+    }
 }
 
 FileResult out_of_memory() {
@@ -294,14 +339,31 @@ FileResult scan_game_records(const std::string& path,
 
 FileResult scan_player_records(const std::string& path, std::string_view name,
                                const std::function<void(const GameRecord&)>& on_record) {
+    // Names read back are always UTF-8, so a name that is not can match none.
+    if (!is_valid_utf8(name))
+        return read_lines(path, [](std::string_view) {});
     try {
-        // Names read back are always UTF-8, so a name that is not can match none.
-        const bool can_match = is_valid_utf8(name);
         const bool non_ascii = has_non_ascii(name);
+        // A quoted name never holds a quote, so such a name is only ever found
+        // unquoted, by the general comparison.
+        const bool has_quote = name.find('"') != std::string_view::npos;
         GameRecord record;
         return read_lines(path, [&](std::string_view line) {
+            // Most lines are another player's and start with a quote.
+            if (!line.empty() && line[0] == '"') {
+                if (has_quote)
+                    return;
+                const NameCheck check = quick_name_check(line, name, !non_ascii);
+                if (check == NameCheck::differs)
+                    return;
+                if (check == NameCheck::equal) {
+                    if (parse_record_line(line, record))
+                        on_record(record);
+                    return;
+                }
+            }
             std::string_view raw;
-            if (!can_match || !raw_name_of(line, raw) || !stored_name_is(raw, name, non_ascii))
+            if (!raw_name_of(line, raw) || !stored_name_is(raw, name, non_ascii))
                 return;
             if (parse_record_line(line, record))
                 on_record(record);

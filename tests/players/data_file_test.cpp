@@ -414,11 +414,14 @@ TEST_F(DataFileTest, PlayerScanDeliversExactlyThatPlayersRecords) {
     content += "\"Ren\xe9\x65\",\"03-14-1998\",9,#TRUE#,700,30\r\n";       // Windows-1252
     content += "\"Ren\xc3\xa9\x65\",\"03-14-1998\",10,#TRUE#,600,30\r\n";  // UTF-8
     content += "\"Ann Lee\",\"03-14-1998\",5,#FALSE#,broken,30\r\n";
+    content += "  \"Ann Lee\",\"03-14-1998\",12,#FALSE#,400,30\r\n";  // a blank before the quote
+    content += "Ann Lee ,\"03-14-1998\",13,#FALSE#,300,30\r\n";       // no quotes
+    content += "\"a\"b\",\"03-14-1998\",14,#FALSE#,200,30\r\n";  // the name is a; b" is passed over
     content += "\"Ann Lee\",\"03-14-1998\",11,#TRUE#,500,1000";
     write_file(path, content);
     const std::vector<GameRecord> all = scan_all(path);
-    for (const std::string name :
-         {"Ann Lee", "ann lee", "Ann", "Renée", "Ren", "Nobody", "", "Ren\xe9\x65"}) {
+    for (const std::string name : {"Ann Lee", "ann lee", "Ann", "Renée", "Ren", "Nobody", "",
+                                   "Ren\xe9\x65", "a", "a\"b", "Ann Lee\""}) {
         std::vector<GameRecord> expected;
         for (const GameRecord& r : all) {
             if (r.name == name)
@@ -430,6 +433,9 @@ TEST_F(DataFileTest, PlayerScanDeliversExactlyThatPlayersRecords) {
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(got, expected) << name;
     }
+    std::size_t ann = 0;
+    scan_player_records(path, "Ann Lee", [&](const GameRecord&) { ++ann; });
+    EXPECT_EQ(ann, 4u);
     std::size_t renee = 0;
     scan_player_records(path, "Renée", [&](const GameRecord&) { ++renee; });
     EXPECT_EQ(renee, 2u);  // stored both ways, read back as one name

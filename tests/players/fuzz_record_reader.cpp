@@ -12,6 +12,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 
 #include "players/data_file.h"
 #include "players/line_reader.h"
+#include "players/name_text.h"
 #include "players/score_summary.h"
 
 namespace {
@@ -111,38 +113,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a record does not survive writing");
     }
 
+    // One player's scan gives exactly the records of that name, also for names
+    // that nearly match: a prefix, a longer name, a quote, raw input bytes.
+    std::vector<std::string> names;
     if (!scanned.empty()) {
-        // One player's scan and summary, for the name of the first record (and
-        // of the last, which may be a decoded Windows-1252 name).
-        for (const GameRecord* pick : {&scanned.front(), &scanned.back()}) {
-            std::vector<GameRecord> mine;
-            mz::scan_player_records(file.path(), pick->name,
-                                    [&](const GameRecord& r) { mine.push_back(r); });
-            std::vector<GameRecord> wanted;
-            for (const GameRecord& r : scanned) {
-                if (r.name == pick->name)
-                    wanted.push_back(r);
-            }
-            check(mine == wanted, "player scan differs from filtering all records");
+        const std::string& first = scanned.front().name;
+        names = {first, scanned.back().name, first + "\"", first + "x"};
+        if (!first.empty())
+            names.push_back(
+                mz::decode_stored_text(std::string_view(first).substr(0, first.size() - 1)));
+    }
+    names.push_back(mz::decode_stored_text(
+        bytes.substr(0, std::min<std::size_t>(bytes.size(), 1 + size % 13))));
+    for (const std::string& name : names) {
+        std::vector<GameRecord> mine;
+        mz::scan_player_records(file.path(), name, [&](const GameRecord& r) { mine.push_back(r); });
+        std::vector<GameRecord> wanted;
+        for (const GameRecord& r : scanned) {
+            if (r.name == name)
+                wanted.push_back(r);
+        }
+        check(mine == wanted, "player scan differs from filtering all records");
+    }
 
-            const mz::ScoreQuery query{pick->name, pick->level, pick->time_trial, pick->score};
-            mz::ScoreTally tally(query);
-            for (const GameRecord& r : scanned)
-                tally.add(r);
-            const mz::ScoreSummary from_records = tally.summary();
-            const mz::ScoreSummary from_file = mz::read_score_summary(file.path(), query);
-            check(from_file.match_count == from_records.match_count &&
-                      from_file.best_scores == from_records.best_scores &&
-                      from_file.recent_average == from_records.recent_average &&
-                      from_file.earlier_average == from_records.earlier_average &&
-                      from_file.promotion == from_records.promotion,
-                  "summary of the file differs from the summary of its records");
-            check(from_file.match_count >= 1, "the picked record was not counted");
-            check(from_file.best_scores.size() <= 10, "more than ten best scores");
-            for (std::size_t i = 1; i < from_file.best_scores.size(); ++i) {
-                check(from_file.best_scores[i - 1] >= from_file.best_scores[i],
-                      "best scores out of order");
-            }
+    // The summary of the file equals the summary of its records, for the games
+    // of the first record and of the last.
+    for (const GameRecord* pick : {scanned.empty() ? nullptr : &scanned.front(),
+                                   scanned.empty() ? nullptr : &scanned.back()}) {
+        if (pick == nullptr)
+            continue;
+        const mz::ScoreQuery query{pick->name, pick->level, pick->time_trial, pick->score};
+        mz::ScoreTally tally(query);
+        for (const GameRecord& r : scanned)
+            tally.add(r);
+        const mz::ScoreSummary from_records = tally.summary();
+        const mz::ScoreSummary from_file = mz::read_score_summary(file.path(), query);
+        check(from_file.match_count == from_records.match_count &&
+                  from_file.best_scores == from_records.best_scores &&
+                  from_file.recent_average == from_records.recent_average &&
+                  from_file.earlier_average == from_records.earlier_average &&
+                  from_file.promotion == from_records.promotion,
+              "summary of the file differs from the summary of its records");
+        check(from_file.match_count >= 1, "the picked record was not counted");
+        check(from_file.best_scores.size() <= 10, "more than ten best scores");
+        for (std::size_t i = 1; i < from_file.best_scores.size(); ++i) {
+            check(from_file.best_scores[i - 1] >= from_file.best_scores[i],
+                  "best scores out of order");
         }
     }
     return 0;
