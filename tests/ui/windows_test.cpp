@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <deque>
@@ -20,6 +21,7 @@
 #include "ui/board_window.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/help_window.h"
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
 
@@ -304,6 +306,49 @@ TEST_F(WindowTest, SplashHandsOverOnAKeyAndItsCloseBoxAsks) {
     settle();
     EXPECT_EQ(shell_->window(Window::splash), nullptr);
     EXPECT_NE(shell_->window(Window::sign_in), nullptr);
+}
+
+TEST_F(WindowTest, HelpMenusOpenTheirEntryAndASecondCommandOnlyBringsItForward) {
+    BoardWindow* b = new_player_board("Sam");
+    ASSERT_NE(b, nullptr);
+    struct Case {
+        const char* action;
+        QString caption;
+        QString title;
+        QString text_start;
+    };
+    const Case cases[] = {
+        {"scoring_menu", "Scoring", "Scoring", "Each problem is worth a maximum of 100 points"},
+        {"instructions_menu", "Glossary", "Instructions", "Welcome to Math Zentrix!  Functions"},
+        {"def_menu_2", "Glossary", "Remainder After Division", "A remainder after division"},
+        {"why_play_menu", "Why Play?", "Why Play?", "\n\nFunctions are very important"},
+    };
+    for (const auto& c : cases) {
+        auto* action = b->findChild<QAction*>(c.action);
+        ASSERT_NE(action, nullptr) << c.action;
+        action->trigger();
+        auto* help = qobject_cast<HelpWindow*>(shell_->window(Window::help));
+        ASSERT_NE(help, nullptr) << c.action;
+        EXPECT_EQ(help->windowTitle(), c.caption) << c.action;
+        EXPECT_EQ(help->title_label()->text(), c.title) << c.action;
+        EXPECT_TRUE(help->text_box()->toPlainText().startsWith(c.text_start)) << c.action;
+        EXPECT_EQ(help->text_box()->geometry(), QRect(32, 47, 337, 251));
+
+        // A second Help command while it is open keeps the entry it was made with.
+        b->findChild<QAction*>("combat_game_instructions_menu")->trigger();
+        EXPECT_EQ(shell_->window(Window::help), help);
+        EXPECT_EQ(help->title_label()->text(), c.title);
+
+        // OK clicks even with the sound off, and closes the window.
+        state_.sound_on = false;
+        cues_.played.clear();
+        QTest::mouseClick(help->ok_button(), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(cues_.played, (std::vector<std::string>{"Musica.wav"}));
+        EXPECT_EQ(shell_->window(Window::help), nullptr);
+        state_.sound_on = true;
+    }
+    EXPECT_TRUE(shell_->flow().is_open(Window::board)) << "help never touches the board";
 }
 
 }  // namespace
