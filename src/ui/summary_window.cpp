@@ -1,0 +1,355 @@
+#include "ui/summary_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "flow/help_texts.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
+#include "ui/shell.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+namespace {
+
+constexpr int kClientWidth = 632;
+constexpr int kClientHeight = 434;
+constexpr std::uint32_t kDarkBlue = 0x0000C0;
+constexpr std::uint32_t kYellow = 0xFFFF00;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kMagenta = 0xFF00FF;
+constexpr int kLadderMs = 500;
+constexpr int kPromotionMs = 10000;
+
+QString text_of(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// A flat coloured box (the panels and the white rules across the score boxes).
+QWidget* make_panel(QWidget* parent, const char* name, const QRect& place,
+                    std::optional<QColor> background) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place);
+    if (background) {
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, *background);
+        panel->setPalette(palette);
+        panel->setAutoFillBackground(true);
+    }
+    return panel;
+}
+
+// A caption with its black shadow one pixel right of and below it, behind it.
+struct Shadowed {
+    QLabel* label;
+    QLabel* shadow;
+};
+
+Shadowed make_shadowed(QWidget* parent, const QString& name, const QString& shadow_name,
+                       const QString& caption, const QRect& place, const LabelLook& look) {
+    LabelLook black = look;
+    black.text = Qt::black;
+    QLabel* shadow = make_label(parent, caption, place.translated(1, 1), black);
+    shadow->setObjectName(shadow_name);
+    QLabel* label = make_label(parent, caption, place, look);
+    label->setObjectName(name);
+    return {label, shadow};
+}
+
+Shadowed make_shadowed(QWidget* parent, const QString& name, const QString& caption,
+                       const QRect& place, const LabelLook& look) {
+    return make_shadowed(parent, name, name + "_black", caption, place, look);
+}
+
+LabelLook magenta_caption() {
+    return LabelLook{game_font(Face::arial, 11.25, true), rgb(kMagenta), std::nullopt,
+                     Qt::AlignLeft | Qt::AlignTop,        false,         true};
+}
+
+LabelLook red_caption(double points, bool bold, bool italic, bool wrap = false) {
+    return LabelLook{game_font(Face::arial, points, bold, italic),
+                     rgb(kRed),
+                     std::nullopt,
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     wrap,
+                     false};
+}
+
+// An auto-sized label at a point (its size comes from its caption).
+QRect at(int left, int top) {
+    return QRect(left, top, 1, 1);
+}
+
+}  // namespace
+
+SummaryWindow::SummaryWindow(Shell& shell)
+    : QWidget(nullptr, game_window_flags()),
+      shell_(shell),
+      summary_(read_score_summary(shell.state().data_file_path, score_query_for(shell.state()))),
+      texts_(make_summary_texts(summary_, shell.state())),
+      ladders_(summary_.game_rank, summary_.average_rank) {
+    // A data file that cannot be read shows the summary of no games: the board has
+    // already told the player when this game could not be saved.
+    setObjectName("show_scores_form");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(text_of(texts_.window_caption));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    menu_bar_ = new QMenuBar(this);
+    menu_bar_->setNativeMenuBar(false);  // the client area keeps its place below the bar
+    layout->setMenuBar(menu_bar_);
+    client_ = new QWidget(this);
+    client_->setObjectName("client_area");
+    set_client_area(client_, kClientWidth, kClientHeight, rgb(kDarkBlue));
+    layout->addWidget(client_);
+
+    build_menus();
+    build_score_boxes();
+    build_ladders();
+
+    play_again_ = new QPushButton("Play Again", client_);
+    play_again_->setObjectName("PLAY_AGAIN_COMMAND");
+    play_again_->setAccessibleName("Play Again");
+    play_again_->setFont(game_font(Face::arial, 12, true));
+    play_again_->setGeometry(240, 362, 150, 24);
+    play_again_->setCursor(hand_cursor(this));
+    play_again_->setAutoDefault(false);
+    connect(play_again_, &QPushButton::clicked, this,
+            [this] { shell_.flow().summary_play_again(); });
+
+    build_status_bar();
+    // Built last and raised, so it covers everything while it is shown.
+    build_promotion_panel();
+
+    // After a first game the average says nothing the score does not.
+    last_panel_->setVisible(texts_.average_shown);
+    your_last_10_game_container_->setVisible(texts_.average_shown);
+
+    layout->activate();
+    adjustSize();
+    place_window(this, true);
+    play_again_->setFocus();
+
+    timer1_.setObjectName("Timer1");
+    timer1_.setInterval(kLadderMs);
+    connect(&timer1_, &QTimer::timeout, this, &SummaryWindow::on_timer1);
+    timer1_.start();
+
+    promotion_timer_.setObjectName("promotion_timer");
+    promotion_timer_.setSingleShot(true);
+    promotion_timer_.setInterval(kPromotionMs);
+    connect(&promotion_timer_, &QTimer::timeout, this, &SummaryWindow::end_promotion);
+}
+
+void SummaryWindow::build_menus() {
+    QMenu* help = menu_bar_->addMenu("Help");
+    help->setObjectName("Help_menu");
+    struct Item {
+        const char* caption;
+        const char* name;
+        int topic;
+    };
+    const Item items[] = {
+        {"Instructions", "instructions_menu", kHelpInstructions},
+        {"Scoring", "Scoring_menu", kHelpScoring},
+        {"Combat! Game Instructions", "combat_game_instructions_menu", kHelpCombat},
+        {"Why Play?", "why_play_menu", kHelpWhyPlay},
+        {"Game Tips and Strategies", "Suggestions_menu", kHelpTips},
+    };
+    for (const Item& item : items) {
+        QAction* action = help->addAction(item.caption);
+        action->setObjectName(item.name);
+        const int topic = item.topic;
+        connect(action, &QAction::triggered, this, [this, topic] { shell_.open_help(topic); });
+    }
+    QAction* about = help->addAction("About Math Zentrix");
+    about->setObjectName("about_menu");
+    connect(about, &QAction::triggered, this, [this] { shell_.show_about(this); });
+
+    // "Exit" is a command on the bar itself.
+    QAction* exit = menu_bar_->addAction("Exit");
+    exit->setObjectName("Exit_menu");
+    connect(exit, &QAction::triggered, this,
+            [this] { shell_.flow().exit_command(Window::summary); });
+}
+
+void SummaryWindow::build_score_boxes() {
+    QWidget* first =
+        make_panel(client_, "first_panel_container", QRect(21, 10, 178, 346), rgb(kYellow));
+    make_picture(first, art::Role::kSummaryCard, QRect(0, 0, 173, 345));
+    LabelLook header = red_caption(20.25, true, false, true);
+    make_shadowed(first, "score_summary_header", "SCORE SUMMARY", QRect(7, 17, 165, 62), header);
+
+    const LabelLook magenta = magenta_caption();
+    const auto score_label = [&](QWidget* box, const char* name, const ScoreText& score) {
+        const Shadowed s =
+            make_shadowed(box, name, text_of(score.caption), at(score.left, score.top), magenta);
+        s.shadow->move(score.shadow_left(), score.shadow_top());
+        s.label->setAccessibleName(box->accessibleName() + text_of(score.caption));
+    };
+    // The white rule between two boxes, 4 pixels wide, centred on y = 63.
+    const auto white_rule = [](QWidget* box) {
+        make_panel(box, "white_line", QRect(0, 61, 158, 4), rgb(0xFFFFFF));
+    };
+
+    QWidget* this_game =
+        make_panel(client_, "this_game_container", QRect(25, 125, 158, 72), rgb(kYellow));
+    this_game->setAccessibleName("This game:");
+    white_rule(this_game);
+    make_shadowed(this_game, "this_label", "THIS", at(6, 22), magenta);
+    make_shadowed(this_game, "game_label", "GAME", at(6, 40), magenta);
+    score_label(this_game, "player_score", texts_.player_score);
+
+    QWidget* highest =
+        make_panel(client_, "your_highest_score_container", QRect(25, 193, 158, 72), rgb(kYellow));
+    highest->setAccessibleName("Your highest score:");
+    white_rule(highest);
+    LabelLook two_lines = magenta;
+    two_lines.auto_size = false;
+    two_lines.wrap = true;
+    make_shadowed(highest, "your_highest_label", "YOUR HIGHEST", QRect(6, 4, 70, 38), two_lines);
+    make_shadowed(highest, "score_label", "SCORE", at(6, 40), magenta);
+    score_label(highest, "player_highest_score", texts_.player_highest_score);
+
+    your_last_10_game_container_ =
+        make_panel(client_, "your_last_10_game_container", QRect(25, 260, 158, 87), rgb(kYellow));
+    QWidget* average = your_last_10_game_container_;
+    average->setAccessibleName("Average:");
+    make_shadowed(average, "your_last_10_game_label", text_of(texts_.your_last_10_game_label),
+                  QRect(6, 5, 81, 56), two_lines);
+    make_shadowed(average, "average_label", "AVERAGE", at(6, 60), magenta);
+    score_label(average, "player_average_score", texts_.player_average_score);
+}
+
+void SummaryWindow::build_ladders() {
+    middle_panel_ = make_panel(client_, "middle_panel", QRect(227, 10, 178, 346), rgb(kDarkBlue));
+    make_picture(middle_panel_, art::Role::kSummaryCard, QRect(0, 0, 173, 345));
+    make_shadowed(middle_panel_, "rank_label_0", "rank_background_label_0", "RANK",
+                  QRect(1, 17, 172, 32), red_caption(20.25, true, false));
+    make_shadowed(middle_panel_, "rank_permanance", "This Game", QRect(5, 51, 167, 23),
+                  red_caption(14.25, false, true));
+    make_shadowed(middle_panel_, "level_label", text_of(texts_.level_label), QRect(11, 74, 154, 18),
+                  red_caption(12, true, true));
+    make_shadowed(middle_panel_, "level_number_label", text_of(texts_.level_number_label),
+                  QRect(4, 96, 166, 18), red_caption(12, true, true));
+
+    last_panel_ = make_panel(client_, "last_panel", QRect(432, 10, 178, 346), rgb(kDarkBlue));
+    make_picture(last_panel_, art::Role::kSummaryCard, QRect(0, 0, 173, 345));
+    make_shadowed(last_panel_, "rank_label_1", "rank_background_label_1", "RANK",
+                  QRect(4, 17, 169, 32), red_caption(20.25, true, false));
+    make_shadowed(last_panel_, "rank_for_10_label", text_of(texts_.rank_for_10_label),
+                  QRect(26, 51, 120, 48), red_caption(14.25, false, true, true));
+
+    const LabelLook rung_look = magenta_caption();
+    for (int rung = 0; rung < kRungCount; ++rung) {
+        QWidget* panel = rung < kAverageLadderFirstRung ? middle_panel_ : last_panel_;
+        const RungPlace& place = kRungPlaces[static_cast<std::size_t>(rung % kRankCount)];
+        const Shadowed s =
+            make_shadowed(panel, QString("rank_name_label_%1").arg(rung),
+                          QString("rank_name_background_%1").arg(rung),
+                          text_of(texts_.rank_name_label[static_cast<std::size_t>(rung)]),
+                          at(place.left, place.top), rung_look);
+        rank_name_label_[static_cast<std::size_t>(rung)] = s.label;
+        rank_name_background_[static_cast<std::size_t>(rung)] = s.shadow;
+    }
+}
+
+void SummaryWindow::build_status_bar() {
+    make_picture(client_, art::Role::kStatusBar, QRect(-6, 411, 646, 27));
+    const LabelLook line{game_font(Face::times_new_roman, 12, true),
+                         Qt::black,
+                         std::nullopt,
+                         Qt::AlignLeft | Qt::AlignTop,
+                         false,
+                         false};
+    QLabel* high_scores =
+        make_label(client_, text_of(texts_.high_scores_label), QRect(5, 413, 628, 19), line);
+    high_scores->setObjectName("high_scores_label");
+}
+
+void SummaryWindow::build_promotion_panel() {
+    // Moved up under the menu bar, as the window has always shown it.
+    promotion_panel_ =
+        make_panel(client_, "Promotion_screen_container", QRect(-1, -18, 632, 417), rgb(kDarkBlue));
+    const LabelLook look{game_font(Face::times_new_roman, 18, true),
+                         rgb(kYellow),
+                         std::nullopt,
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         false,
+                         false};
+    const PromotionTexts& p = texts_.promotion_texts;
+    struct Line {
+        const char* name;
+        const std::string& caption;
+        QRect place;
+    };
+    const Line lines[] = {
+        {"congratulations_label", p.congratulations_label, QRect(2, 51, 632, 30)},
+        {"promotion_label", p.promotion_label, QRect(194, 98, 248, 30)},
+        {"old_rank_label", p.old_rank_label, QRect(11, 172, 630, 30)},
+        {"new_rank_label", p.new_rank_label, QRect(0, 216, 631, 30)},
+        {"good_work_label", p.good_work_label, QRect(6, 287, 630, 30)},
+    };
+    for (const Line& line : lines) {
+        make_label(promotion_panel_, text_of(line.caption), line.place, look)
+            ->setObjectName(line.name);
+    }
+    make_picture(promotion_panel_, art::Role::kHandshake, QRect(130, 285, 32, 32))
+        ->setObjectName("Image4");
+    make_picture(promotion_panel_, art::Role::kSmilingFace, QRect(476, 285, 32, 32))
+        ->setObjectName("Image5");
+    promotion_panel_->raise();
+    promotion_panel_->hide();
+}
+
+void SummaryWindow::after_shown() {
+    if (shell_.state().sound_on) {
+        shell_.play_cue("5applaus.wav");
+    }
+    if (texts_.promotion) {
+        // The panel waits on a timer, not a nested loop: the ladders tick on behind
+        // it and the menus still answer.
+        promotion_panel_->raise();
+        promotion_panel_->show();
+        shell_.play_cue("ds9sting.wav");  // a new rank is cheered whatever the sound setting
+        promotion_timer_.start();
+    }
+    if (!timer1_.isActive()) {
+        timer1_.start();
+    }
+}
+
+void SummaryWindow::end_promotion() {
+    promotion_panel_->hide();
+}
+
+void SummaryWindow::on_timer1() {
+    ladders_.tick();
+    show_rungs();
+}
+
+void SummaryWindow::show_rungs() {
+    for (int rung = 0; rung < kRungCount; ++rung) {
+        const bool visible = ladders_.rung_visible(rung);
+        rank_name_label_[static_cast<std::size_t>(rung)]->setVisible(visible);
+        rank_name_background_[static_cast<std::size_t>(rung)]->setVisible(visible);
+    }
+}
+
+void SummaryWindow::closeEvent(QCloseEvent* event) {
+    if (shell_.flow().close_requested(Window::summary)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace mz::ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "players/score_summary.h"
+#include "players/summary_model.h"
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
+
+namespace mz::ui {
+
+class Shell;
+
+// show_scores_form: the score summary after a Ten Problem or Time Trial game.
+// It reads the data file once when it is created and shows this game's score,
+// the highest score, the recent average, the best ten scores and two animated
+// rank ladders; a new rank brings up a promotion panel for 10 seconds.
+//
+// The client area (632 x 434) lies below the menu bar, as in every game window.
+class SummaryWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SummaryWindow(Shell& shell);
+
+    // The steps that come once the window is on screen: the applause, then a
+    // promotion when the player has reached a new rank.
+    void after_shown();
+
+    const ScoreSummary& summary() const { return summary_; }
+    const SummaryTexts& texts() const { return texts_; }
+    const RankLadders& ladders() const { return ladders_; }
+
+    // The client area below the menu bar; every control is placed inside it.
+    QWidget* client() const { return client_; }
+    QMenuBar* menu_bar() const { return menu_bar_; }
+    QPushButton* play_again_button() const { return play_again_; }
+    QWidget* promotion_panel() const { return promotion_panel_; }
+    // `Timer1`, the 500 ms ladder clock, running from creation.
+    QTimer& ladder_timer() { return timer1_; }
+    // Holds the promotion panel for 10 seconds, then hides it.
+    QTimer& promotion_timer() { return promotion_timer_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void build_menus();
+    void build_score_boxes();
+    void build_ladders();
+    void build_status_bar();
+    void build_promotion_panel();
+    void show_rungs();
+    void on_timer1();
+    void end_promotion();
+
+    Shell& shell_;
+    ScoreSummary summary_;
+    SummaryTexts texts_;
+    RankLadders ladders_;
+
+    QMenuBar* menu_bar_ = nullptr;
+    QWidget* client_ = nullptr;
+    QWidget* middle_panel_ = nullptr;
+    QWidget* last_panel_ = nullptr;
+    QWidget* your_last_10_game_container_ = nullptr;
+    QPushButton* play_again_ = nullptr;
+    QWidget* promotion_panel_ = nullptr;
+    // Each rung is a caption and its shadow, shown and hidden together.
+    std::array<QLabel*, kRungCount> rank_name_label_{};
+    std::array<QLabel*, kRungCount> rank_name_background_{};
+
+    QTimer timer1_;
+    QTimer promotion_timer_;
+};
+
+}  // namespace mz::ui

@@ -1,0 +1,362 @@
+// The score summary window, run offscreen on a prepared data file.
+#include "ui/summary_window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/clock.h"
+#include "common/random.h"
+#include "state/app_state.h"
+#include "ui/dialogs.h"
+#include "ui/help_window.h"
+#include "ui/shell.h"
+
+namespace mz::ui {
+namespace {
+
+// Answers the quit confirmation from a script (No once the script runs out) and
+// remembers every box it was asked to show.
+class ScriptedDialogs final : public Dialogs {
+  public:
+    std::deque<bool> quit_answers;
+    int quit_questions = 0;
+    std::vector<QString> shown;  // "title: text"
+
+    bool ask_quit(QWidget* /*parent*/) override {
+        ++quit_questions;
+        if (quit_answers.empty()) {
+            return false;
+        }
+        const bool yes = quit_answers.front();
+        quit_answers.pop_front();
+        return yes;
+    }
+    void information(QWidget* /*parent*/, const QString& title, const QString& text) override {
+        shown.push_back(title + ": " + text);
+    }
+    void exclamation(QWidget* /*parent*/, const QString& title, const QString& text) override {
+        shown.push_back(title + ": " + text);
+    }
+    void warning(QWidget* /*parent*/, const QString& title, const QString& text) override {
+        shown.push_back(title + ": " + text);
+    }
+};
+
+class RecordingCues final : public CuePlayer {
+  public:
+    std::vector<std::string> played;
+    void play(std::string_view name) override { played.emplace_back(name); }
+    void beep() override { played.emplace_back("beep"); }
+};
+
+std::string record_line(const std::string& name, int level, bool time_trial, int score) {
+    return "\"" + name + "\",\"03-14-1998\"," + std::to_string(level) + "," +
+           (time_trial ? "#TRUE#" : "#FALSE#") + "," + std::to_string(score) + ",30\r\n";
+}
+
+// A player who has just finished a game at level 5, with a data file of her own
+// games in a fresh folder, and the shell that opens the summary over it.
+class SummaryWindowTest : public ::testing::Test {
+  protected:
+    SummaryWindowTest() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "mz-summary-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            folder_ = pattern;
+        }
+        state_.data_file_path = folder_ + "/fmath.txt";
+        state_.player_name = "Ann Lee";
+        state_.player_first_name = "Ann";
+        state_.level_code = 5;
+        state_.level_title = " Level 5" + std::string(23, ' ');
+        choose_game(GameKind::ten_problem);
+    }
+    ~SummaryWindowTest() override {
+        shell_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // The kind of game as the board's set-up leaves it in the program state.
+    void choose_game(GameKind kind) {
+        select_game(state_, kind);
+        state_.game_type_title = game_type_title_for(kind);
+    }
+
+    // Writes the player's games (oldest first), with a game of another player and
+    // one of another level around them that must not count.
+    void write_games(const std::vector<int>& scores, bool time_trial = false) {
+        std::ofstream out(state_.data_file_path, std::ios::binary);
+        out << record_line("Bob", 5, time_trial, 1280);
+        for (const int score : scores) {
+            out << record_line("Ann Lee", 5, time_trial, score);
+        }
+        out << record_line("Ann Lee", 6, time_trial, 1280);
+        state_.final_score = static_cast<std::int16_t>(scores.back());
+    }
+
+    // Opens the summary the way the end of a game does.
+    SummaryWindow& open_summary() {
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
+        shell_->flow().game_over();
+        auto* window = qobject_cast<SummaryWindow*>(shell_->window(Window::summary));
+        if (window == nullptr) {
+            throw std::runtime_error("the summary did not open");
+        }
+        return *window;
+    }
+
+    static QLabel* label(const QWidget& window, const char* name) {
+        auto* found = window.findChild<QLabel*>(name);
+        if (found == nullptr) {
+            throw std::runtime_error(std::string("no label ") + name);
+        }
+        return found;
+    }
+
+    static QAction* action(const QWidget& window, const char* name) {
+        auto* found = window.findChild<QAction*>(name);
+        if (found == nullptr) {
+            throw std::runtime_error(std::string("no menu item ") + name);
+        }
+        return found;
+    }
+
+    // Lets the ladder clock run quickly for exactly `ticks` more steps.
+    static void run_ladders(SummaryWindow& window, int ticks) {
+        QTimer& timer = window.ladder_timer();
+        int steps = 0;
+        QObject guard;
+        // Connected after the window's own handler, so it stops the clock right
+        // after the last step has been taken.
+        QObject::connect(&timer, &QTimer::timeout, &guard, [&] {
+            if (++steps >= ticks) {
+                timer.stop();
+            }
+        });
+        timer.start(1);
+        QTRY_VERIFY_WITH_TIMEOUT(steps >= ticks, 5000);
+        timer.start(500);
+    }
+
+    // Saves what the player sees when MZ_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget& window, const char* name) {
+        if (const char* dir = std::getenv("MZ_SCREENSHOT_DIR")) {
+            window.grab().save(QString("%1/%2.png").arg(dir, name));
+        }
+    }
+
+    std::string folder_;
+    AppState state_;
+    ScriptedDialogs dialogs_;
+    RecordingCues cues_;
+    FakeClock clock_;
+    ScriptedRandom random_{{}, 0.5};
+    std::unique_ptr<Shell> shell_;
+};
+
+TEST_F(SummaryWindowTest, ShowsThisGameTheHighestScoreTheAverageAndTheBestScores) {
+    write_games({700, 900, 1000});
+    SummaryWindow& window = open_summary();
+    screenshot(window, "summary_three_games");
+
+    EXPECT_EQ(window.objectName(), "show_scores_form");
+    EXPECT_EQ(window.windowTitle().toStdString(), "Math Zentrix -  Level 5" + std::string(23, ' ') +
+                                                      "Ann Playing" + std::string(26, ' ') +
+                                                      "Ten Problem Game");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The client area keeps its designed size below the menu bar.
+    EXPECT_EQ(window.client()->size(), QSize(632, 434));
+    EXPECT_GE(window.client()->y(), window.menu_bar()->height());
+
+    EXPECT_EQ(label(window, "player_score")->text(), " 1000");
+    EXPECT_EQ(label(window, "player_score")->pos(), QPoint(119, 40));
+    EXPECT_EQ(label(window, "player_highest_score")->text(), " 1000");
+    QLabel* average = label(window, "player_average_score");
+    EXPECT_EQ(average->text(), " 866");
+    EXPECT_EQ(average->pos(), QPoint(127, 60));
+    EXPECT_EQ(label(window, "player_average_score_black")->text(), " 866");
+    EXPECT_EQ(label(window, "player_average_score_black")->pos(), QPoint(128, 61));
+    EXPECT_EQ(label(window, "high_scores_label")->text(),
+              "Your Highest Scores:   1000    900    700   ");
+    EXPECT_EQ(label(window, "your_last_10_game_label")->text(), "YOUR LAST  3 GAME");
+    EXPECT_EQ(label(window, "rank_for_10_label")->text(), "For Your Last  3 Games");
+    EXPECT_EQ(label(window, "level_label")->text(), "Ten Problem Game");
+    EXPECT_EQ(label(window, "level_number_label")->text(), " LEVEL 5");
+    EXPECT_EQ(label(window, "rank_name_label_7")->text(), "  1230   EINSTEIN");
+
+    EXPECT_TRUE(window.findChild<QWidget*>("last_panel")->isVisible());
+    EXPECT_TRUE(window.findChild<QWidget*>("your_last_10_game_container")->isVisible());
+    EXPECT_FALSE(window.promotion_panel()->isVisible());
+    EXPECT_EQ(window.promotion_panel()->geometry(), QRect(-1, -18, 632, 417));
+    EXPECT_EQ(window.play_again_button()->cursor().shape(), Qt::BitmapCursor);  // the hand
+    EXPECT_TRUE(window.ladder_timer().isActive());
+    EXPECT_EQ(window.ladder_timer().interval(), 500);
+    EXPECT_EQ(cues_.played, std::vector<std::string>{"5applaus.wav"});
+}
+
+TEST_F(SummaryWindowTest, FirstTimeTrialHidesTheAverageAndShowsTheTimeTrialLadders) {
+    choose_game(GameKind::time_trial);
+    state_.sound_on = false;
+    write_games({1000}, true);
+    SummaryWindow& window = open_summary();
+    screenshot(window, "summary_first_time_trial");
+
+    EXPECT_FALSE(window.findChild<QWidget*>("last_panel")->isVisible());
+    EXPECT_FALSE(window.findChild<QWidget*>("your_last_10_game_container")->isVisible());
+    EXPECT_EQ(label(window, "level_label")->text(), "Time Trial Game");
+    EXPECT_EQ(label(window, "high_scores_label")->text(), "Your Highest Scores:   1000   ");
+    EXPECT_EQ(window.ladders().game_rank(), 5);  // math whiz
+    for (const int rung : {7, 15}) {
+        QLabel* caption = label(window, qPrintable(QString("rank_name_label_%1").arg(rung)));
+        QLabel* shadow = label(window, qPrintable(QString("rank_name_background_%1").arg(rung)));
+        EXPECT_EQ(caption->text(), "  1250   EINSTEN");
+        EXPECT_EQ(shadow->text(), caption->text());
+        EXPECT_EQ(shadow->pos(), caption->pos() + QPoint(1, 1));
+    }
+    EXPECT_TRUE(cues_.played.empty());  // no applause with the sound off
+}
+
+TEST_F(SummaryWindowTest, LadderRungsFollowTheClockDownToTheRankAndBlink) {
+    write_games({1050, 1050, 1050});  // calculator on both ladders
+    SummaryWindow& window = open_summary();
+    ASSERT_EQ(window.ladders().game_rank(), 3);
+    ASSERT_EQ(window.ladders().average_rank(), 3);
+    const auto same_as_model = [&] {
+        for (int rung = 0; rung < kRungCount; ++rung) {
+            const QLabel* caption =
+                label(window, qPrintable(QString("rank_name_label_%1").arg(rung)));
+            const QLabel* shadow =
+                label(window, qPrintable(QString("rank_name_background_%1").arg(rung)));
+            const bool shown = window.ladders().rung_visible(rung);
+            if (caption->isVisibleTo(caption->parentWidget()) != shown ||
+                shadow->isVisibleTo(shadow->parentWidget()) != shown) {
+                return false;
+            }
+        }
+        return true;
+    };
+    run_ladders(window, 2);  // the gap is on rung 1
+    EXPECT_FALSE(window.ladders().rung_visible(1));
+    EXPECT_TRUE(same_as_model());
+    screenshot(window, "summary_ladder_gap");
+    run_ladders(window, 20);
+    EXPECT_TRUE(same_as_model());
+    EXPECT_GE(window.ladders().game_rank_step(), 4);
+}
+
+TEST_F(SummaryWindowTest, PromotionCoversTheWindowForItsTimeWhileTheWindowGoesOn) {
+    state_.sound_on = false;
+    // The ten games before this one average 790 (novice); the last ten 812.5 (player).
+    write_games({790, 790, 790, 790, 790, 790, 790, 790, 790, 790, 1015});
+    SummaryWindow& window = open_summary();
+    screenshot(window, "summary_promotion");
+
+    QWidget* panel = window.promotion_panel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(label(window, "congratulations_label")->text(), "Congratulations, Ann!!!!");
+    EXPECT_EQ(label(window, "old_rank_label")->text(), "Your old rank was NOVICE.");
+    EXPECT_EQ(label(window, "new_rank_label")->text(), "Your new rank is PLAYER.");
+    // In front of everything: the Play Again button's place shows the panel.
+    QWidget* at_button = window.client()->childAt(window.play_again_button()->geometry().center());
+    EXPECT_TRUE(at_button == panel || panel->isAncestorOf(at_button));
+    // The sting sounds even with the sound off.
+    EXPECT_EQ(cues_.played, std::vector<std::string>{"ds9sting.wav"});
+    EXPECT_TRUE(window.promotion_timer().isActive());
+    EXPECT_TRUE(window.promotion_timer().isSingleShot());
+    EXPECT_EQ(window.promotion_timer().interval(), 10000);
+
+    // The wait blocks nothing: the ladders run to their ranks and the menus answer.
+    run_ladders(window, 6);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GT(window.ladders().game_rank_step(), window.ladders().game_rank());
+    action(window, "Exit_menu")->trigger();
+    EXPECT_EQ(dialogs_.quit_questions, 1);  // answered No: nothing else happens
+    EXPECT_TRUE(panel->isVisible());
+
+    // Ten seconds on: the timer fires and the panel goes.
+    window.promotion_timer().start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 2000);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(SummaryWindowTest, PlayAgainOpensAFreshBoardWithoutAQuestion) {
+    write_games({1000});
+    SummaryWindow& window = open_summary();
+    QPointer<SummaryWindow> summary(&window);
+    cues_.played.clear();
+
+    QTest::mouseClick(window.play_again_button(), Qt::LeftButton);
+
+    EXPECT_EQ(dialogs_.quit_questions, 0);
+    EXPECT_EQ(cues_.played.front(), "Musica.wav");
+    QTRY_VERIFY(summary.isNull());  // closed and gone
+    QWidget* board = shell_->window(Window::board);
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_TRUE(board->windowTitle().startsWith("Math Zentrix - Level 5"));
+    EXPECT_TRUE(
+        board->windowTitle().endsWith("Ann Playing" + QString(26, ' ') + "Ten Problem Game"));
+    EXPECT_TRUE(shell_->flow().is_open(Window::board));
+    EXPECT_FALSE(shell_->flow().is_open(Window::summary));
+}
+
+TEST_F(SummaryWindowTest, CloseBoxAndExitAskBeforeLeaving) {
+    write_games({1000});
+    SummaryWindow& window = open_summary();
+    QPointer<SummaryWindow> summary(&window);
+
+    // No: the window stays exactly as it was.
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(dialogs_.quit_questions, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(shell_->window(Window::goodbye), nullptr);
+
+    // Exit answered Yes: the goodbye screen opens and the summary stays behind it.
+    dialogs_.quit_answers = {true};
+    action(window, "Exit_menu")->trigger();
+    EXPECT_EQ(dialogs_.quit_questions, 2);
+    QWidget* goodbye = shell_->window(Window::goodbye);
+    ASSERT_NE(goodbye, nullptr);
+    EXPECT_TRUE(window.isVisible());
+    goodbye->close();  // the player goes back to the summary
+
+    // The close box answered Yes: the goodbye screen again, and the summary goes.
+    dialogs_.quit_answers = {true};
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(dialogs_.quit_questions, 3);
+    QTRY_VERIFY(summary.isNull());
+    EXPECT_NE(shell_->window(Window::goodbye), nullptr);
+}
+
+TEST_F(SummaryWindowTest, HelpMenuOpensItsTopicsAndTheAboutBox) {
+    write_games({1000});
+    SummaryWindow& window = open_summary();
+    QMenuBar* bar = window.menu_bar();
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), "Help");
+    EXPECT_EQ(bar->actions()[1]->text(), "Exit");
+
+    action(window, "Scoring_menu")->trigger();
+    auto* help = qobject_cast<HelpWindow*>(shell_->window(Window::help));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->topic(), 17);
+
+    action(window, "about_menu")->trigger();
+    EXPECT_EQ(dialogs_.shown, std::vector<QString>{"About Math Zentrix: Math Zentrix"});
+}
+
+}  // namespace
+}  // namespace mz::ui
