@@ -1,0 +1,134 @@
+#include "players/summary_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_text.h"
+
+namespace mz {
+
+namespace {
+
+constexpr int kScoreLeft = 119;
+constexpr int kShortScoreLeft = 127;
+constexpr int kScoreTop = 40;    // THIS GAME and YOUR HIGHEST SCORE
+constexpr int kAverageTop = 60;  // the average box is taller
+
+// Rank names are plain ASCII words ("math pro", "Einstein").
+std::string in_capitals(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
+        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return out;
+}
+
+ScoreText score_text(long long value, int top) {
+    return ScoreText{number_text(value), score_label_left(value), top};
+}
+
+std::string level_number_text(int level_code) {
+    if (level_code >= 1) {
+        return " LEVEL" + number_text(level_code);
+    }
+    if (level_code >= -20) {
+        return "Function " + number_text(-level_code);
+    }
+    return "Function Group " + number_text(-level_code - 20);
+}
+
+}  // namespace
+
+int score_label_left(long long value) {
+    return value < 1000 ? kShortScoreLeft : kScoreLeft;
+}
+
+std::string high_scores_line(const ScoreSummary& summary) {
+    std::string line = "Your Highest Scores:  ";
+    for (const int score : summary.best_scores) {
+        line += " " + std::to_string(score) + "   ";
+    }
+    return line;
+}
+
+SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& state) {
+    SummaryTexts t;
+    t.window_caption = "Math Zentrix - " + state.level_title + state.player_first_name +
+                       " Playing" + std::string(26, ' ') + state.game_type_title;
+
+    // Scores are never negative, so the whole part is the floor.
+    const auto average_whole = static_cast<long long>(std::floor(summary.recent_average));
+    t.player_score = score_text(state.final_score, kScoreTop);
+    t.player_highest_score = score_text(summary.highest_score, kScoreTop);
+    t.player_average_score = score_text(average_whole, kAverageTop);
+
+    t.your_last_10_game_label = "YOUR LAST " + number_text(summary.shown_count) + " GAME";
+    t.rank_for_10_label = "For Your Last " + number_text(summary.shown_count) + " Games";
+    t.level_label = state.time_trial_game ? "Time Trial Game" : "Ten Problem Game";
+    t.level_number_label = level_number_text(state.level_code);
+    t.high_scores_label = high_scores_line(summary);
+
+    const RankTable& table = rank_table(state.time_trial_game);
+    for (int rung = 0; rung < kRungCount; ++rung) {
+        t.rank_name_label[static_cast<std::size_t>(rung)] =
+            std::string(table.ladder_captions[static_cast<std::size_t>(rung % kRankCount)]);
+    }
+
+    t.average_shown = summary.match_count != 1;
+
+    t.promotion = summary.promotion;
+    if (summary.promotion) {
+        t.promotion_texts.congratulations_label =
+            "Congratulations, " + state.player_first_name + "!!!!";
+        t.promotion_texts.promotion_label = "You've been promoted...";
+        t.promotion_texts.old_rank_label =
+            "Your old rank was " + in_capitals(summary.old_rank_name) + ".";
+        t.promotion_texts.new_rank_label =
+            "Your new rank is " + in_capitals(summary.new_rank_name) + ".";
+        t.promotion_texts.good_work_label = "Keep up the good work!!!";
+    }
+    return t;
+}
+
+RankLadders::RankLadders(int game_rank, int average_rank)
+    : game_rank_(std::clamp(game_rank, 0, kRankCount - 1)),
+      average_rank_(std::clamp(average_rank, 0, kRankCount - 1)) {
+    rungs_.fill(true);
+}
+
+void RankLadders::tick() {
+    step(game_rank_, game_rank_step_, 0);
+    step(average_rank_, average_rank_step_, kAverageLadderFirstRung);
+}
+
+void RankLadders::step(int rank, int& s, int first_rung) {
+    const auto rung = [&](int offset) -> bool& {
+        return rungs_[static_cast<std::size_t>(first_rung + offset)];
+    };
+    ++s;
+    if (s > rank + 2) {
+        s -= 2;  // rank + 3 blinks like rank + 1, so the counter need never go further
+    }
+    if (s <= rank) {
+        // The gap moves one rung down: hide the next rung, bring back the one above.
+        rung(s - 1) = false;
+        if (s >= 2) {
+            rung(s - 2) = true;
+        }
+        return;
+    }
+    // Arrived: the rung above the rank stays, the rank's own rung blinks.
+    if (rank > 0) {
+        rung(rank - 1) = true;
+    }
+    rung(rank) = (s % 2) == 1;
+}
+
+bool RankLadders::rung_visible(int rung) const {
+    if (rung < 0 || rung >= kRungCount) {
+        return false;
+    }
+    return rungs_[static_cast<std::size_t>(rung)];
+}
+
+}  // namespace mz
