@@ -3,10 +3,11 @@
 namespace mz {
 
 std::string number_text(long long value) {
-    if (value < 0) {
-        return std::to_string(value);  // already starts with "-"
+    std::string text = std::to_string(value);  // a negative number already starts with "-"
+    if (value >= 0) {
+        text.insert(text.begin(), ' ');
     }
-    return " " + std::to_string(value);
+    return text;
 }
 
 }  // namespace mz
