@@ -5,6 +5,9 @@
 namespace mz {
 
 void ScreenFlow::open(Window window) {
+    // There is one goodbye screen: a second way of leaving finds it already open.
+    if (window == Window::goodbye && is_open(window))
+        return;
     // A window is created afresh on every opening, with its close flag cleared.
     open_[index(window)] = true;
     leaving_[index(window)] = false;

@@ -27,6 +27,9 @@ int stack_rank(std::string_view name) {
         {"status_bar_image", 0},
         {"bottle_image", 1},
         {"chalk_board", 2},
+        // The game-over panel covers the SOLUTIONS caption of the chalk board.
+        {"solutions_label", 2},
+        {"advanced_game_over", 3},
         {"xy_back_shape", 3},
         {"puzzle_square_background", 4},
         {"Q_background_image", 4},

@@ -181,6 +181,18 @@ TEST_F(FlowFixture, SummaryExitYesLeavesTheSummaryAndGoodbyeExitEndsEverything) 
     EXPECT_FALSE(flow.is_open(Window::summary));
 }
 
+TEST_F(FlowFixture, ASecondWayOfLeavingFindsTheGoodbyeScreenAlreadyOpen) {
+    reach_board();
+    flow.game_over();
+    shell.answers = {true, true};
+    flow.exit_command(Window::summary);
+    EXPECT_TRUE(shell.player_closes(Window::summary));
+    int goodbyes = 0;
+    for (const auto& line : shell.log)
+        goodbyes += line == "open goodbye" ? 1 : 0;
+    EXPECT_EQ(goodbyes, 1);
+}
+
 TEST_F(FlowFixture, TheLastWindowClosedEndsTheProgramButATransitionsGapDoesNot) {
     reach_board();
     flow.game_over();  // board closed before the summary opens: not an end
