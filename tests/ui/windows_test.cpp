@@ -351,5 +351,29 @@ TEST_F(WindowTest, HelpMenusOpenTheirEntryAndASecondCommandOnlyBringsItForward) 
     EXPECT_TRUE(shell_->flow().is_open(Window::board)) << "help never touches the board";
 }
 
+TEST_F(WindowTest, InCombatQAndPReachTheBoardEvenWhileSkipHasTheFocus) {
+    BoardWindow* first = new_player_board("Sam");
+    ASSERT_NE(first, nullptr);
+    first->menus().combat_menu->trigger();
+    settle();
+    BoardWindow* b = board();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(
+        b->windowTitle().endsWith("Players P and Q Playing" + QString(14, ' ') + "Combat Game"));
+    EXPECT_EQ(caption_of(b, "total_game_score_label"), "P's Score  0");
+    QTest::mouseClick(b->control_widget("start_image"), Qt::LeftButton);
+    ticks(b, 18);
+    auto* skip = qobject_cast<QPushButton*>(b->control_widget("skip_problem_command"));
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->isVisible());
+    EXPECT_EQ(skip->text(), "Skip Problem");
+    QTest::keyClick(skip, Qt::Key_Q, Qt::NoModifier);  // the key goes to the focused button first
+    EXPECT_TRUE(b->model().state().q_buzzed_in);
+    EXPECT_FALSE(skip->isVisible());
+    EXPECT_EQ(caption_of(b, "instruction_label"), "Player Q please click on the correct answer.");
+    EXPECT_EQ(b->control_widget("puzzle_square", 12)->cursor().shape(), Qt::BitmapCursor)
+        << "the answer squares take the hand";
+}
+
 }  // namespace
 }  // namespace mz::ui
