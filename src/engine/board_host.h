@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mz {
+
+// The sound files of the board, by their bare names.
+namespace cue {
+inline constexpr std::string_view kMusica = "Musica.wav";   // the click sound
+inline constexpr std::string_view kPop = "pop.wav";         // a column revealed
+inline constexpr std::string_view kLaser = "laserppt.wav";  // the answers offered
+inline constexpr std::string_view kTada = "tada.wav";       // a right answer
+inline constexpr std::string_view kError = "m_error.wav";   // a wrong answer
+inline constexpr std::string_view kCheer = "cheer.wav";     // the chalk board at a game's end
+}  // namespace cue
+
+// What the board cannot do itself; the windowing shell implements it. The board
+// decides whether a cue is heard (the sound setting), so play_cue and beep just
+// play. Every call is made from inside one of the board's events and must not
+// destroy the board before that event returns (close it later, e.g. deleteLater).
+class BoardHost {
+  public:
+    virtual ~BoardHost() = default;
+    // Starts a WAV file by its bare name and returns at once; a newer cue cuts
+    // off the one playing.
+    virtual void play_cue(std::string_view file_name) = 0;
+    virtual void beep() = 0;
+    // A modal information box with an OK button; returns once it is closed.
+    virtual void show_info(std::string_view title, std::string_view text) = 0;
+    // A Level, game or hint delay command: close this board (its leaving flag is
+    // set, so no question is asked) and open a fresh one.
+    virtual void reopen_board() = 0;
+    // The game is over and the start button was clicked: close this board (its
+    // leaving flag is set), close the score summary if it is open, open the summary.
+    virtual void open_summary() = 0;
+    // The finished game's record could not be appended to the data file; tell the
+    // player the score was not saved. The game ends normally all the same.
+    virtual void score_not_saved(const std::string& path, const std::string& reason) = 0;
+};
+
+}  // namespace mz

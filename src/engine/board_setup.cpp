@@ -1,0 +1,210 @@
+#include "engine/board_setup.h"
+
+#include "common/number_text.h"
+#include "common/rounding.h"
+#include "engine/board_texts.h"
+#include "engine/function_catalogue.h"
+#include "state/level_code.h"
+
+namespace mz {
+namespace {
+
+namespace text = board_text;
+
+constexpr int kFlaskStepWithGraphics = 30;
+constexpr int kFlaskStepWithoutGraphics = 200;
+constexpr int kTickWithGraphics = 100;
+// Without the flask the reveal runs at twice the speed.
+constexpr int kTickWithoutGraphics = 50;
+constexpr std::int16_t kFunctionOneTrialSeconds = 30;
+constexpr std::int16_t kTrialSeconds = 120;
+constexpr int kGamesBeforeTrialSuggestion = 3;
+
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
+
+std::string combat_score(std::string_view prefix, int score) {
+    return std::string(prefix) + std::to_string(score);
+}
+
+}  // namespace
+
+std::string level_title_for(int level_code) {
+    if (level_code >= 1) {
+        return std::string(text::kLevel) + number_text(level_code) + blanks(text::kLevelBlanks);
+    }
+    if (level_code >= -20) {
+        return std::string(text::kFunction) + number_text(-level_code) +
+               blanks(text::kFunctionBlanks);
+    }
+    return std::string(text::kFunctionGroup) + number_text(-level_code - 20) +
+           blanks(text::kFunctionGroupBlanks);
+}
+
+void reset_board(BoardContext& board) {
+    board.state = BoardState{};
+    board.controls.reset_to_creation();
+    const std::uint32_t placement = board.window.placement_serial;
+    const std::uint32_t focus = board.window.skip_focus_serial;
+    board.window = BoardWindow{};
+    board.window.placement_serial = placement;
+    board.window.skip_focus_serial = focus;
+    board.menu = MenuChecks{};
+}
+
+void load_board(BoardContext& board) {
+    AppState& app = board.app;
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+
+    // A level code that no menu gives (only a damaged data file can) plays as level 1.
+    app.level_code = normalized_level_code(app.level_code);
+    const bool combat = app.combat_game;
+
+    // 1-2. The flask shows between problems when its graphics are on; the view
+    // places the window (centred, lifted a little).
+    s.leaving_board = false;
+    if (app.flask_graphics_on) {
+        c.bottle_image.show();
+    }
+    ++board.window.placement_serial;
+
+    // 3. The x and y squares of a column share a left edge, 11 pixels into the panel.
+    for (int k = 0; k < 6; ++k) {
+        const int left = c.xy_back_shape[k].left() + 11;
+        c.puzzle_square[k].move_to(left, c.puzzle_square[k].top());
+        c.puzzle_square[k + 6].move_to(left, c.puzzle_square[k + 6].top());
+    }
+
+    // 4. Combat keeps the middle free for the player panels.
+    if (combat) {
+        c.correct_image.move_to(c.correct_image.left(), 300);
+    }
+    c.bottle_image.move_to(39, c.bottle_image.top());
+
+    // 5.
+    for (std::size_t i = 0; i < s.prime_table.size(); ++i) {
+        s.prime_table[i] = kPrimeTable[i];
+    }
+    s.answer_time_limit = 5;
+    s.steal_time_limit = 10;
+
+    // 6. In Combat the time bonus label carries Q's score.
+    if (combat) {
+        c.time_bonus.show();
+    }
+
+    // 7. The Combat panels, still hidden.
+    c.q_player_label.move_to(132, 175);
+    c.p_player_label.move_to(391, 175);
+    c.q_player_score_label.move_to(132, 221);
+    c.p_player_score_label.move_to(391, 221);
+    c.q_player_score_label.set_caption(combat_score(text::kScore, 0));
+    c.p_player_score_label.set_caption(combat_score(text::kScore, 0));
+    c.q_combat_instructions_label.move_to(132, 303);
+    c.p_combat_instructions_label.move_to(132, 327);
+    c.q_player_border_shape.move_to(132, 175);
+    c.p_player_border_shape.move_to(391, 175);
+    c.skip_problem_command.move_to(293, 351);
+    s.p_score = 0;
+    s.q_score = 0;
+
+    // 8. Level and hint delay check marks (all taken from the settings below).
+    const MenuChecks checks = menu_checks(app);
+    board.menu.level_set_menu = checks.level_set_menu;
+    board.menu.function_set_menu = checks.function_set_menu;
+    board.menu.fun_group_menu = checks.fun_group_menu;
+    board.menu.hint_delay_menu = checks.hint_delay_menu;
+
+    // 9.
+    c.skip_problem_command.set_pointer(Pointer::hand);
+
+    // 10. Once per run: the games counter moves past 3 after the box, so a
+    // reopened board does not suggest it again.
+    if (!app.tried_time_trial && app.games_played == kGamesBeforeTrialSuggestion) {
+        board.host.show_info(text::kTryTimeTrialTitle, text::kTryTimeTrialText);
+        app.games_played = saturate_int16(app.games_played + 1);
+    }
+
+    // 11-12.
+    c.total_game_score_label.hide();
+    c.average_score_label.hide();
+    c.score_label.hide();
+    s.total_score = 0;
+    app.time_limit_seconds = app.level_code == -1 ? kFunctionOneTrialSeconds : kTrialSeconds;
+
+    // 13-14.
+    c.Problem_number_label.hide();
+    c.advanced_well_done_label.set_caption(std::string(text::kWellDone) + app.player_first_name +
+                                           std::string(text::kOnePlayerCheer));
+    s.elapsed_trial_seconds = 0;
+    s.problem_shown = false;
+    s.chalk_board_ticks = 0;
+
+    // 15. Combat wins over the time trial; with neither, the Ten Problem Game.
+    settle_game_type(app);
+    const MenuChecks settled = menu_checks(app);
+    board.menu.sound_control_menu = settled.sound_control_menu;
+    board.menu.flask_graphics_menu = settled.flask_graphics_menu;
+    board.menu.ten_problem_game_menu = settled.ten_problem_game_menu;
+    board.menu.time_trial_menu = settled.time_trial_menu;
+    board.menu.combat_menu = settled.combat_menu;
+
+    // 16. The step and the tick stay as set here until the board is next created,
+    // whatever the Flask Graphics command does meanwhile.
+    if (app.flask_graphics_on) {
+        s.flask_shake_step = kFlaskStepWithGraphics;
+        board.window.timer1_interval_ms = kTickWithGraphics;
+    } else {
+        s.flask_shake_step = kFlaskStepWithoutGraphics;
+        board.window.timer1_interval_ms = kTickWithoutGraphics;
+    }
+
+    // 17-18.
+    app.level_title = level_title_for(app.level_code);
+    if (combat) {
+        board.window.caption = std::string(text::kCaptionStart) + app.level_title +
+                               std::string(text::kCombatPlaying) +
+                               blanks(text::kCombatPlayingBlanks) + app.game_type_title;
+    } else {
+        board.window.caption = std::string(text::kCaptionStart) + app.level_title +
+                               app.player_first_name + std::string(text::kPlaying) +
+                               blanks(text::kPlayingBlanks) + app.game_type_title;
+    }
+
+    // 19.
+    if (combat) {
+        c.total_game_score_label.set_caption(combat_score(text::kPsScore, 0));
+        c.total_game_score_label.show();
+        c.time_bonus.set_caption(combat_score(text::kQsScore, 0));
+    } else {
+        c.total_game_score_label.set_caption("");
+        c.time_bonus.set_caption("");
+    }
+    c.game_level_label.set_caption(app.level_title);
+
+    // 20-21.
+    c.advanced_game_over.hide();
+    c.start_dark.move_to(c.start_image.left() + 4, c.start_image.top() + 4);
+    s.problem_number = 0;
+    c.chalk_board.move_to(6, 187);
+    c.solutions_label.move_to(200, 3);
+
+    // 22. Each problem puts the flask pieces back here.
+    for (int i = 0; i < 10; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        s.initial_square_left[k] = saturate_int16(c.initial_square[i].left());
+        s.initial_square_top[k] = saturate_int16(c.initial_square[i].top());
+    }
+
+    // 23-25. Each square's cube frame sits 2 pixels left of it and 5 above.
+    c.start_image.set_pointer(Pointer::hand);
+    for (int i = 0; i <= 16; ++i) {
+        const Control& square = c.puzzle_square[i];
+        c.puzzle_square_background[i].move_to(square.left() - 2, square.top() - 5);
+    }
+    c.Q_background_image.move_to(c.Q_label.left() - 2, c.Q_label.top() - 5);
+}
+
+}  // namespace mz

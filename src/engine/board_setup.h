@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/board_context.h"
+
+namespace mz {
+
+// The board's load step, run once when the board is created and before it is
+// shown. It turns the settings of app_state into a ready board that waits for its
+// start button: places, captions, the clock tick, the time-trial limit, the menu
+// check marks, and, for a player with exactly three games and no time trial, the
+// suggestion to try one (asked of the host as an information box).
+void load_board(BoardContext& board);
+
+// Puts every variable, control and the window back as the board is created, so a
+// following load_board gives a fresh board ("Play Again" of a Combat game).
+void reset_board(BoardContext& board);
+
+// " Level 3" + 23 blanks, " Function 7" + 17 blanks, " Function Group 2" + 11 blanks.
+std::string level_title_for(int level_code);
+
+}  // namespace mz

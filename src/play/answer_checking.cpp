@@ -1,0 +1,147 @@
+#include "play/answer_checking.h"
+
+#include <string>
+
+#include "common/number_text.h"
+#include "common/rounding.h"
+#include "engine/board_texts.h"
+#include "play/combat.h"
+
+namespace mz {
+namespace {
+
+namespace text = board_text;
+
+constexpr int kFirstAnswerSquare = 12;
+constexpr int kLastAnswerSquare = 16;
+// How far the pointer may stray from a pressed control before the pressed look
+// goes: 660 twips (44 pixels) from a square, 600 twips (40 pixels) from the start
+// button, measured right and down from its corner.
+constexpr int kTwipsPerPixel = 15;
+constexpr int kSquareStrayTwips = 660;
+constexpr int kStartStrayTwips = 600;
+constexpr int kCrossAboveSquare = 4;
+
+bool is_answer_square(int index) {
+    return index >= kFirstAnswerSquare && index <= kLastAnswerSquare;
+}
+
+// The red cross lies over its square and takes the mouse without reacting.
+bool covered_by_cross(const BoardContext& board, int index) {
+    return is_answer_square(index) && board.controls.Big_red_X[index - 11].visible();
+}
+
+bool strayed(int x, int y, int limit_twips) {
+    const int x_twips = x * kTwipsPerPixel;
+    const int y_twips = y * kTwipsPerPixel;
+    return x_twips < 0 || x_twips > limit_twips || y_twips < 0 || y_twips > limit_twips;
+}
+
+void wrong_answer(BoardContext& board, int index) {
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    if (board.app.combat_game) {
+        combat_wrong_answer(board, index);
+    }
+    // 100, 50, 25, 12, 6: halves go to the even neighbour.
+    s.problem_score = saturate_int16(round_half_even_ratio(s.problem_score, 2));
+    if (!board.app.combat_game) {
+        c.time_bonus.set_caption(std::string(text::kTimeBonus) + "0");
+        c.score_label.set_caption(std::string(text::kScore) + number_text(s.problem_score));
+    }
+    s.answered_wrong = true;  // the bonus stops; the problem stays open
+    board.play_gated(cue::kError);
+    const Control& square = c.puzzle_square[index];
+    Control& cross = c.Big_red_X[index - 11];
+    cross.move_to(square.left(), square.top() - kCrossAboveSquare);
+    cross.show();
+}
+
+void right_answer(BoardContext& board, int index) {
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    c.X_label.hide();
+    c.Y_label.hide();
+    c.formula_label.set_caption(s.formula_text);  // replaces the hint if it shows
+    c.formula_label.show();
+    c.initial_instructions_textbox.hide();
+    board.set_answer_squares_clickable(false);
+    if (!board.app.combat_game) {
+        c.total_game_score_label.show();
+    } else {
+        combat_right_answer(board);
+    }
+    s.answer_pending = false;
+    c.correct_image.show();
+    c.instruction_label.set_caption(text::kClickNextProblem);
+    // The chosen square is the only candidate left.
+    for (int j = kFirstAnswerSquare; j <= kLastAnswerSquare; ++j) {
+        if (j != index) {
+            c.puzzle_square[j].hide();
+            c.puzzle_square_background[j].hide();
+            c.Big_red_X[j - 11].hide();
+        }
+    }
+    board.play_gated(cue::kTada);
+}
+
+}  // namespace
+
+void click_square(BoardContext& board, int index) {
+    if (index < 0 || index > kLastAnswerSquare) {
+        return;
+    }
+    Control& square = board.controls.puzzle_square[index];
+    if (!square.visible() || covered_by_cross(board, index)) {
+        return;
+    }
+    // Only answer squares ever show the hand; every other square just beeps.
+    if (!square.clickable() || !is_answer_square(index)) {
+        board.beep_gated();
+        return;
+    }
+    board.controls.puzzle_square_yellow.hide();
+    board.play_gated(cue::kMusica);
+    const int value = board.state.answer_choices[static_cast<std::size_t>(index - 12)];
+    if (value != board.state.correct_answer) {
+        wrong_answer(board, index);
+    } else {
+        right_answer(board, index);
+    }
+}
+
+void square_mouse_down(BoardContext& board, int index) {
+    if (index < 0 || index > kLastAnswerSquare) {
+        return;
+    }
+    const Control& square = board.controls.puzzle_square[index];
+    if (!square.visible() || covered_by_cross(board, index) || !square.clickable()) {
+        return;
+    }
+    Control& frame = board.controls.puzzle_square_yellow;
+    frame.move_to(board.controls.puzzle_square_background[index].left() + 1, square.top());
+    frame.show();
+}
+
+void square_mouse_move(BoardContext& board, int index, int x, int y) {
+    if (index < 0 || index > kLastAnswerSquare || covered_by_cross(board, index)) {
+        return;
+    }
+    if (strayed(x, y, kSquareStrayTwips)) {
+        board.controls.puzzle_square_yellow.hide();
+    }
+}
+
+void start_mouse_down(BoardContext& board) {
+    if (board.controls.start_image.visible()) {
+        board.controls.start_dark.show();
+    }
+}
+
+void start_mouse_move(BoardContext& board, int x, int y) {
+    if (strayed(x, y, kStartStrayTwips)) {
+        board.controls.start_dark.hide();
+    }
+}
+
+}  // namespace mz

@@ -1,0 +1,319 @@
+#include "play/combat.h"
+
+#include <optional>
+#include <string>
+
+#include "common/rounding.h"
+#include "engine/board_texts.h"
+
+namespace mz {
+namespace {
+
+namespace text = board_text;
+
+enum class Player { q, p };
+
+constexpr double kNextProblemFont = 12;
+
+Player other(Player who) {
+    return who == Player::q ? Player::p : Player::q;
+}
+
+// The controls and fields that belong to one player.
+struct PlayerParts {
+    Control& name_panel;
+    Control& score_label;
+    Control& instructions;
+    Control& border;
+    Control& status_label;  // the score in the status bar
+    bool& buzzed_in;
+    std::int16_t& score;
+    std::string_view status_prefix;
+    std::string_view please_click;
+    std::string_view took_too_long;
+};
+
+PlayerParts parts(BoardContext& board, Player who) {
+    BoardControls& c = board.controls;
+    BoardState& s = board.state;
+    if (who == Player::q) {
+        return {c.q_player_label,
+                c.q_player_score_label,
+                c.q_combat_instructions_label,
+                c.q_player_border_shape,
+                c.time_bonus,
+                s.q_buzzed_in,
+                s.q_score,
+                text::kQsScore,
+                text::kPlayerQPleaseClick,
+                text::kPlayerQTooLong};
+    }
+    return {c.p_player_label,
+            c.p_player_score_label,
+            c.p_combat_instructions_label,
+            c.p_player_border_shape,
+            c.total_game_score_label,
+            s.p_buzzed_in,
+            s.p_score,
+            text::kPsScore,
+            text::kPlayerPPleaseClick,
+            text::kPlayerPTooLong};
+}
+
+bool locked_out(const PlayerParts& player) {
+    return player.name_panel.back_colour() == kLockedOutGrey;
+}
+
+void set_panel_colour(PlayerParts& player, Rgb colour) {
+    player.name_panel.set_back_colour(colour);
+    player.score_label.set_back_colour(colour);
+}
+
+// Combat numbers are written with no blank before them: "Score -3".
+void add_point(PlayerParts& player, int change) {
+    player.score = saturate_int16(player.score + change);
+    player.score_label.set_caption(std::string(text::kScore) + std::to_string(player.score));
+    player.status_label.set_caption(std::string(player.status_prefix) +
+                                    std::to_string(player.score));
+}
+
+void hide_skip(BoardContext& board) {
+    board.controls.skip_problem_command.hide();
+    board.controls.skip_problem_command.set_enabled(false);
+}
+
+void show_skip(BoardContext& board) {
+    board.controls.skip_problem_command.show();
+    board.controls.skip_problem_command.set_enabled(true);
+    ++board.window.skip_focus_serial;
+}
+
+int answer_in(const BoardContext& board, int square) {
+    return board.state.answer_choices[static_cast<std::size_t>(square - 12)];
+}
+
+void hide_answer_square(BoardContext& board, int square) {
+    board.controls.puzzle_square[square].hide();
+    board.controls.puzzle_square_background[square].hide();
+    board.controls.Big_red_X[square - 11].hide();
+}
+
+// The thick yellow frame marks the right square, with a beep.
+void frame_right_square(BoardContext& board, int square) {
+    const Control& target = board.controls.puzzle_square[square];
+    board.controls.puzzle_square_yellow_combat.move_to(target.left(), target.top());
+    board.controls.puzzle_square_yellow_combat.show();
+    board.beep_gated();
+}
+
+void show_formula(BoardContext& board) {
+    board.controls.formula_label.set_caption(board.state.formula_text);
+    board.controls.formula_label.show();
+}
+
+// Nobody solved it: only the right square stays, framed, and the formula shows.
+void show_solution(BoardContext& board) {
+    for (int j = 12; j <= 16; ++j) {
+        if (answer_in(board, j) != board.state.correct_answer) {
+            hide_answer_square(board, j);
+        } else {
+            frame_right_square(board, j);
+        }
+    }
+    show_formula(board);
+}
+
+void close_problem(BoardContext& board) {
+    board.controls.instruction_label.set_caption(text::kClickNextProblem);
+    board.controls.start_label.set_font_size(kNextProblemFont);
+    board.controls.start_label.set_caption(text::kNextProblem);
+    board.show_start_button();
+}
+
+// The other player gets 10 seconds to buzz in.
+void offer_steal(BoardContext& board, Player thief) {
+    PlayerParts x = parts(board, thief);
+    x.instructions.show();
+    show_skip(board);
+    board.state.steal_open = true;
+    board.state.steal_start_time = board.clock.now();
+    set_panel_colour(x, kBlack);
+    board.state.buzzing_open = true;
+}
+
+// A wrong answer or the time running out: a point lost and the player is out.
+void end_turn(BoardContext& board, Player who) {
+    PlayerParts y = parts(board, who);
+    y.buzzed_in = false;
+    y.border.hide();
+    add_point(y, -1);
+    board.set_answer_squares_clickable(false);
+    set_panel_colour(y, kLockedOutGrey);
+    hide_skip(board);
+}
+
+// Whoever still has the buzz-in offer (their instructions show) is out too.
+void lock_out_waiting_players(BoardContext& board) {
+    for (Player who : {Player::q, Player::p}) {
+        PlayerParts player = parts(board, who);
+        if (player.instructions.visible()) {
+            player.instructions.hide();
+            player.border.hide();
+            board.set_answer_squares_clickable(false);
+            set_panel_colour(player, kLockedOutGrey);
+        }
+    }
+}
+
+void buzz_in(BoardContext& board, Player who) {
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    hide_skip(board);
+    s.steal_open = false;
+    c.average_score_label.show();
+    s.buzzing_open = false;
+    s.buzz_count = saturate_int16(s.buzz_count + 1);
+    PlayerParts y = parts(board, who);
+    PlayerParts x = parts(board, other(who));
+    y.buzzed_in = true;
+    x.buzzed_in = false;
+    s.buzz_time = board.clock.now();
+    y.border.show();
+    set_panel_colour(x, kLockedOutGrey);
+    c.instruction_label.set_caption(y.please_click);
+    c.instruction_label.show();
+    c.q_combat_instructions_label.hide();
+    c.p_combat_instructions_label.hide();
+    board.set_answer_squares_clickable(true);
+}
+
+// The buzzed-in player's 5 seconds: "Time Left 5" down to 0; the first tick at
+// 5.5 s or later (rounded 6) is too late and reads -1.
+void answer_countdown(BoardContext& board, Player who) {
+    BoardState& s = board.state;
+    PlayerParts y = parts(board, who);
+    if (!y.buzzed_in) {
+        return;
+    }
+    s.buzz_elapsed = saturate_int16(round_half_even(board.seconds_since(s.buzz_time)));
+    if (s.buzz_elapsed > s.answer_time_limit) {
+        board.controls.instruction_label.set_caption(y.took_too_long);
+        end_turn(board, who);
+        if (s.buzz_count == 1) {
+            offer_steal(board, other(who));
+        } else {
+            show_solution(board);
+            close_problem(board);
+        }
+    }
+    board.controls.average_score_label.set_caption(
+        std::string(text::kCombatTimeLeft) + std::to_string(s.answer_time_limit - s.buzz_elapsed));
+}
+
+std::optional<Player> buzzed_in_player(const BoardState& s) {
+    if (s.q_buzzed_in) {
+        return Player::q;
+    }
+    if (s.p_buzzed_in) {
+        return Player::p;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool combat_key_press(BoardContext& board, char32_t key) {
+    if (!board.app.combat_game) {
+        return false;
+    }
+    Player who = Player::q;
+    if (key == U'Q' || key == U'q') {
+        who = Player::q;
+    } else if (key == U'P' || key == U'p') {
+        who = Player::p;
+    } else {
+        return false;
+    }
+    const bool taken = board.window.key_preview;
+    if (!board.controls.q_player_label.visible() || !board.state.buzzing_open) {
+        return taken;
+    }
+    PlayerParts y = parts(board, who);
+    if (!y.buzzed_in && !locked_out(y)) {
+        buzz_in(board, who);
+    }
+    return taken;
+}
+
+bool combat_tick(BoardContext& board) {
+    BoardState& s = board.state;
+    if (s.steal_open) {
+        // "Steal Time 10" down to 0; the steal closes on the first tick after
+        // 10.5 s (rounded 11), which reads -1.
+        s.steal_elapsed = saturate_int16(round_half_even(board.seconds_since(s.steal_start_time)));
+        board.controls.average_score_label.set_caption(
+            std::string(text::kStealTime) + std::to_string(s.steal_time_limit - s.steal_elapsed));
+        board.controls.average_score_label.show();
+        if (s.steal_elapsed <= s.steal_time_limit) {
+            return false;
+        }
+        s.steal_open = false;
+        hide_skip(board);
+        lock_out_waiting_players(board);
+        close_problem(board);
+        show_solution(board);
+        return false;
+    }
+    if (board.app.combat_game && !s.q_buzzed_in && !s.p_buzzed_in) {
+        board.controls.average_score_label.hide();
+    }
+    answer_countdown(board, Player::q);
+    answer_countdown(board, Player::p);
+    return true;
+}
+
+void skip_problem(BoardContext& board) {
+    board.controls.skip_problem_command.hide();
+    board.state.problem_shown = false;  // the game clock neither ends it nor hints
+    lock_out_waiting_players(board);
+    close_problem(board);
+    show_solution(board);
+}
+
+void combat_label_click(BoardContext& board) {
+    board.beep_gated();
+}
+
+void combat_wrong_answer(BoardContext& board, int clicked_square) {
+    const std::optional<Player> who = buzzed_in_player(board.state);
+    if (!who) {
+        return;
+    }
+    end_turn(board, *who);
+    if (board.state.buzz_count == 1) {
+        offer_steal(board, other(*who));
+        return;  // the instruction still names the player who buzzed first
+    }
+    // Both have failed: the right square is framed; the clicked one keeps its cross.
+    for (int j = 12; j <= 16; ++j) {
+        if (answer_in(board, j) == board.state.correct_answer) {
+            frame_right_square(board, j);
+            close_problem(board);
+        } else if (j != clicked_square) {
+            hide_answer_square(board, j);
+        }
+    }
+    show_formula(board);
+}
+
+void combat_right_answer(BoardContext& board) {
+    const std::optional<Player> who = buzzed_in_player(board.state);
+    if (!who) {
+        return;
+    }
+    PlayerParts y = parts(board, *who);
+    add_point(y, +1);
+    y.buzzed_in = false;
+}
+
+}  // namespace mz

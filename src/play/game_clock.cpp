@@ -1,0 +1,320 @@
+#include "play/game_clock.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/number_text.h"
+#include "common/rounding.h"
+#include "engine/board_texts.h"
+#include "play/flask_animation.h"
+#include "players/data_file.h"
+#include "state/level_code.h"
+
+namespace mz {
+namespace {
+
+namespace text = board_text;
+
+constexpr double kBonusSeconds = 22;  // the bonus runs out after 22 s on view
+constexpr double kBonusPerSecond = 1.25;
+constexpr int kTicksPerColumn = 3;
+constexpr int kColumns = 6;
+// The reveal counter is never reset; it wraps at a multiple of 3 so a column
+// still shows on every third tick after a very long session.
+constexpr int kRevealCountWrap = 30000;
+constexpr int kProblemPoints = 100;
+constexpr int kCombatWinningScore = 5;
+constexpr int kTenProblems = 10;
+constexpr double kNextProblemFont = 12;
+// The blink: black for five ticks of Timer2, yellow for three.
+constexpr int kBlinkCycle = 8;
+constexpr int kBlinkYellowAt = 5;
+constexpr int kBlinkCountWrap = 32760;  // a multiple of the cycle
+constexpr int kCheerTick = 10;
+constexpr int kChalkBoardTicks = 40;
+
+void show_hint_when_due(BoardContext& board, double t) {
+    const BoardState& s = board.state;
+    Control& formula = board.controls.formula_label;
+    // The visible label is the mark that the hint (or the formula) is up, so the
+    // hint comes once per problem. "No Hint" never shows one.
+    if (s.problem_shown && !formula.visible() && board.app.hint_delay_seconds != kNoHint &&
+        t > board.app.hint_delay_seconds) {
+        board.beep_gated();
+        formula.set_caption(s.hint_text);
+        formula.show();
+    }
+}
+
+void shake_flask_pieces(BoardContext& board) {
+    std::array<FlaskPiece, 10> pieces;
+    for (int i = 0; i < 10; ++i) {
+        const Control& square = board.controls.initial_square[i];
+        pieces[static_cast<std::size_t>(i)] = {square.left(), square.top(), square.width()};
+    }
+    shake_flask(pieces, board.state.flask_shake_step, board.random);
+    for (int i = 0; i < 10; ++i) {
+        const FlaskPiece& piece = pieces[static_cast<std::size_t>(i)];
+        board.controls.initial_square[i].move_to(piece.left, piece.top);
+    }
+}
+
+// The last column is out: the answers are offered and the problem's clocks start.
+void end_reveal(BoardContext& board) {
+    AppState& app = board.app;
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    s.reveal_in_progress = false;
+    if (app.tutorial_pending) {
+        app.tutorial_pending = false;
+        c.initial_instructions_textbox.show();
+    }
+    c.instruction_label.set_caption(text::kClickPurpleSquare);
+    if (app.combat_game) {
+        for (Control* control : {&c.q_player_label, &c.q_player_score_label, &c.p_player_label,
+                                 &c.p_player_score_label, &c.q_combat_instructions_label,
+                                 &c.p_combat_instructions_label}) {
+            control->show();
+        }
+        c.skip_problem_command.show();
+        c.skip_problem_command.set_enabled(true);
+        ++board.window.skip_focus_serial;
+    }
+    c.bottle_image.hide();
+    board.play_always(cue::kLaser);
+    for (int i = 12; i <= 16; ++i) {
+        c.puzzle_square[i].show();
+        c.puzzle_square_background[i].show();
+    }
+    c.equal_sign_label.show();
+    c.Q_label.show();
+    c.Q_background_image.show();
+    // In Combat the squares wait for a buzz-in.
+    if (!app.combat_game) {
+        board.set_answer_squares_clickable(true);
+        c.instruction_label.show();
+    }
+    board.window.pointer = Pointer::arrow;
+    s.problem_start_time = board.clock.now();
+    s.problem_shown = true;
+    if (!app.combat_game) {
+        c.score_label.show();
+        c.time_bonus.show();
+        if (s.problem_number > 1) {
+            c.average_score_label.show();
+        }
+    }
+}
+
+void reveal_step(BoardContext& board) {
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    s.reveal_tick_count = static_cast<std::int16_t>(s.reveal_tick_count % kRevealCountWrap + 1);
+    c.score_label.hide();
+    c.average_score_label.hide();
+    if (!board.app.combat_game) {
+        c.time_bonus.hide();
+    }
+    if (s.reveal_tick_count % kTicksPerColumn == 0) {
+        // Column k: its x square, its y square (or "?") and the yellow panel behind.
+        s.revealed_count = static_cast<std::int16_t>(s.revealed_count + 1);
+        const int k = s.revealed_count;
+        for (int i : {k - 1, k + 5}) {
+            c.puzzle_square[i].show();
+            c.puzzle_square_background[i].show();
+        }
+        c.xy_back_shape[k - 1].show();
+        c.send_to_back(c.xy_back_shape[k - 1]);
+        c.X_label.show();
+        c.Y_label.show();
+        board.play_always(cue::kPop);
+    }
+    if (s.revealed_count == kColumns) {
+        end_reveal(board);
+    }
+}
+
+// The time left shows in the problem caption; a problem that runs past the
+// limit stays open and shows "Time Left 0".
+void show_time_left(BoardContext& board, double t) {
+    const int left = board.app.time_limit_seconds - board.state.elapsed_trial_seconds -
+                     static_cast<int>(std::floor(t));
+    Control& caption = board.controls.Problem_number_label;
+    if (left > 0) {
+        caption.set_caption(std::string(text::kTimeLeft) + number_text(left));
+    } else {
+        caption.set_caption(text::kTimeLeftZero);
+    }
+}
+
+// 28 on the tick the answers appear (27.5 rounds to the even 28), 25 after 2 s,
+// 0 from about 21.6 s; after 22 s it keeps its last value.
+void update_time_bonus(BoardContext& board, double t) {
+    BoardState& s = board.state;
+    s.bonus_points = saturate_int16(round_half_even(kBonusPerSecond * (kBonusSeconds - t)));
+    if (!board.app.combat_game) {
+        board.controls.time_bonus.set_caption(std::string(text::kTimeBonus) +
+                                              number_text(s.bonus_points));
+        board.controls.score_label.set_caption(std::string(text::kScore) +
+                                               number_text(kProblemPoints + s.bonus_points));
+    }
+}
+
+// What the score label shows: 100 plus the bonus, or the halved score once a
+// wrong answer has stopped the bonus.
+int problem_points(const BoardState& s) {
+    return s.answered_wrong ? s.problem_score : kProblemPoints + s.bonus_points;
+}
+
+bool game_is_over(const BoardContext& board) {
+    const BoardState& s = board.state;
+    switch (board.app.game_type) {
+        case 1:
+            return s.problem_number == kTenProblems;
+        case 2:
+            return s.elapsed_trial_seconds >= board.app.time_limit_seconds;
+        case 3:
+            return s.q_score == kCombatWinningScore || s.p_score == kCombatWinningScore;
+        default:
+            return false;
+    }
+}
+
+// One line in the data file per finished one-player game. A file that cannot be
+// written costs the record, never the game: the host tells the player.
+void record_game(BoardContext& board) {
+    AppState& app = board.app;
+    app.final_score = board.state.total_score;
+    const GameRecord record{.name = app.player_name,
+                            .date = format_record_date(board.clock.today()),
+                            .level = app.level_code,
+                            .time_trial = app.time_trial_game,
+                            .score = app.final_score,
+                            .hint_delay = app.hint_delay_seconds};
+    const FileResult result = append_game_record(app.data_file_path, record);
+    app.games_played = saturate_int16(app.games_played + 1);
+    if (app.time_trial_game) {
+        app.tried_time_trial = true;
+    }
+    if (!result.ok) {
+        board.host.score_not_saved(app.data_file_path, result.reason);
+    }
+}
+
+void end_game(BoardContext& board) {
+    const AppState& app = board.app;
+    const BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    if (app.combat_game) {
+        c.start_label.set_caption(text::kPlayAgain);
+        c.instruction_label.set_caption(text::kClickPlayAgain);
+    } else {
+        c.start_label.set_caption(text::kShowScores);
+        c.instruction_label.set_caption(text::kClickShowScores);
+    }
+    c.start_label.set_font_size(kNextProblemFont);
+    board.show_start_button();
+    for (Control* control :
+         {&c.q_player_label, &c.q_player_score_label, &c.p_player_label, &c.p_player_score_label,
+          &c.q_combat_instructions_label, &c.p_combat_instructions_label, &c.q_player_border_shape,
+          &c.p_player_border_shape, &c.skip_problem_command}) {
+        control->hide();
+    }
+    if (app.combat_game) {
+        const std::string_view winner = s.p_score < s.q_score ? text::kPlayerQ : text::kPlayerP;
+        c.advanced_well_done_label.set_caption(std::string(text::kWellDone) + std::string(winner) +
+                                               std::string(text::kCombatCheer));
+    }
+    c.correct_image.hide();
+    c.formula_label.hide();
+    c.chalk_board.show();
+    c.advanced_game_over.show();
+    if (!app.combat_game) {
+        record_game(board);  // Combat stores nothing
+    }
+}
+
+// The answered problem ends on the tick after the right click.
+void end_problem(BoardContext& board, double t) {
+    const AppState& app = board.app;
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    const bool one_player = !app.combat_game;
+    s.problem_shown = false;
+    // Only whole seconds on view count; the reveal and the pauses between
+    // problems are free.
+    s.elapsed_trial_seconds =
+        saturate_int16(s.elapsed_trial_seconds + static_cast<long long>(std::floor(t)));
+    if (one_player) {
+        // A marathon time trial stops at the largest score rather than wrapping.
+        s.total_score = saturate_int16(s.total_score + problem_points(s));
+        c.average_score_label.show();
+    }
+    if (app.ten_problem_game) {
+        const int average = s.total_score / s.problem_number;  // both positive: floor
+        c.average_score_label.set_caption(std::string(text::kAverageScore) + number_text(average));
+    } else {
+        c.average_score_label.set_caption("");
+    }
+    if (one_player) {
+        c.total_game_score_label.set_caption(std::string(text::kTotalScore) +
+                                             number_text(s.total_score));
+    }
+    if (game_is_over(board)) {
+        end_game(board);
+    } else {
+        c.start_label.set_font_size(kNextProblemFont);
+        c.start_label.set_caption(text::kNextProblem);
+        board.show_start_button();
+    }
+}
+
+}  // namespace
+
+void timer1_tick(BoardContext& board) {
+    BoardState& s = board.state;
+    const double t = board.seconds_since(s.problem_start_time);
+    show_hint_when_due(board, t);
+    if (s.reveal_in_progress) {
+        shake_flask_pieces(board);
+        reveal_step(board);
+    }
+    // The reveal may have just ended: the problem's own clock starts at 0 now.
+    const double on_view = board.seconds_since(s.problem_start_time);
+    if (s.problem_shown && board.app.time_trial_game) {
+        show_time_left(board, on_view);
+    }
+    if (on_view < kBonusSeconds && !s.answered_wrong && s.problem_shown) {
+        update_time_bonus(board, on_view);
+    }
+    if (s.problem_shown && !s.answer_pending) {
+        end_problem(board, on_view);
+    }
+}
+
+void blink_and_chalk_board(BoardContext& board) {
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    if (c.start_label.visible()) {
+        s.blink_tick_count = static_cast<std::int16_t>((s.blink_tick_count + 1) % kBlinkCountWrap);
+        if (s.blink_tick_count % kBlinkCycle == 0) {
+            c.start_label.set_text_colour(kBlack);
+        } else if (s.blink_tick_count % kBlinkCycle == kBlinkYellowAt) {
+            c.start_label.set_text_colour(kYellow);
+        }
+    }
+    if (c.chalk_board.visible()) {
+        s.chalk_board_ticks = saturate_int16(s.chalk_board_ticks + 1);
+        if (s.chalk_board_ticks == kCheerTick) {
+            board.play_gated(cue::kCheer);
+        }
+        if (s.chalk_board_ticks == kChalkBoardTicks) {
+            c.chalk_board.hide();
+            c.correct_image.show();
+            c.formula_label.show();
+        }
+    }
+}
+
+}  // namespace mz

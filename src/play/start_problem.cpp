@@ -1,0 +1,181 @@
+#include "play/start_problem.h"
+
+#include <string>
+
+#include "common/number_text.h"
+#include "common/rounding.h"
+#include "engine/board_setup.h"
+#include "engine/board_texts.h"
+#include "engine/problem_generator.h"
+
+namespace mz {
+namespace {
+
+namespace text = board_text;
+
+constexpr std::int16_t kFullProblemScore = 100;
+constexpr int kTenProblems = 10;
+
+// Hides the marks of the last Combat problem and opens buzzing for the next.
+void clear_combat_marks(BoardContext& board) {
+    BoardControls& c = board.controls;
+    BoardState& s = board.state;
+    for (Control* control :
+         {&c.q_player_label, &c.q_player_score_label, &c.p_player_label, &c.p_player_score_label,
+          &c.q_combat_instructions_label, &c.p_combat_instructions_label, &c.q_player_border_shape,
+          &c.p_player_border_shape, &c.puzzle_square_yellow_combat}) {
+        control->hide();
+    }
+    for (Control* panel :
+         {&c.q_player_label, &c.q_player_score_label, &c.p_player_label, &c.p_player_score_label}) {
+        panel->set_back_colour(kBlack);
+    }
+    s.q_buzzed_in = false;
+    s.p_buzzed_in = false;
+    s.steal_open = false;
+    s.buzz_count = 0;
+    s.buzzing_open = true;
+    c.skip_problem_command.hide();
+    s.problem_shown = false;
+    c.start_dark.hide();
+}
+
+// Everything of the last problem goes out of sight; the flask pieces go back.
+void clear_squares(BoardContext& board) {
+    BoardControls& c = board.controls;
+    for (int i = 0; i <= 16; ++i) {
+        c.puzzle_square[i].hide();
+        c.puzzle_square_background[i].hide();
+    }
+    for (Control* control : {&c.X_label, &c.Y_label, &c.Q_label, &c.Q_background_image,
+                             &c.equal_sign_label, &c.formula_label}) {
+        control->hide();
+    }
+    for (int i = 6; i <= 11; ++i) {
+        c.puzzle_square[i].set_text_colour(kBlack);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        c.Big_red_X[k].hide();
+    }
+    for (int k = 0; k < 6; ++k) {
+        c.xy_back_shape[k].hide();
+        c.xy_back_shape[k].set_back_colour(kYellow);
+    }
+    c.instruction_label.hide();
+    for (int i = 0; i < 10; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        c.initial_square[i].move_to(board.state.initial_square_left[k],
+                                    board.state.initial_square_top[k]);
+        c.initial_square[i].show();
+    }
+}
+
+bool game_is_over(const BoardContext& board) {
+    const AppState& app = board.app;
+    const BoardState& s = board.state;
+    return (s.problem_number == kTenProblems + 1 && app.ten_problem_game) ||
+           (app.time_trial_game && s.elapsed_trial_seconds >= app.time_limit_seconds);
+}
+
+// Writes the problem into the squares: x values above, y values below with the
+// hidden one as a white "?" on a white panel, the candidates in the purple row.
+void put_problem_on_board(BoardContext& board, const PuzzleProblem& problem) {
+    BoardControls& c = board.controls;
+    BoardState& s = board.state;
+    for (int k = 0; k < 6; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        c.puzzle_square[k].set_caption(std::to_string(problem.x_values[i]));
+        c.puzzle_square[k + 6].set_caption(std::to_string(problem.y_values[i]));
+    }
+    const int hidden = problem.hidden_column;
+    c.puzzle_square[hidden + 5].set_text_colour(kWhite);
+    c.puzzle_square[hidden + 5].set_caption("?");
+    c.xy_back_shape[hidden - 1].set_back_colour(kWhite);
+    for (int k = 0; k < 5; ++k) {
+        c.puzzle_square[12 + k].set_caption(
+            std::to_string(problem.answer_choices[static_cast<std::size_t>(k)]));
+    }
+    s.x_limit = 20;
+    s.correct_answer = problem.correct_answer;
+    s.answer_choices = problem.answer_choices;
+    s.answer_slot = problem.answer_slot;
+    s.choice_step = problem.choice_step;
+    s.formula_text = problem.formula_text;
+    s.hint_text = problem.hint_text;
+    c.formula_label.set_caption(problem.formula_text);  // shown after the answer
+}
+
+}  // namespace
+
+void start_problem(BoardContext& board) {
+    AppState& app = board.app;
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+
+    // 1. A finished Combat game starts over on a fresh board: scores 0 : 0.
+    if (c.start_label.caption() == text::kPlayAgain) {
+        reset_board(board);
+        load_board(board);
+    }
+
+    // 2-5.
+    clear_combat_marks(board);
+    board.play_gated(cue::kMusica);
+    clear_squares(board);
+
+    // 6-8. In a time trial the problem caption becomes the time left.
+    if (s.problem_number == 0 && app.time_trial_game) {
+        c.Problem_number_label.set_caption("");
+    }
+    s.problem_number = saturate_int16(s.problem_number + 1);
+    for (int i = 0; i <= 16; ++i) {
+        c.puzzle_square[i].set_pointer(Pointer::no_drop);
+    }
+    c.correct_image.hide();
+    if (!app.time_trial_game) {
+        std::string caption = std::string(text::kProblem) + number_text(s.problem_number);
+        if (!app.combat_game) {
+            caption += text::kOfTen;
+        }
+        c.Problem_number_label.set_caption(caption);
+    }
+    c.Problem_number_label.show();
+
+    // 9-10.
+    c.start_label.hide();
+    c.start_image.hide();
+    c.start_background_panel.hide();
+    if (!app.combat_game) {
+        c.time_bonus.set_caption(std::string(text::kTimeBonus) + "25");
+    }
+    s.problem_start_time = board.clock.now();
+    c.instruction_label.set_transparent(true);
+    board.window.key_preview = app.combat_game;
+    board.window.pointer = Pointer::hourglass;  // until the answers are offered
+    s.problem_score = kFullProblemScore;
+    s.answer_pending = true;
+    s.answered_wrong = false;
+    board.random.reseed();
+    s.revealed_count = 0;
+
+    // 11. The click after the last problem hands over to the score summary.
+    if (game_is_over(board)) {
+        if (app.time_trial_game) {
+            c.Problem_number_label.set_caption(text::kTimeLeftZero);
+        }
+        s.leaving_board = true;
+        board.host.open_summary();
+        return;
+    }
+
+    // 12. The next problem; the game clock reveals it.
+    const PuzzleProblem problem = make_problem(app.level_code, app.tutorial_pending, board.random);
+    put_problem_on_board(board, problem);
+    s.reveal_in_progress = true;
+    if (app.flask_graphics_on) {
+        c.bottle_image.show();
+    }
+    c.chalk_board.hide();
+}
+
+}  // namespace mz
