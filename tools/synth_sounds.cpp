@@ -293,7 +293,7 @@ Samples cheer() {
     Samples s = silence(1.5);
     Noise noise(37);
     for (int v = 0; v < 14; ++v) {
-        const double start = noise.between(0.0, 0.12);
+        const double start = v < 3 ? 0.0 : noise.between(0.0, 0.12);  // some cheer at once
         const double length = 1.5 - start;
         const double pitch = noise.between(180.0, 360.0);
         const double rise = noise.between(1.05, 1.35);
@@ -307,19 +307,19 @@ Samples cheer() {
             const double glide = pitch * (1.0 + (rise - 1.0) * std::min(1.0, t / 0.4));
             phase += kTwoPi * glide * (1.0 + 0.02 * std::sin(kTwoPi * 6.0 * t + offset)) / kRate;
             // A buzzing voice source (pulse-like), with breath noise mixed in.
-            const double source =
-                std::pow(std::abs(std::sin(0.5 * phase)), 12.0) * 2.0 - 0.3 + 0.6 * noise.bipolar();
+            const double source = std::pow(std::abs(std::sin(0.5 * phase)), 12.0) * 2.0 - 0.3 +
+                                  0.35 * noise.bipolar();
             const double wave = 0.6 + 0.4 * std::sin(kTwoPi * rate * t + offset);
             return wave * (f1(source) + 0.7 * f2(source) + 0.35 * f3(source));
         });
     }
     Biquad hiss = Biquad::band_pass(3000.0, 0.8);
-    mix(s, 0.0, 1.5, [&](double) { return 0.8 * hiss(noise.bipolar()); });
+    mix(s, 0.0, 1.5, [&](double) { return 0.4 * hiss(noise.bipolar()); });
     // The crowd swells quickly and dies away.
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = time_of(i);
         s[i] *=
-            (0.6 + 0.4 * std::min(1.0, t / 0.25)) * (t < 0.6 ? 1.0 : std::exp(-(t - 0.6) / 0.5));
+            (0.75 + 0.25 * std::min(1.0, t / 0.25)) * (t < 0.6 ? 1.0 : std::exp(-(t - 0.6) / 0.5));
     }
     finish(s, 0.002, 0.12);
     return s;
@@ -330,9 +330,9 @@ Samples cheer() {
 Samples applause() {
     Samples s = silence(2.0);
     Noise noise(53);
-    const int people = 22;
+    const int people = 40;
     for (int p = 0; p < people; ++p) {
-        const double period = noise.between(0.16, 0.3);
+        const double period = noise.between(0.14, 0.32);
         const double colour = noise.between(900.0, 2600.0);
         const double loud = noise.between(0.4, 1.0);
         // The first person claps at once; the others come in during their first beat.
