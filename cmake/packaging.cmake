@@ -1,0 +1,58 @@
+# Installing and packaging the game as a Linux desktop application.
+#   cmake --install build/release --prefix /usr   the program, its menu entry, icon and
+#                                                 AppStream data in the usual places
+#   (cd build/release && cpack)                   a Debian package in build/release/packages
+# The program keeps "fmath.txt" and looks for its sounds in the folder it is started
+# from (with built-in copies of the sounds), so nothing else needs installing.
+
+include(GNUInstallDirs)
+# qt_standard_project_setup() gives programs an install RPATH of $ORIGIN/../lib for
+# libraries installed beside them; the game installs none, and the installed program
+# finds Qt in the system's library folders.
+set(CMAKE_SKIP_INSTALL_RPATH ON)
+# Installing and packaging take the program as built: cpack then needs only the
+# mathzentrix target, not every test and benchmark of the tree.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+if(MZ_BUILD_UI)
+  install(FILES "${PROJECT_SOURCE_DIR}/assets/mathzentrix.desktop"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${PROJECT_SOURCE_DIR}/assets/images/window_icon.svg"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+    RENAME mathzentrix.svg)
+  install(FILES "${PROJECT_SOURCE_DIR}/assets/io.github.mathzentrix.MathZentrix.metainfo.xml"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mathzentrix)
+set(CPACK_PACKAGE_VENDOR "The Math Zentrix developers")
+set(CPACK_PACKAGE_CONTACT "The Math Zentrix developers <maintainers@users.noreply.c-seed-36b6a962.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "game that teaches school pupils mathematical functions")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The first line of the package's description is the summary above.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Each problem shows six values of x with their y; one y hides behind a question
+mark, and the pupil clicks the missing value among five answer squares. Twenty
+functions, twenty levels, the Ten Problem Game, the Time Trial Game and Combat,
+a game for two players at one keyboard.
+
+Scores are kept in fmath.txt in the folder the game is started from.")
+# The Qt libraries come from the binary's own links (dpkg-shlibdeps). What Qt loads
+# at run time does not show there: the X11 platform plugin; libXcursor, which that
+# plugin opens for the themed pointers the game keeps switching (the hand over what
+# can be clicked, the hourglass while a problem is revealed); and the fonts with the
+# metrics of the faces the game is drawn in (Liberation for Arial and Times New
+# Roman, Comic Neue for Comic Sans MS). The SVG and sound back ends ship in
+# libqt6svg6 and libqt6multimedia6 themselves. scripts/test-package checks that
+# everything the running game maps comes with these dependencies.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, libxcursor1, fonts-liberation, fonts-comic-neue")
+
+include(CPack)
