@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace mz::art {
 namespace {
@@ -55,6 +56,10 @@ const Expected kExpected[] = {
     {Role::kGoodbyeFace, "goodbye_face", 32, 32},
     {Role::kWindowIcon, "window_icon", 64, 64},
 };
+
+void PrintTo(const Expected& e, std::ostream* out) {
+    *out << e.name;
+}
 
 // Share of pixels that are not fully transparent.
 double coverage(const QImage& image) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,10 @@ struct Cue {
     double min_seconds;
     double max_seconds;
 };
+
+void PrintTo(const Cue& cue, std::ostream* out) {
+    *out << cue.name;
+}
 
 // How long each cue may last: the click and the pop must be over before the next click.
 const Cue kCues[] = {
