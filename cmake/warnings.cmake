@@ -1,6 +1,11 @@
 # Our own code is held to a strict warning level; third-party headers are not.
 function(mz_strict_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # GCC 12 reports false -Wrestrict errors inside std::string at -O2/-O3 (GCC bug
+  # 105329); they say nothing about our code, so they stay warnings there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 # A plain C++ library of one subsystem folder: no Qt anywhere in it.
