@@ -337,7 +337,9 @@ void BoardControls::reset_to_creation() {
     for_each_control([&newest](std::string_view, int, const Control& control) {
         newest = std::max(newest, control.revision());
     });
+    const int back_order = back_order_;
     *this = BoardControls();
+    back_order_ = back_order;  // a panel sent back later still goes behind all
     for_each_control([newest](std::string_view, int, Control& control) {
         control.bump_revision_to(newest + 1);
     });

@@ -1,0 +1,132 @@
+// How long one tick of the game clock takes while a problem is revealed and while
+// it is on view, and how long the start button takes to draw and lay out the next
+// problem. Each figure is per tick or per click; the set-up between them (ending a
+// problem, starting the next) is not counted.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string_view>
+
+#include "common/clock.h"
+#include "common/random.h"
+#include "engine/board_host.h"
+#include "play/board_model.h"
+#include "state/app_state.h"
+
+namespace mz {
+namespace {
+
+class SilentHost final : public BoardHost {
+  public:
+    void play_cue(std::string_view) override {}
+    void beep() override {}
+    void show_info(std::string_view, std::string_view) override {}
+    void reopen_board() override {}
+    void open_summary() override {}
+    void score_not_saved(const std::string&, const std::string&) override {}
+};
+
+using Stopwatch = std::chrono::steady_clock;
+
+// A time trial answered at once never runs out of time, so problems follow one
+// another for as long as the benchmark wants them.
+struct Board {
+    Board() {
+        select_game(app, GameKind::time_trial);
+        app.level_code = 20;  // every function in the mix
+        app.tutorial_pending = false;
+        app.player_name = "Bench";
+        fresh();
+    }
+
+    // A new board: the trial's used seconds start again from 0.
+    void fresh() {
+        model = std::make_unique<BoardModel>(app, clock, random, host);
+        model->load();
+    }
+
+    void tick() {
+        clock.advance(0.1);
+        model->on_timer1();
+    }
+
+    void reveal() {
+        while (!model->state().problem_shown) {
+            tick();
+        }
+    }
+
+    void answer_and_end() {
+        for (int i = 12; i <= 16; ++i) {
+            if (model->state().answer_choices[static_cast<std::size_t>(i - 12)] ==
+                model->state().correct_answer) {
+                model->click_square(i);
+                break;
+            }
+        }
+        model->on_timer1();  // the same instant: no time-trial seconds used
+    }
+
+    AppState app;
+    FakeClock clock{1000.0};
+    SystemRandom random{42};
+    SilentHost host;
+    std::unique_ptr<BoardModel> model;
+};
+
+double seconds(Stopwatch::time_point from, Stopwatch::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void BM_Timer1TickDuringReveal(benchmark::State& state) {
+    Board board;
+    constexpr int kRevealTicks = 18;
+    for (auto _ : state) {
+        board.model->click_start();
+        const auto from = Stopwatch::now();
+        for (int i = 0; i < kRevealTicks; ++i) {
+            board.tick();
+        }
+        const auto to = Stopwatch::now();
+        state.SetIterationTime(seconds(from, to) / kRevealTicks);
+        board.answer_and_end();
+    }
+}
+BENCHMARK(BM_Timer1TickDuringReveal)->UseManualTime();
+
+void BM_Timer1TickOpenProblem(benchmark::State& state) {
+    Board board;
+    constexpr int kOpenTicks = 250;  // 25 s on view: the bonus changes, then rests
+    for (auto _ : state) {
+        board.model->click_start();
+        board.reveal();
+        const auto from = Stopwatch::now();
+        for (int i = 0; i < kOpenTicks; ++i) {
+            board.tick();
+        }
+        const auto to = Stopwatch::now();
+        state.SetIterationTime(seconds(from, to) / kOpenTicks);
+        board.answer_and_end();
+        if (board.model->state().elapsed_trial_seconds > 60) {
+            board.fresh();  // keeps the trial from running out
+        }
+    }
+}
+BENCHMARK(BM_Timer1TickOpenProblem)->UseManualTime();
+
+void BM_StartProblem(benchmark::State& state) {
+    Board board;
+    for (auto _ : state) {
+        const auto from = Stopwatch::now();
+        board.model->click_start();
+        const auto to = Stopwatch::now();
+        state.SetIterationTime(seconds(from, to));
+        board.reveal();
+        board.answer_and_end();
+    }
+}
+BENCHMARK(BM_StartProblem)->UseManualTime();
+
+}  // namespace
+}  // namespace mz
