@@ -65,10 +65,10 @@ fail() {
 
 launcher=$(daemon at-spi-bus-launcher) || fail "no AT-SPI bus launcher"
 registryd=$(daemon at-spi2-registryd) || fail "no AT-SPI registry daemon"
-"$launcher" --launch-immediately 2>/dev/null &
+"$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 wait_until 10 a11y_bus_is_up || fail "the AT-SPI bus did not come up within 10 s"
-"$registryd" 2>/dev/null &
+"$registryd" >/dev/null 2>&1 &
 pids+=($!)
 wait_until 10 registry_is_up || fail "the AT-SPI registry did not come up within 10 s"
 
