@@ -82,7 +82,7 @@ int divisor_of(const FunctionParams& params) {
     return params.divisor < 1 ? 1 : params.divisor;
 }
 
-std::string join_b_term(std::string head, int b, std::string_view tail) {
+std::string join_b_term(const std::string& head, int b, std::string_view tail) {
     // The sign is written as a word-like " + " or " - " and the magnitude with its blank.
     if (b > 0) {
         return head + " + " + number_text(b) + std::string(tail);
@@ -91,7 +91,7 @@ std::string join_b_term(std::string head, int b, std::string_view tail) {
 }
 
 std::string formula_function_1(const FunctionParams& p) {
-    const std::string head = p.coef_a == 1 ? "y = x " : "y = " + number_text(p.coef_a) + "x ";
+    std::string head = p.coef_a == 1 ? "y = x " : "y = " + number_text(p.coef_a) + "x ";
     if (p.coef_b == 0) {
         return head;
     }

@@ -301,10 +301,10 @@ bool parse_record_line(std::string_view line, GameRecord& record) {
     std::string_view fields[6];
     std::size_t pos = 0;
     bool ended = false;
-    for (int i = 0; i < 6; ++i) {
+    for (std::string_view& field : fields) {
         if (ended)
             return false;  // the line ended before the sixth field
-        if (!next_field(line, pos, fields[i], ended))
+        if (!next_field(line, pos, field, ended))
             return false;
     }
     std::int16_t level;

@@ -103,7 +103,7 @@ void RankLadders::tick() {
 
 void RankLadders::step(int rank, int& s, int first_rung) {
     const auto rung = [&](int offset) -> bool& {
-        return rungs_[static_cast<std::size_t>(first_rung + offset)];
+        return rungs_.at(static_cast<std::size_t>(first_rung) + static_cast<std::size_t>(offset));
     };
     ++s;
     if (s > rank + 2) {

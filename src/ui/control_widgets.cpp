@@ -59,7 +59,7 @@ QFont font_of(const Control& control) {
 
 // Answer squares and the hidden y read as what they are, the other controls by their caption.
 QString accessible_name_of(std::string_view name, int index, const Control& control) {
-    const QString caption = QString::fromStdString(control.caption());
+    QString caption = QString::fromStdString(control.caption());
     if (name == "puzzle_square") {
         if (index <= 5)
             return "x value " + caption;
