@@ -93,7 +93,8 @@ void BM_Timer1TickDuringReveal(benchmark::State& state) {
         board.answer_and_end();
     }
 }
-BENCHMARK(BM_Timer1TickDuringReveal)->UseManualTime();
+// The untimed set-up dwarfs the ticks, so the number of problems is fixed.
+BENCHMARK(BM_Timer1TickDuringReveal)->UseManualTime()->Iterations(50000);
 
 void BM_Timer1TickOpenProblem(benchmark::State& state) {
     Board board;
@@ -113,7 +114,7 @@ void BM_Timer1TickOpenProblem(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Timer1TickOpenProblem)->UseManualTime();
+BENCHMARK(BM_Timer1TickOpenProblem)->UseManualTime()->Iterations(4000);
 
 void BM_StartProblem(benchmark::State& state) {
     Board board;
@@ -126,7 +127,7 @@ void BM_StartProblem(benchmark::State& state) {
         board.answer_and_end();
     }
 }
-BENCHMARK(BM_StartProblem)->UseManualTime();
+BENCHMARK(BM_StartProblem)->UseManualTime()->Iterations(50000);
 
 }  // namespace
 }  // namespace mz
