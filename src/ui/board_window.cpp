@@ -153,21 +153,21 @@ void BoardWindow::after_shown() {
 
 void BoardWindow::build_controls() {
     std::map<Parent, QWidget*> containers{{Parent::window, client_}};
-    auto& controls = const_cast<BoardControls&>(model_.controls());
-    controls.for_each_control([&](std::string_view name, int index, const Control& control) {
-        QWidget* parent = containers.at(control.look().parent);
-        QWidget* widget = create_control_widget(parent, name, index, control);
-        if (name == "bottle_image")
-            containers[Parent::bottle_image] = widget;
-        if (name == "chalk_board")
-            containers[Parent::chalk_board] = widget;
-        if (name == "advanced_game_over")
-            containers[Parent::advanced_game_over] = widget;
-        if (name == "status_bar_image")
-            containers[Parent::status_bar_image] = widget;
-        entries_.push_back(
-            Entry{name, index, &control, widget, control.revision(), control.stack_order()});
-    });
+    model_.controls().for_each_control(
+        [&](std::string_view name, int index, const Control& control) {
+            QWidget* parent = containers.at(control.look().parent);
+            QWidget* widget = create_control_widget(parent, name, index, control);
+            if (name == "bottle_image")
+                containers[Parent::bottle_image] = widget;
+            if (name == "chalk_board")
+                containers[Parent::chalk_board] = widget;
+            if (name == "advanced_game_over")
+                containers[Parent::advanced_game_over] = widget;
+            if (name == "status_bar_image")
+                containers[Parent::status_bar_image] = widget;
+            entries_.push_back(
+                Entry{name, index, &control, widget, control.revision(), control.stack_order()});
+        });
     // Stack the siblings back to front.
     std::vector<const Entry*> order;
     for (const auto& entry : entries_)
@@ -318,6 +318,7 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
         timer1_.stop();
         timer2_.stop();
         event->accept();
+        shell_.window_closing(Window::board, this);
     } else {
         event->ignore();  // No: the game and its clocks go on as they were
     }

@@ -1,3 +1,5 @@
+#include <QCloseEvent>
+
 #include "ui/goodbye_window.h"
 
 #include <QPushButton>
@@ -31,6 +33,12 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : QWidget(nullptr, game_window_flags(
     connect(exit_command_, &QPushButton::clicked, this, [this] { shell_.flow().goodbye_exit(); });
 
     place_window(this, false);
+}
+
+void GoodbyeWindow::closeEvent(QCloseEvent* event) {
+    // No close rule here: the close box simply closes the window.
+    event->accept();
+    shell_.window_closing(Window::goodbye, this);
 }
 
 }  // namespace mz::ui

@@ -18,6 +18,9 @@ class GoodbyeWindow final : public QWidget {
     QPushButton* exit_button() const { return exit_command_; }
     QLabel* goodbye_label() const { return goodbye_label_; }
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     Shell& shell_;
     QLabel* goodbye_label_ = nullptr;

@@ -1,3 +1,5 @@
+#include <QCloseEvent>
+
 #include "ui/help_window.h"
 
 #include <QLabel>
@@ -48,6 +50,12 @@ HelpWindow::HelpWindow(Shell& shell)
 
     // The program does not centre this window: its client area opens at 234,144.
     setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    // No close rule here: the close box simply closes the window.
+    event->accept();
+    shell_.window_closing(Window::help, this);
 }
 
 }  // namespace mz::ui

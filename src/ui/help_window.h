@@ -22,6 +22,9 @@ class HelpWindow final : public QWidget {
     QPlainTextEdit* text_box() const { return explanation_; }
     QPushButton* ok_button() const { return ok_button_; }
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     Shell& shell_;
     int topic_ = 0;

@@ -79,14 +79,6 @@ QWidget* Shell::create(Window which) {
 void Shell::open_window(Window which) {
     QWidget* widget = create(which);
     windows_[static_cast<std::size_t>(which)] = widget;
-    QObject::connect(widget, &QObject::destroyed, widget, [this, which, widget] {
-        if (ended_)
-            return;
-        auto& slot = windows_[static_cast<std::size_t>(which)];
-        if (slot == nullptr || slot.data() == widget) {
-            flow_.window_closed(which);
-        }
-    });
     widget->show();
     widget->raise();
     widget->activateWindow();
@@ -118,12 +110,20 @@ void Shell::open_help(int topic) {
     }
     auto* help = new HelpWindow(*this);
     windows_[static_cast<std::size_t>(Window::help)] = help;
-    QObject::connect(help, &QObject::destroyed, help, [this] {
-        if (!ended_)
-            flow_.window_closed(Window::help);
-    });
     flow_.help_opened();
     help->show();
+}
+
+void Shell::window_closing(Window which, QWidget* widget) {
+    if (ended_)
+        return;
+    auto& slot = windows_[static_cast<std::size_t>(which)];
+    if (slot == widget) {
+        slot = nullptr;
+    } else if (slot != nullptr) {
+        return;  // a newer window of that kind is already open
+    }
+    flow_.window_closed(which);
 }
 
 void Shell::show_about(QWidget* parent) {

@@ -51,6 +51,8 @@ class Shell final : public FlowHost {
     void open_help(int topic);
     // The about box.
     void show_about(QWidget* parent);
+    // Every window calls this from its close event once it has agreed to close.
+    void window_closing(Window which, QWidget* widget);
 
     // FlowHost
     void open_window(Window which) override;

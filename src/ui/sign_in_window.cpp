@@ -134,6 +134,7 @@ bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {
 void SignInWindow::closeEvent(QCloseEvent* event) {
     if (shell_.flow().close_requested(Window::sign_in)) {
         event->accept();
+        shell_.window_closing(Window::sign_in, this);
     } else {
         event->ignore();
     }

@@ -89,6 +89,7 @@ void SplashWindow::closeEvent(QCloseEvent* event) {
     if (shell_.flow().close_requested(Window::splash)) {
         timer_.stop();
         event->accept();
+        shell_.window_closing(Window::splash, this);
     } else {
         event->ignore();  // No: the animation goes on and still hands over at tick 73
     }

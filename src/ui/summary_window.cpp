@@ -347,6 +347,7 @@ void SummaryWindow::show_rungs() {
 void SummaryWindow::closeEvent(QCloseEvent* event) {
     if (shell_.flow().close_requested(Window::summary)) {
         event->accept();
+        shell_.window_closing(Window::summary, this);
     } else {
         event->ignore();
     }
