@@ -39,6 +39,8 @@ struct MenuChecks {
     bool ten_problem_game_menu = false;
     bool time_trial_menu = false;
     bool combat_menu = false;
+
+    friend bool operator==(const MenuChecks&, const MenuChecks&) = default;
 };
 
 // The check marks for the current settings. A damaged level code checks level 1;

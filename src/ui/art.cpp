@@ -1,5 +1,6 @@
 #include "ui/art.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -75,9 +76,21 @@ void paint_placeholder(QPainter& painter, QRectF area, const QColor& colour) {
 
 using CacheKey = std::tuple<int, int, int, qint64>;
 
+std::map<CacheKey, QPixmap> pixmap_cache;
+
+void clear_pixmap_cache() {
+    pixmap_cache.clear();
+}
+
+// Pixmaps must go while the application still exists, not at static destruction
+// after it: the cache is emptied as the application shuts down.
 std::map<CacheKey, QPixmap>& cache() {
-    static std::map<CacheKey, QPixmap> pixmaps;
-    return pixmaps;
+    static const bool cleared_at_exit = [] {
+        qAddPostRoutine(clear_pixmap_cache);
+        return true;
+    }();
+    (void)cleared_at_exit;
+    return pixmap_cache;
 }
 
 }  // namespace

@@ -149,6 +149,12 @@ void BoardWindow::tick2() {
 void BoardWindow::after_shown() {
     activateWindow();
     client_->setFocus();
+    // The time-trial suggestion of the load step, now over the shown board.
+    while (!pending_info_.empty()) {
+        const auto [title, text] = pending_info_.front();
+        pending_info_.erase(pending_info_.begin());
+        shell_.dialogs().information(this, title, text);
+    }
 }
 
 void BoardWindow::build_controls() {
@@ -235,7 +241,10 @@ void BoardWindow::render() {
     const QString caption = QString::fromStdString(window.caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);
-    client_->setCursor(window_cursor(window.pointer));
+    if (shown_pointer_ != window.pointer) {
+        shown_pointer_ = window.pointer;
+        client_->setCursor(window_cursor(window.pointer));
+    }
     if (timer1_.interval() != window.timer1_interval_ms)
         timer1_.setInterval(window.timer1_interval_ms);
     if (window.placement_serial != placement_serial_) {
@@ -247,7 +256,10 @@ void BoardWindow::render() {
         if (skip_button_ != nullptr && skip_button_->isVisible())
             skip_button_->setFocus();
     }
-    menus_->set_checks(model_.menu_checks());
+    if (shown_checks_ != model_.menu_checks()) {
+        shown_checks_ = model_.menu_checks();
+        menus_->set_checks(*shown_checks_);
+    }
 }
 
 QWidget* BoardWindow::control_widget(std::string_view name, int index) const {
@@ -333,6 +345,10 @@ void BoardWindow::beep() {
 }
 
 void BoardWindow::show_info(std::string_view title, std::string_view text) {
+    if (!isVisible()) {
+        pending_info_.emplace_back(qs(title), qs(text));
+        return;
+    }
     shell_.dialogs().information(this, qs(title), qs(text));
 }
 

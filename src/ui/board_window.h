@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/board_host.h"
@@ -79,6 +81,10 @@ class BoardWindow final : public QMainWindow, public BoardHost {
     QWidget* skip_button_ = nullptr;
     QTimer timer1_;
     QTimer timer2_;
+    // Messages of the load step wait until the board is on screen, so they come over it.
+    std::vector<std::pair<QString, QString>> pending_info_;
+    std::optional<MenuChecks> shown_checks_;
+    std::optional<Pointer> shown_pointer_;
     std::uint32_t placement_serial_ = 0;
     std::uint32_t skip_focus_serial_ = 0;
     bool start_pressed_ = false;

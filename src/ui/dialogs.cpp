@@ -24,8 +24,7 @@ void MessageBoxDialogs::exclamation(QWidget* parent, const QString& title, const
 }
 
 void MessageBoxDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    exclamation(parent, title, text);
 }
 
 }  // namespace mz::ui

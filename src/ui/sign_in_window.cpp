@@ -116,7 +116,15 @@ void SignInWindow::accept_listed_name() {
         return;
     if (shell_.state().sound_on)
         shell_.play_cue("Musica.wav");
-    sign_in_returning_player(shell_.state(), item->text().toStdString());
+    const FileResult read = sign_in_returning_player(shell_.state(), item->text().toStdString());
+    if (!read) {
+        // The player still plays, with the start-up settings instead of the last game's.
+        shell_.dialogs().warning(this, QStringLiteral("Math Zentrix"),
+                                 QStringLiteral("Your last game's settings could not be read from "
+                                                "\"%1\" (%2).")
+                                     .arg(QString::fromStdString(shell_.state().data_file_path),
+                                          QString::fromStdString(read.reason)));
+    }
     shell_.flow().signed_in();
 }
 

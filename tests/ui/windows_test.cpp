@@ -45,8 +45,11 @@ class ScriptedDialogs final : public Dialogs {
         quit_answers.pop_front();
         return yes;
     }
-    void information(QWidget*, const QString& title, const QString& text) override {
+    // Whether each information box came over a window that was already on screen.
+    std::vector<bool> over_visible_window;
+    void information(QWidget* parent, const QString& title, const QString& text) override {
         shown.emplace_back(title, text);
+        over_visible_window.push_back(parent != nullptr && parent->isVisible());
     }
     void exclamation(QWidget*, const QString& title, const QString& text) override {
         shown.emplace_back(title, text);
@@ -373,6 +376,25 @@ TEST_F(WindowTest, InCombatQAndPReachTheBoardEvenWhileSkipHasTheFocus) {
     EXPECT_EQ(caption_of(b, "instruction_label"), "Player Q please click on the correct answer.");
     EXPECT_EQ(b->control_widget("puzzle_square", 12)->cursor().shape(), Qt::BitmapCursor)
         << "the answer squares take the hand";
+}
+
+TEST_F(WindowTest, TheTimeTrialSuggestionComesOverTheShownBoardOnce) {
+    std::string file;
+    for (int i = 0; i < 3; ++i)
+        file += "\"Ann Lee\",\"03-14-1998\",2,#FALSE#,900,30\r\n";
+    write_file(file);
+    SignInWindow* window = sign_in();
+    window->name_list()->setCurrentRow(0);
+    QTest::keyClick(window->name_list(), Qt::Key_Return);
+    settle();
+    ASSERT_NE(board(), nullptr);
+    ASSERT_EQ(dialogs_.shown.size(), 1U);
+    EXPECT_EQ(dialogs_.shown[0].first, "Try the time-trial game.");
+    EXPECT_TRUE(dialogs_.over_visible_window[0]);
+    EXPECT_EQ(state_.games_played, 4);
+    board()->menus().level_set_menu[4]->trigger();  // a rebuilt board does not ask again
+    settle();
+    EXPECT_EQ(dialogs_.shown.size(), 1U);
 }
 
 }  // namespace
