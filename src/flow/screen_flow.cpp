@@ -39,6 +39,11 @@ void ScreenFlow::splash_finished() {
     open(Window::sign_in);
 }
 
+void ScreenFlow::sign_in_accepted() {
+    if (state_.sound_on)
+        host_.play_cue("Musica.wav");
+}
+
 void ScreenFlow::signed_in() {
     const Busy busy(busy_);
     close(Window::sign_in);
@@ -56,6 +61,15 @@ void ScreenFlow::game_over() {
     close(Window::board);
     close(Window::summary);
     open(Window::summary);
+}
+
+void ScreenFlow::summary_shown() {
+    if (state_.sound_on)
+        host_.play_cue("5applaus.wav");
+}
+
+void ScreenFlow::promotion_shown() {
+    host_.play_cue("ds9sting.wav");
 }
 
 void ScreenFlow::summary_play_again() {

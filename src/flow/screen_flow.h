@@ -38,9 +38,13 @@ class ScreenFlow {
     void start();  // the splash opens first; nothing else runs before it
 
     void splash_finished();  // tick 73 of the animation, or any key on the splash
-    void signed_in();        // a player signed in (OK, Enter or a pick from the list)
+    // A typed name passed its checks, or a listed name was taken: the click sound.
+    void sign_in_accepted();
+    void signed_in();        // the player is signed in (OK, Enter or a pick from the list)
     void rebuild_board();    // a Level, game or hint delay command, or Combat "Play Again"
     void game_over();        // the start button reads "show scores" and is clicked
+    void summary_shown();    // the applause, when the sound is on
+    void promotion_shown();  // a new rank is cheered whatever the sound setting
     void summary_play_again();
 
     // The Exit command of the sign-in screen, the board or the summary.

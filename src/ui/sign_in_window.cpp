@@ -104,8 +104,7 @@ void SignInWindow::accept_typed_name() {
         player_name_textbox_->setFocus();
         return;
     }
-    if (shell_.state().sound_on)
-        shell_.play_cue("Musica.wav");
+    shell_.flow().sign_in_accepted();
     sign_in_new_player(shell_.state(), typed);
     shell_.flow().signed_in();
 }
@@ -114,8 +113,7 @@ void SignInWindow::accept_listed_name() {
     const QListWidgetItem* item = player_name_list_->currentItem();
     if (item == nullptr || !item->isSelected())
         return;
-    if (shell_.state().sound_on)
-        shell_.play_cue("Musica.wav");
+    shell_.flow().sign_in_accepted();
     const FileResult read = sign_in_returning_player(shell_.state(), item->text().toStdString());
     if (!read) {
         // The player still plays, with the start-up settings instead of the last game's.

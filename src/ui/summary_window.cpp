@@ -311,15 +311,13 @@ void SummaryWindow::build_promotion_panel() {
 }
 
 void SummaryWindow::after_shown() {
-    if (shell_.state().sound_on) {
-        shell_.play_cue("5applaus.wav");
-    }
+    shell_.flow().summary_shown();
     if (texts_.promotion) {
         // The panel waits on a timer, not a nested loop: the ladders tick on behind
         // it and the menus still answer.
         promotion_panel_->raise();
         promotion_panel_->show();
-        shell_.play_cue("ds9sting.wav");  // a new rank is cheered whatever the sound setting
+        shell_.flow().promotion_shown();
         promotion_timer_.start();
     }
     if (!timer1_.isActive()) {

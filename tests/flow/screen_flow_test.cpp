@@ -86,15 +86,17 @@ TEST_F(FlowFixture, AWholeVisitFromSplashToGoodbyeAsksOnlyAtTheEnd) {
     flow.start();
     flow.splash_finished();
     flow.splash_finished();  // a key and tick 73 both arriving hand over once
+    flow.sign_in_accepted();
     flow.signed_in();
     flow.rebuild_board();
     flow.game_over();
     flow.summary_play_again();
     EXPECT_EQ(shell.questions, 0);
-    EXPECT_EQ(shell.log, (std::vector<std::string>{
-                             "open splash", "close splash", "open sign_in", "close sign_in",
-                             "open board", "close board", "open board", "close board",
-                             "open summary", "cue Musica.wav", "close summary", "open board"}));
+    EXPECT_EQ(shell.log,
+              (std::vector<std::string>{"open splash", "close splash", "open sign_in",
+                                        "cue Musica.wav", "close sign_in", "open board",
+                                        "close board", "open board", "close board", "open summary",
+                                        "cue Musica.wav", "close summary", "open board"}));
     EXPECT_FALSE(shell.ended);
     EXPECT_TRUE(flow.is_open(Window::board));
 }
@@ -126,17 +128,21 @@ TEST_F(FlowFixture, SignInExitPlaysTheClickFirstAndLeavesTheSignInBehind) {
     EXPECT_TRUE(flow.is_open(Window::sign_in));
 }
 
-TEST_F(FlowFixture, SoundOffSilencesTheClicksOfTheFlow) {
+TEST_F(FlowFixture, SoundOffSilencesTheClicksAndTheApplauseButNotTheSting) {
     state.sound_on = false;
     flow.start();
     flow.splash_finished();
     shell.answers = {false};
     flow.exit_command(Window::sign_in);
+    flow.sign_in_accepted();
     flow.signed_in();
     flow.game_over();
+    flow.summary_shown();
     flow.summary_play_again();
     for (const auto& line : shell.log)
         EXPECT_EQ(line.find("cue"), std::string::npos) << line;
+    flow.promotion_shown();
+    EXPECT_EQ(shell.log.back(), "cue ds9sting.wav");
 }
 
 TEST_F(FlowFixture, PlayersCloseRequestIsQuestionedNoKeepsTheWindowYesOpensGoodbyeFirst) {
