@@ -1,5 +1,7 @@
 #include "players/sign_in.h"
 
+#include <algorithm>
+
 #include <limits>
 #include <new>
 #include <unordered_set>
@@ -23,6 +25,15 @@ std::vector<std::string> read_roster(const std::string& path, FileResult* result
     }
     if (result != nullptr)
         *result = outcome;
+    return names;
+}
+
+std::vector<std::string> roster_in_list_order(std::vector<std::string> names) {
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string small_a = to_small_letters(a);
+        const std::string small_b = to_small_letters(b);
+        return small_a != small_b ? small_a < small_b : a < b;
+    });
     return names;
 }
 

@@ -36,6 +36,10 @@ struct SignInRefusal {
 // limit. `result` (when given) receives the outcome of reading the file.
 std::vector<std::string> read_roster(const std::string& path, FileResult* result = nullptr);
 
+// The roster as the sign-in list shows it: alphabetical whatever the capitals,
+// names that differ only in capitals in byte order. The roster keeps the file's order.
+std::vector<std::string> roster_in_list_order(std::vector<std::string> names);
+
 // The start-up roster read: creates the data file when it is missing, then fills
 // state.roster_names from it. A file that cannot be made or read leaves the
 // roster empty (only new players can sign in) and says why.

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <algorithm>
 
 #include "players/sign_in.h"
 #include "ui/dialogs.h"
@@ -57,15 +56,10 @@ SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags())
     player_name_list_->setAccessibleName("known players");
     player_name_list_->setFont(times);
     player_name_list_->setGeometry(345, 190, 200, 213);
-    // Listed alphabetically, capitals or not; the roster itself keeps the file's order.
     QStringList names;
-    for (const auto& name : shell_.state().roster_names) {
+    for (const auto& name : roster_in_list_order(shell_.state().roster_names)) {
         names << QString::fromStdString(name);
     }
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
     player_name_list_->addItems(names);
     player_name_list_->installEventFilter(this);
 

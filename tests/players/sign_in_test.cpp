@@ -132,6 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(RosterListOrder, IsAlphabeticalWhateverTheCapitals) {
+    // Letters outside A-Z follow Z, in the order of their codes.
+    const std::vector<std::string> roster = {"bob", "Ann Lee", "Émile", "ann lee", "Zoe", "adam"};
+    EXPECT_EQ(roster_in_list_order(roster),
+              (std::vector<std::string>{"adam", "Ann Lee", "ann lee", "bob", "Zoe", "Émile"}));
+}
+
 TEST(PlayerFirstName, IsTheNameUpToItsFirstBlank) {
     const std::pair<std::string, std::string> cases[] = {
         {"Ann Lee", "Ann"},     {"Sam", "Sam"}, {" Ann", ""},
