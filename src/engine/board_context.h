@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -63,6 +64,48 @@ struct BoardContext {
         controls.start_image.show();
         controls.start_background_panel.show();
     }
+
+    // The start button offers the next problem, in its smaller caption font.
+    void offer_next_problem(std::string_view caption) {
+        controls.start_label.set_font_size(kNextProblemFont);
+        controls.start_label.set_caption(caption);
+        show_start_button();
+    }
+
+    // The value a candidate square (12..16) holds.
+    int answer_in(int square) const {
+        return state.answer_choices[static_cast<std::size_t>(square - 12)];
+    }
+
+    // An answer square goes with its frame and its red cross.
+    void hide_answer_square(int square) {
+        controls.puzzle_square[square].hide();
+        controls.puzzle_square_background[square].hide();
+        controls.Big_red_X[square - 11].hide();
+    }
+
+    // Skip Problem is shown enabled and takes the keyboard focus, or goes.
+    void show_skip_button() {
+        controls.skip_problem_command.show();
+        controls.skip_problem_command.set_enabled(true);
+        ++window.skip_focus_serial;
+    }
+    void hide_skip_button() {
+        controls.skip_problem_command.hide();
+        controls.skip_problem_command.set_enabled(false);
+    }
+
+    // The two players' name panels, score labels and instruction lines.
+    std::array<Control*, 6> combat_panels() {
+        return {&controls.q_player_label,
+                &controls.q_player_score_label,
+                &controls.p_player_label,
+                &controls.p_player_score_label,
+                &controls.q_combat_instructions_label,
+                &controls.p_combat_instructions_label};
+    }
+
+    static constexpr double kNextProblemFont = 12;
 };
 
 }  // namespace mz

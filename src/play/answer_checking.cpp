@@ -77,9 +77,7 @@ void right_answer(BoardContext& board, int index) {
     // The chosen square is the only candidate left.
     for (int j = kFirstAnswerSquare; j <= kLastAnswerSquare; ++j) {
         if (j != index) {
-            c.puzzle_square[j].hide();
-            c.puzzle_square_background[j].hide();
-            c.Big_red_X[j - 11].hide();
+            board.hide_answer_square(j);
         }
     }
     board.play_gated(cue::kTada);
@@ -102,7 +100,7 @@ void click_square(BoardContext& board, int index) {
     }
     board.controls.puzzle_square_yellow.hide();
     board.play_gated(cue::kMusica);
-    const int value = board.state.answer_choices[static_cast<std::size_t>(index - 12)];
+    const int value = board.answer_in(index);
     if (value != board.state.correct_answer) {
         wrong_answer(board, index);
     } else {

@@ -13,8 +13,6 @@ namespace text = board_text;
 
 enum class Player { q, p };
 
-constexpr double kNextProblemFont = 12;
-
 Player other(Player who) {
     return who == Player::q ? Player::p : Player::q;
 }
@@ -77,27 +75,6 @@ void add_point(PlayerParts& player, int change) {
                                     std::to_string(player.score));
 }
 
-void hide_skip(BoardContext& board) {
-    board.controls.skip_problem_command.hide();
-    board.controls.skip_problem_command.set_enabled(false);
-}
-
-void show_skip(BoardContext& board) {
-    board.controls.skip_problem_command.show();
-    board.controls.skip_problem_command.set_enabled(true);
-    ++board.window.skip_focus_serial;
-}
-
-int answer_in(const BoardContext& board, int square) {
-    return board.state.answer_choices[static_cast<std::size_t>(square - 12)];
-}
-
-void hide_answer_square(BoardContext& board, int square) {
-    board.controls.puzzle_square[square].hide();
-    board.controls.puzzle_square_background[square].hide();
-    board.controls.Big_red_X[square - 11].hide();
-}
-
 // The thick yellow frame marks the right square, with a beep.
 void frame_right_square(BoardContext& board, int square) {
     const Control& target = board.controls.puzzle_square[square];
@@ -114,8 +91,8 @@ void show_formula(BoardContext& board) {
 // Nobody solved it: only the right square stays, framed, and the formula shows.
 void show_solution(BoardContext& board) {
     for (int j = 12; j <= 16; ++j) {
-        if (answer_in(board, j) != board.state.correct_answer) {
-            hide_answer_square(board, j);
+        if (board.answer_in(j) != board.state.correct_answer) {
+            board.hide_answer_square(j);
         } else {
             frame_right_square(board, j);
         }
@@ -125,16 +102,14 @@ void show_solution(BoardContext& board) {
 
 void close_problem(BoardContext& board) {
     board.controls.instruction_label.set_caption(text::kClickNextProblem);
-    board.controls.start_label.set_font_size(kNextProblemFont);
-    board.controls.start_label.set_caption(text::kNextProblem);
-    board.show_start_button();
+    board.offer_next_problem(text::kNextProblem);
 }
 
 // The other player gets 10 seconds to buzz in.
 void offer_steal(BoardContext& board, Player thief) {
     PlayerParts x = parts(board, thief);
     x.instructions.show();
-    show_skip(board);
+    board.show_skip_button();
     board.state.steal_open = true;
     board.state.steal_start_time = board.clock.now();
     set_panel_colour(x, kBlack);
@@ -149,7 +124,7 @@ void end_turn(BoardContext& board, Player who) {
     add_point(y, -1);
     board.set_answer_squares_clickable(false);
     set_panel_colour(y, kLockedOutGrey);
-    hide_skip(board);
+    board.hide_skip_button();
 }
 
 // Whoever still has the buzz-in offer (their instructions show) is out too.
@@ -168,7 +143,7 @@ void lock_out_waiting_players(BoardContext& board) {
 void buzz_in(BoardContext& board, Player who) {
     BoardState& s = board.state;
     BoardControls& c = board.controls;
-    hide_skip(board);
+    board.hide_skip_button();
     s.steal_open = false;
     c.average_score_label.show();
     s.buzzing_open = false;
@@ -258,7 +233,7 @@ bool combat_tick(BoardContext& board) {
             return false;
         }
         s.steal_open = false;
-        hide_skip(board);
+        board.hide_skip_button();
         lock_out_waiting_players(board);
         close_problem(board);
         show_solution(board);
@@ -296,11 +271,11 @@ void combat_wrong_answer(BoardContext& board, int clicked_square) {
     }
     // Both have failed: the right square is framed; the clicked one keeps its cross.
     for (int j = 12; j <= 16; ++j) {
-        if (answer_in(board, j) == board.state.correct_answer) {
+        if (board.answer_in(j) == board.state.correct_answer) {
             frame_right_square(board, j);
             close_problem(board);
         } else if (j != clicked_square) {
-            hide_answer_square(board, j);
+            board.hide_answer_square(j);
         }
     }
     show_formula(board);

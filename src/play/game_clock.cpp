@@ -26,7 +26,6 @@ constexpr int kRevealCountWrap = 30000;
 constexpr int kProblemPoints = 100;
 constexpr int kCombatWinningScore = 5;
 constexpr int kTenProblems = 10;
-constexpr double kNextProblemFont = 12;
 // The blink: black for five ticks of Timer2, yellow for three.
 constexpr int kBlinkCycle = 8;
 constexpr int kBlinkYellowAt = 5;
@@ -72,14 +71,10 @@ void end_reveal(BoardContext& board) {
     }
     c.instruction_label.set_caption(text::kClickPurpleSquare);
     if (app.combat_game) {
-        for (Control* control : {&c.q_player_label, &c.q_player_score_label, &c.p_player_label,
-                                 &c.p_player_score_label, &c.q_combat_instructions_label,
-                                 &c.p_combat_instructions_label}) {
+        for (Control* control : board.combat_panels()) {
             control->show();
         }
-        c.skip_problem_command.show();
-        c.skip_problem_command.set_enabled(true);
-        ++board.window.skip_focus_serial;
+        board.show_skip_button();
     }
     c.bottle_image.hide();
     board.play_always(cue::kLaser);
@@ -213,14 +208,14 @@ void end_game(BoardContext& board) {
         c.start_label.set_caption(text::kShowScores);
         c.instruction_label.set_caption(text::kClickShowScores);
     }
-    c.start_label.set_font_size(kNextProblemFont);
+    c.start_label.set_font_size(BoardContext::kNextProblemFont);
     board.show_start_button();
-    for (Control* control :
-         {&c.q_player_label, &c.q_player_score_label, &c.p_player_label, &c.p_player_score_label,
-          &c.q_combat_instructions_label, &c.p_combat_instructions_label, &c.q_player_border_shape,
-          &c.p_player_border_shape, &c.skip_problem_command}) {
+    for (Control* control : board.combat_panels()) {
         control->hide();
     }
+    c.q_player_border_shape.hide();
+    c.p_player_border_shape.hide();
+    c.skip_problem_command.hide();
     if (app.combat_game) {
         const std::string_view winner = s.p_score < s.q_score ? text::kPlayerQ : text::kPlayerP;
         c.advanced_well_done_label.set_caption(std::string(text::kWellDone) + std::string(winner) +
@@ -264,9 +259,7 @@ void end_problem(BoardContext& board, double t) {
     if (game_is_over(board)) {
         end_game(board);
     } else {
-        c.start_label.set_font_size(kNextProblemFont);
-        c.start_label.set_caption(text::kNextProblem);
-        board.show_start_button();
+        board.offer_next_problem(text::kNextProblem);
     }
 }
 

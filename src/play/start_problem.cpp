@@ -20,12 +20,12 @@ constexpr int kTenProblems = 10;
 void clear_combat_marks(BoardContext& board) {
     BoardControls& c = board.controls;
     BoardState& s = board.state;
-    for (Control* control :
-         {&c.q_player_label, &c.q_player_score_label, &c.p_player_label, &c.p_player_score_label,
-          &c.q_combat_instructions_label, &c.p_combat_instructions_label, &c.q_player_border_shape,
-          &c.p_player_border_shape, &c.puzzle_square_yellow_combat}) {
+    for (Control* control : board.combat_panels()) {
         control->hide();
     }
+    c.q_player_border_shape.hide();
+    c.p_player_border_shape.hide();
+    c.puzzle_square_yellow_combat.hide();
     for (Control* panel :
          {&c.q_player_label, &c.q_player_score_label, &c.p_player_label, &c.p_player_score_label}) {
         panel->set_back_colour(kBlack);
