@@ -98,24 +98,11 @@ bool parse_flag(std::string_view text, bool& out) {
     return false;
 }
 
-// The first field of a line as it stands in the file, before decoding (the
-// reading rules of next_field, without looking for the comma after it).
+// The first field of a line as it stands in the file, before decoding.
 bool raw_name_of(std::string_view line, std::string_view& raw) {
     std::size_t pos = 0;
-    while (pos < line.size() && is_blank(line[pos]))
-        ++pos;
-    if (pos < line.size() && line[pos] == '"') {
-        const std::size_t close = line.find('"', pos + 1);
-        if (close == std::string_view::npos)
-            return false;
-        raw = line.substr(pos + 1, close - pos - 1);
-        return true;
-    }
-    std::size_t last = std::min(line.find(',', pos), line.size());
-    while (last > pos && is_blank(line[last - 1]))
-        --last;
-    raw = line.substr(pos, last - pos);
-    return true;
+    bool line_ended = false;
+    return next_field(line, pos, raw, line_ended);
 }
 
 bool has_non_ascii(std::string_view text) {
