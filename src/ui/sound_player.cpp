@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSoundEffect>
 
+#include <algorithm>
 #include <utility>
 
 namespace mz {
@@ -80,6 +81,12 @@ class SoundEffectBackend final : public SoundBackend {
 
     void beep() override { QApplication::beep(); }
 
+    bool loading() const override {
+        return std::any_of(effects_.cbegin(), effects_.cend(), [](const QSoundEffect* effect) {
+            return effect->status() == QSoundEffect::Loading;
+        });
+    }
+
   private:
     QHash<QUrl, QSoundEffect*> effects_;
     QPointer<QSoundEffect> current_;
@@ -128,6 +135,10 @@ CueSource SoundPlayer::play(std::string_view name) {
 
 void SoundPlayer::beep() {
     backend_->beep();
+}
+
+bool SoundPlayer::loading() const {
+    return backend_->loading();
 }
 
 }  // namespace mz

@@ -35,6 +35,10 @@ class SoundBackend {
     virtual void stop() = 0;
     // The platform's alert sound.
     virtual void beep() = 0;
+    // Whether a sound file is still being read in the background. The game never waits on
+    // it; whoever tears the audio system down (a test, before its application object goes)
+    // lets the reads finish first.
+    virtual bool loading() const { return false; }
 };
 
 // The real backend: one QSoundEffect per sound file, each created on its first use (so
@@ -57,6 +61,9 @@ class SoundPlayer {
 
     // The system beep. It sounds beside a cue, as the platform's alert sound does.
     void beep();
+
+    // Whether a cue's file is still being read in the background.
+    bool loading() const;
 
     // ":/sounds/<name>", the built-in copy of a cue.
     static QString built_in_path(const QString& name);

@@ -1,9 +1,11 @@
 #include "ui/sound_player.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,25 @@ TEST_F(SoundPlayerTest, TheBeepIsThePlatformsAlert) {
     EXPECT_TRUE(log_->played.empty());
 }
 
+// Qt reads a sound effect's file on a thread of its own. Destroying the effects while those
+// reads are still under way leaves them running past the end of the test process, so every
+// test of the real backend lets them finish first, then lets Qt delete what it scheduled.
+template <class Sounds>
+void let_loading_finish(const Sounds& sounds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (sounds.loading() && waited.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    EXPECT_FALSE(sounds.loading()) << "a sound file was still loading after 20 s";
+}
+
+void delete_scheduled_objects() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 // The real QSoundEffect backend, on whatever sound device this machine has: usually none.
 TEST(SoundEffectBackend, StartsEveryCueAtOnceAndRefusesWhatIsNoWav) {
     QTemporaryDir folder;
@@ -156,6 +177,9 @@ TEST(SoundEffectBackend, StartsEveryCueAtOnceAndRefusesWhatIsNoWav) {
     backend->beep();
     // 45 cues, each cutting off the last: the game's clock must never wait on them.
     EXPECT_LT(clock.elapsed(), 2000);
+    let_loading_finish(*backend);
+    backend.reset();
+    delete_scheduled_objects();
 }
 
 TEST(SoundEffectBackend, AJunkFileInTheWorkingDirectoryFallsBackToTheBuiltInCue) {
@@ -166,10 +190,14 @@ TEST(SoundEffectBackend, AJunkFileInTheWorkingDirectoryFallsBackToTheBuiltInCue)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("RIFX this is not a wave");
     }
-    SoundPlayer sounds(make_sound_effect_backend(), folder.path());
-    EXPECT_EQ(sounds.play(QStringLiteral("tada.wav")), CueSource::kBuiltIn);
-    QFile::copy(QStringLiteral(":/sounds/pop.wav"), folder.filePath(QStringLiteral("pop.wav")));
-    EXPECT_EQ(sounds.play(QStringLiteral("pop.wav")), CueSource::kWorkingDir);
+    {
+        SoundPlayer sounds(make_sound_effect_backend(), folder.path());
+        EXPECT_EQ(sounds.play(QStringLiteral("tada.wav")), CueSource::kBuiltIn);
+        QFile::copy(QStringLiteral(":/sounds/pop.wav"), folder.filePath(QStringLiteral("pop.wav")));
+        EXPECT_EQ(sounds.play(QStringLiteral("pop.wav")), CueSource::kWorkingDir);
+        let_loading_finish(sounds);
+    }
+    delete_scheduled_objects();
 }
 
 }  // namespace
