@@ -1,141 +1,137 @@
 #include "players/name_text.h"
 
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 
 namespace mz {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at text[i], or 0 when the bytes
-// there are not one. `code_point` receives its value.
-std::size_t utf8_sequence(std::string_view text, std::size_t i, char32_t& code_point) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        code_point = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // the range allowed for the second byte
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code_point = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code_point = lead & 0x0Fu;
-        if (lead == 0xE0)
-            low = 0xA0;  // no overlong forms
-        if (lead == 0xED)
-            high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code_point = lead & 0x07u;
-        if (lead == 0xF0)
-            low = 0x90;  // no overlong forms
-        if (lead == 0xF4)
-            high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() - i < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char b = byte(i + k);
-        const unsigned char lo = k == 1 ? low : 0x80;
-        const unsigned char hi = k == 1 ? high : 0xBF;
-        if (b < lo || b > hi)
-            return 0;
-        code_point = (code_point << 6) | (b & 0x3Fu);
-    }
-    return length;
+// ICU counts lengths in int32_t. No name the program reads or takes from the
+// keyboard comes near 2 GiB; anything longer is seen only up to that length.
+std::int32_t icu_length(std::size_t size) {
+    return static_cast<std::int32_t>(
+        std::min<std::size_t>(size, std::numeric_limits<std::int32_t>::max()));
 }
 
-void append_utf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+icu::StringPiece piece(std::string_view text) {
+    return {text.data(), icu_length(text.size())};
+}
+
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string to_utf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+// The composed form; the text unchanged should ICU's data be missing.
+icu::UnicodeString composed(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return text;
+    icu::UnicodeString result = nfc->normalize(text, status);
+    return U_SUCCESS(status) ? result : text;
+}
+
+// Every space separator (category Zs: the no-break space, the ideographic
+// space, the em space, ...) becomes U+0020. All of them are single UTF-16 units
+// and starters without compositions, so a composed text stays composed.
+void plain_blanks(icu::UnicodeString& text) {
+    for (std::int32_t i = 0; i < text.length(); ++i) {
+        const char16_t unit = text.charAt(i);
+        if (unit != u' ' && u_charType(unit) == U_SPACE_SEPARATOR)
+            text.setCharAt(i, u' ');
     }
 }
 
-// Windows-1252 bytes 0x80..0x9F; the rest of the upper half equals Latin-1.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+struct ConverterCloser {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
 };
 
-char32_t small_letter(char32_t cp) {
-    if (cp >= 'A' && cp <= 'Z')
-        return cp + 0x20;
-    if (cp < 0xC0)
-        return cp;
-    if (cp <= 0xDE)
-        return cp == 0xD7 ? cp : cp + 0x20;  // U+00D7 is the sign ×
-    if (cp == 0x130)
-        return 'i';  // capital I with dot above
-    if ((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177))
-        return cp | 1u;
-    if ((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E))
-        return (cp & 1u) ? cp + 1 : cp;
-    if (cp == 0x178)
-        return 0xFF;  // Ÿ
-    if (cp >= 0x391 && cp <= 0x3A9 && cp != 0x3A2)
-        return cp + 0x20;  // Greek
-    if (cp >= 0x400 && cp <= 0x40F)
-        return cp + 0x50;  // Cyrillic Ѐ..Џ
-    if (cp >= 0x410 && cp <= 0x42F)
-        return cp + 0x20;  // Cyrillic А..Я
-    return cp;
+// One converter per thread, opened on first use (opening one looks up ICU's
+// tables by name). ICU's Windows-1252 table maps the five unassigned bytes to
+// the C1 controls of the same number, as Windows does.
+UConverter* windows1252_converter() {
+    thread_local const std::unique_ptr<UConverter, ConverterCloser> converter = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UConverter* opened = ucnv_open("windows-1252", &status);
+        if (U_FAILURE(status))
+            opened = nullptr;
+        return std::unique_ptr<UConverter, ConverterCloser>(opened);
+    }();
+    return converter.get();
 }
 
 }  // namespace
 
 bool is_valid_utf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
         // Names are mostly plain ASCII: step over eight such bytes at a time.
         if (n - i >= 8) {
             std::uint64_t block;
-            std::memcpy(&block, text.data() + i, 8);
+            std::memcpy(&block, bytes + i, 8);
             if ((block & 0x8080808080808080ULL) == 0) {
                 i += 8;
                 continue;
             }
         }
-        char32_t cp;
-        const std::size_t length = utf8_sequence(text, i, cp);
-        if (length == 0)
+        UChar32 code_point;
+        U8_NEXT(bytes, i, n, code_point);
+        if (code_point < 0)
             return false;
-        i += length;
     }
     return true;
 }
 
 void append_windows1252_as_utf8(std::string_view bytes, std::string& out) {
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out.push_back(c);
-        } else if (b < 0xA0) {
-            append_utf8(kWindows1252High[b - 0x80], out);
-        } else {
-            append_utf8(b, out);
+    UConverter* converter = windows1252_converter();
+    // A Windows-1252 character is at most three bytes of UTF-8; converting in
+    // pieces keeps the counts well inside ICU's int32_t.
+    constexpr std::size_t kPiece = std::size_t{1} << 16;
+    for (std::size_t from = 0; from < bytes.size(); from += kPiece) {
+        const std::string_view part = bytes.substr(from, kPiece);
+        const std::size_t start = out.size();
+        out.resize(start + 3 * part.size());
+        UErrorCode status = U_ZERO_ERROR;
+        std::int32_t written = 0;
+        if (converter != nullptr) {
+            written = ucnv_toAlgorithmic(UCNV_UTF8, converter, out.data() + start,
+                                         icu_length(3 * part.size()), part.data(),
+                                         icu_length(part.size()), &status);
         }
+        if (converter == nullptr || U_FAILURE(status)) {
+            // Without ICU's tables only ASCII can be read; the rest shows as
+            // the replacement character instead of being lost silently.
+            out.resize(start);
+            for (const char c : part) {
+                if (static_cast<unsigned char>(c) < 0x80)
+                    out.push_back(c);
+                else
+                    out += "\xEF\xBF\xBD";
+            }
+            continue;
+        }
+        out.resize(start + static_cast<std::size_t>(written));
     }
 }
 
@@ -154,22 +150,86 @@ std::string decode_stored_text(std::string_view raw) {
     return out;
 }
 
-std::string to_small_letters(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        char32_t cp;
-        const std::size_t length = utf8_sequence(utf8, i, cp);
-        if (length == 0) {
-            out.push_back(utf8[i]);
-            ++i;
-            continue;
+std::string new_name_form(std::string_view utf8) {
+    if (is_ascii(utf8))
+        return std::string(utf8);  // already composed, and its only space is the blank
+    icu::UnicodeString text = composed(icu::UnicodeString::fromUTF8(piece(utf8)));
+    plain_blanks(text);
+    return to_utf8(text);
+}
+
+std::size_t character_count(std::string_view utf8) {
+    // Every character has exactly one byte that is not a continuation byte.
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+std::string name_match_key(std::string_view utf8) {
+    if (is_ascii(utf8)) {
+        std::string key(utf8);
+        for (char& c : key) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
         }
-        append_utf8(small_letter(cp), out);
-        i += length;
+        return key;
     }
-    return out;
+    icu::UnicodeString text = composed(icu::UnicodeString::fromUTF8(piece(utf8)));
+    text.foldCase(U_FOLD_CASE_DEFAULT);
+    // Folding can undo a composition ("ǰ" folds to j and a combining caron), so
+    // compose again: canonically equivalent texts then have equal keys.
+    text = composed(text);
+    plain_blanks(text);
+    return to_utf8(text);
+}
+
+// A key is composed, folded and composed again. Composing joins at most four
+// characters into one (no character's canonical decomposition is longer), and
+// folding never makes fewer characters, so a name has at most 4 * 4 times the
+// characters of its key: anything longer cannot share the key.
+NameMatcher::NameMatcher(std::string_view utf8)
+    : key_(name_match_key(utf8)), longest_match_(16 * character_count(key_)) {}
+
+bool NameMatcher::matches(std::string_view other) const {
+    // Counting stops as soon as the text is known to be too long: a megabyte
+    // name costs no more than a short one.
+    std::size_t characters = 0;
+    for (const char c : other) {
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U && ++characters > longest_match_)
+            return false;
+    }
+    return name_match_key(other) == key_;
+}
+
+std::string list_order_locale() {
+    const icu::Locale& user = icu::Locale::getDefault();
+    if (user.isBogus() || std::strcmp(user.getVariant(), "POSIX") == 0)
+        return "";
+    return user.getName();
+}
+
+void sort_names_alphabetically(std::vector<std::string>& names, const std::string& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(
+        locale.empty() ? icu::Locale::getRoot() : icu::Locale(locale.c_str()), status));
+    if (U_FAILURE(status)) {
+        collator.reset();
+    } else {
+        // Base letters and accents order the names, capitals do not (names
+        // differing only in those fall to byte order: "Ann" before "ann"). The
+        // collator composes first, so a decomposed "É" sorts with "É".
+        collator->setStrength(icu::Collator::SECONDARY);
+        collator->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, status);
+    }
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        if (collator != nullptr) {
+            UErrorCode compared = U_ZERO_ERROR;
+            const UCollationResult order = collator->compareUTF8(piece(a), piece(b), compared);
+            if (U_SUCCESS(compared) && order != UCOL_EQUAL)
+                return order == UCOL_LESS;
+        }
+        return a < b;
+    });
 }
 
 bool has_control_character(std::string_view utf8) {

@@ -29,11 +29,7 @@ std::vector<std::string> read_roster(const std::string& path, FileResult* result
 }
 
 std::vector<std::string> roster_in_list_order(std::vector<std::string> names) {
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string small_a = to_small_letters(a);
-        const std::string small_b = to_small_letters(b);
-        return small_a != small_b ? small_a < small_b : a < b;
-    });
+    sort_names_alphabetically(names, list_order_locale());
     return names;
 }
 
@@ -56,18 +52,21 @@ std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_v
         !is_valid_utf8(typed)) {
         return SignInRefusal{std::string(kNameUnstorableText), std::string(kNameUnstorableTitle)};
     }
-    const std::string small = to_small_letters(typed);
+    const std::string name = new_name_form(typed);
+    if (character_count(name) > kLongestNewName)
+        return SignInRefusal{std::string(kNameTooLongText), std::string(kNameTooLongTitle)};
+    const NameMatcher look_alike(name);
     for (const std::string& listed : state.roster_names) {
-        if (to_small_letters(listed) == small) {
+        if (look_alike.matches(listed)) {
             return SignInRefusal{std::string(kNameTakenText), std::string(kNameTakenTitle)};
         }
     }
     return std::nullopt;
 }
 
-void sign_in_new_player(AppState& state, std::string typed) {
-    state.player_first_name = player_first_name(typed);
-    state.player_name = std::move(typed);
+void sign_in_new_player(AppState& state, std::string_view typed) {
+    state.player_name = new_name_form(typed);
+    state.player_first_name = player_first_name(state.player_name);
 }
 
 FileResult sign_in_returning_player(AppState& state, const std::string& name) {

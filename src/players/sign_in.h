@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ inline constexpr std::string_view kNameUnstorableText =
     "Sorry, a name cannot contain a double quote (\") or a control character.  Please type your "
     "name without them.";
 inline constexpr std::string_view kNameUnstorableTitle = "Name";
+// A name is shown in a list two hundred pixels wide and in the board's caption;
+// a hundred characters is more than any pupil's full name needs.
+inline constexpr std::size_t kLongestNewName = 100;
+inline constexpr std::string_view kNameTooLongText =
+    "Sorry, a name can be at most 100 characters long.  Please type a shorter name.";
+inline constexpr std::string_view kNameTooLongTitle = "Name";
 
 // Why a typed name was not accepted: the message box's text and title.
 struct SignInRefusal {
@@ -36,8 +43,11 @@ struct SignInRefusal {
 // limit. `result` (when given) receives the outcome of reading the file.
 std::vector<std::string> read_roster(const std::string& path, FileResult* result = nullptr);
 
-// The roster as the sign-in list shows it: alphabetical whatever the capitals,
-// names that differ only in capitals in byte order. The roster keeps the file's order.
+// The roster as the sign-in list shows it: alphabetical in the order of the
+// user's language (list_order_locale), whatever the capitals and however the
+// accents are composed ("Élodie" before "Ivan"); names the order ranks equal,
+// such as those differing only in capitals, in byte order. The roster keeps the
+// file's order.
 std::vector<std::string> roster_in_list_order(std::vector<std::string> names);
 
 // The start-up roster read: creates the data file when it is missing, then fills
@@ -49,15 +59,20 @@ FileResult load_roster(AppState& state);
 // " Ann" -> "".
 std::string player_first_name(std::string_view name);
 
-// The new-player check of OK or Enter. Refuses, in this order: an empty name; a
-// name holding a double quote or a control character; a name equal to a roster
-// name when both are in small letters (only whole names clash: "Ann" is free
-// while "Ann Lee" is listed). A name of blanks only is accepted. Changes nothing.
+// The new-player check of OK or Enter, made on the name as it would be kept
+// (new_name_form). Refuses, in this order: an empty name; a name holding a
+// double quote or a control character, or bytes that are not UTF-8; a name of
+// more than kLongestNewName characters; a name that looks like a roster name,
+// that is, has the same name_match_key (capitals, composed or decomposed
+// accents and no-break spaces do not tell names apart; only whole names clash:
+// "Ann" is free while "Ann Lee" is listed). A name of blanks only is accepted.
+// Changes nothing.
 std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_view typed);
 
-// Signs in a new player whose name check_new_name accepted: the name is kept
-// exactly as typed; every setting keeps its start-up value.
-void sign_in_new_player(AppState& state, std::string typed);
+// Signs in a new player whose name check_new_name accepted: the name is kept in
+// its new_name_form (composed, space separators as plain blanks), which is the
+// name as typed for plain text; every setting keeps its start-up value.
+void sign_in_new_player(AppState& state, std::string_view typed);
 
 // Signs in a player picked from the roster and brings back the settings of that
 // player's last game: every record of exactly this name, in file order, sets the

@@ -132,11 +132,65 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+const SignInRefusal kTooLong{std::string(kNameTooLongText), "Name"};
+
+// Names that look alike to a pupil clash, whichever way they were typed or
+// stored; the length limit counts composed characters.
+INSTANTIATE_TEST_SUITE_P(
+    LookAlikes, NewName,
+    ::testing::Values(
+        NameCase{"decomposed typed, composed listed",
+                 "E\xcc\x81lodie Mu\xcc\x88ller",
+                 {"Élodie Müller"},
+                 kTaken},
+        NameCase{"composed typed, decomposed listed", "ÉLODIE", {"E\xcc\x81lodie"}, kTaken},
+        NameCase{"a no-break space typed", "Ann\xc2\xa0Lee", {"Ann Lee"}, kTaken},
+        NameCase{"a no-break space listed", "ann lee", {"Ann\xc2\xa0Lee"}, kTaken},
+        NameCase{"Romanian S with comma below", "ȘTEFAN", {"ștefan"}, kTaken},
+        NameCase{"A with caron", "ǍDA", {"ǎda"}, kTaken},
+        NameCase{"Vietnamese", "NGUYỄN", {"nguyễn"}, kTaken},
+        NameCase{"Armenian", "ԱՐԱՄ", {"արամ"}, kTaken},
+        NameCase{"DZ with caron in title case", "ǅana", {"ǆana"}, kTaken},
+        NameCase{"Greek final sigma", "ΟΔΥΣΣΕΥΣ", {"οδυσσευς"}, kTaken},
+        NameCase{"sharp s", "STRASSE", {"Straße"}, kTaken},
+        NameCase{"a hundred characters", std::string(100, 'x'), {}, std::nullopt},
+        NameCase{"a hundred composed from two hundred",
+                 [] {
+                     std::string name;
+                     for (int i = 0; i < 100; ++i)
+                         name += "e\xcc\x81";  // e and a combining acute: é
+                     return name;
+                 }(),
+                 {},
+                 std::nullopt},
+        NameCase{"a hundred and one characters", std::string(101, 'x'), {}, kTooLong},
+        NameCase{"a hundred and one accented letters",
+                 [] {
+                     std::string name;
+                     for (int i = 0; i < 101; ++i)
+                         name += "é";
+                     return name;
+                 }(),
+                 {},
+                 kTooLong},
+        NameCase{
+            "too long before taken", std::string(101, 'x'), {std::string(101, 'X')}, kTooLong}),
+    [](const ::testing::TestParamInfo<NameCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
 TEST(RosterListOrder, IsAlphabeticalWhateverTheCapitals) {
-    // Letters outside A-Z follow Z, in the order of their codes.
-    const std::vector<std::string> roster = {"bob", "Ann Lee", "Émile", "ann lee", "Zoe", "adam"};
+    // Accented letters sort with their base letters, as in every Latin-script
+    // language; names differing only in capitals are in byte order.
+    const std::vector<std::string> roster = {"bob", "Ann Lee", "Émile",  "ann lee", "Ivan",
+                                             "Zoe", "adam",    "Élodie", "Ozzie",   "Élodie"};
     EXPECT_EQ(roster_in_list_order(roster),
-              (std::vector<std::string>{"adam", "Ann Lee", "ann lee", "bob", "Zoe", "Émile"}));
+              (std::vector<std::string>{"adam", "Ann Lee", "ann lee", "bob", "Élodie", "Élodie",
+                                        "Émile", "Ivan", "Ozzie", "Zoe"}));
 }
 
 TEST(PlayerFirstName, IsTheNameUpToItsFirstBlank) {
@@ -161,6 +215,27 @@ TEST_F(SignInTest, NewPlayerKeepsTheNameAsTypedAndTheStartUpSettings) {
     EXPECT_TRUE(state.tutorial_pending);
     EXPECT_FALSE(state.tried_time_trial);
     EXPECT_EQ(state.games_played, 0);
+}
+
+TEST_F(SignInTest, NewPlayerNameIsKeptComposedWithPlainBlanks) {
+    sign_in_new_player(state, "E\xcc\x81lodie\xc2\xa0Mu\xcc\x88ller");
+    EXPECT_EQ(state.player_name, "Élodie Müller");
+    EXPECT_EQ(state.player_first_name, "Élodie");
+}
+
+TEST_F(SignInTest, StoredNamesAreListedAndFoundAsWritten) {
+    // Written before names were composed: the file's bytes stay the name.
+    const std::string decomposed = "E\xcc\x81lodie\xc2\xa0Lee";
+    write_records({make_record(decomposed, 6, false, 700, 15)});
+    FileResult read;
+    state.roster_names = read_roster(state.data_file_path, &read);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(state.roster_names, std::vector<std::string>{decomposed});
+    EXPECT_EQ(check_new_name(state, "élodie lee"), kTaken);
+    ASSERT_TRUE(sign_in_returning_player(state, state.roster_names[0]));
+    EXPECT_EQ(state.player_name, decomposed);
+    EXPECT_EQ(state.games_played, 1);
+    EXPECT_EQ(state.level_code, 6);
 }
 
 struct ReturningCase {
