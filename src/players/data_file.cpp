@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "players/line_reader.h"
 #include "players/name_text.h"
@@ -31,14 +33,41 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Where the opening quote of a name is when only blanks, zero bytes and UTF-8
+// byte-order marks stand before it (at `pos` or later), or npos. An editor that
+// saved the file with a byte-order mark, or a disk that left zero bytes behind
+// after a crash, puts them there; the quotes still say where the name is.
+std::size_t quote_after_junk(std::string_view line, std::size_t pos) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::size_t n = line.size();
+    while (pos < n) {
+        if (line[pos] == '"')
+            return pos;
+        if (is_blank(line[pos]) || line[pos] == '\0') {
+            ++pos;
+        } else if (line.substr(pos, kByteOrderMark.size()) == kByteOrderMark) {
+            pos += kByteOrderMark.size();
+        } else {
+            return std::string_view::npos;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // Reads the field that starts at `pos` and moves `pos` past the comma that ends
 // it; `line_ended` tells whether the line end ended it instead. Returns false for
-// a quoted field whose closing quote is missing from the line.
-bool next_field(std::string_view line, std::size_t& pos, std::string_view& value,
-                bool& line_ended) {
+// a quoted field whose closing quote is missing from the line. A name field
+// (the first) also finds its opening quote past zero bytes and byte-order marks.
+bool next_field(std::string_view line, std::size_t& pos, std::string_view& value, bool& line_ended,
+                bool name_field = false) {
     const std::size_t n = line.size();
     while (pos < n && is_blank(line[pos]))
         ++pos;
+    if (name_field && pos < n && line[pos] != '"') {
+        const std::size_t quote = quote_after_junk(line, pos);
+        if (quote != std::string_view::npos)
+            pos = quote;
+    }
     std::size_t stop;  // where the comma or the line end is
     if (pos < n && line[pos] == '"') {
         const std::size_t close = line.find('"', pos + 1);
@@ -98,13 +127,6 @@ bool parse_flag(std::string_view text, bool& out) {
     return false;
 }
 
-// The first field of a line as it stands in the file, before decoding.
-bool raw_name_of(std::string_view line, std::string_view& raw) {
-    std::size_t pos = 0;
-    bool line_ended = false;
-    return next_field(line, pos, raw, line_ended);
-}
-
 bool has_non_ascii(std::string_view text) {
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -160,6 +182,43 @@ FileResult out_of_memory() {
     return FileResult{false, "Out of memory"};
 }
 
+enum class LockOutcome { held, busy, not_offered, failed };
+
+// Takes an exclusive lock on the whole file, polling for at most `wait`. An
+// open-file-description lock belongs to this open file, not to the process, and
+// a network file system passes it on to the server, so it holds between copies
+// of the game on other machines too (flock() may be only local on such a
+// folder). The lock goes with the last descriptor of this open file. A file
+// system that offers no locks at all (a network folder without its lock
+// service) gives not_offered; `failed` leaves the reason in errno.
+LockOutcome lock_whole_file(int fd, std::chrono::milliseconds wait) {
+    using std::chrono::steady_clock;
+    const steady_clock::time_point deadline = steady_clock::now() + wait;
+    // Another copy holds the lock for one write and one sync: short pauses at
+    // first, longer ones when that takes a slow disk or network a while.
+    std::chrono::microseconds pause{200};
+    for (;;) {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        whole.l_start = 0;
+        whole.l_len = 0;  // to the end of the file, however long it grows
+        if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
+            return LockOutcome::held;
+        if (errno == EINTR)
+            continue;
+        if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS)
+            return LockOutcome::not_offered;
+        if (errno != EAGAIN && errno != EACCES)
+            return LockOutcome::failed;
+        const steady_clock::time_point now = steady_clock::now();
+        if (now >= deadline)
+            return LockOutcome::busy;
+        std::this_thread::sleep_for(std::min<steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::microseconds{20000});
+    }
+}
+
 }  // namespace
 
 std::string format_record_date(const CivilDate& date) {
@@ -210,7 +269,8 @@ FileResult ensure_data_file(const std::string& path) {
     return FileResult{};
 }
 
-FileResult append_game_record(const std::string& path, const GameRecord& record) {
+FileResult append_game_record(const std::string& path, const GameRecord& record,
+                              std::chrono::milliseconds lock_wait) {
     try {
         // The line format has no escape: such a name or date would end the field
         // early or break the line, and every later reader would lose the record.
@@ -234,6 +294,19 @@ FileResult append_game_record(const std::string& path, const GameRecord& record)
             return file_failure(errno);
         if (!S_ISREG(info.st_mode))
             return FileResult{false, "Not a regular file"};
+
+        // Several copies of the game (on several machines, over a shared folder)
+        // append to one file: from the look at its end to the last word on this
+        // record, no other copy may write or take anything back.
+        const LockOutcome locked = lock_whole_file(fd.get(), lock_wait);
+        if (locked == LockOutcome::busy)
+            return FileResult{false, std::string(kScoreFileBusy)};
+        if (locked == LockOutcome::failed)
+            return file_failure(errno);
+
+        // The size as it is now that no other copy is writing.
+        if (::fstat(fd.get(), &info) != 0)
+            return file_failure(errno);
         const off_t size_before = info.st_size;
 
         // A line torn by a crash or a full disk must not glue onto this record:
@@ -254,13 +327,22 @@ FileResult append_game_record(const std::string& path, const GameRecord& record)
         }
         bytes += line;
 
+        std::size_t done = 0;
         const auto undo = [&](int error_number) {
-            // Take back whatever part of the line reached the file.
-            while (::ftruncate(fd.get(), size_before) != 0 && errno == EINTR) {
+            // Take back whatever part of the line reached the file, but only when
+            // the file ends with exactly that part: the lock keeps copies of this
+            // game out, yet a copy of an older version takes no lock, and cutting
+            // at the old size would then erase its record (or, were the file
+            // shorter, pad it with zero bytes).
+            struct stat now {};
+            if (::fstat(fd.get(), &now) == 0 &&
+                now.st_size == size_before + static_cast<off_t>(done)) {
+                while (::ftruncate(fd.get(), size_before) != 0 && errno == EINTR) {
+                }
             }
             return file_failure(error_number);
         };
-        std::size_t done = 0;
+        // One write for the whole line, so that a reader sees it whole or not yet.
         while (done < bytes.size()) {
             const ssize_t wrote = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
             if (wrote < 0) {
@@ -273,15 +355,33 @@ FileResult append_game_record(const std::string& path, const GameRecord& record)
             done += static_cast<std::size_t>(wrote);
         }
         // The record is the pupil's history: make sure it reached the disk
-        // (EINVAL: a file system that cannot sync, nothing more to do there).
+        // (EINVAL: a file system that cannot sync, nothing more to do there). A
+        // network folder often reports a full disk only here.
         if (::fdatasync(fd.get()) != 0 && errno != EINVAL)
             return undo(errno);
+        // Closing the only descriptor of this open file lets the lock go.
         if (fd.close() != 0 && errno != EINTR)
             return file_failure(errno);
         return FileResult{};
     } catch (const std::bad_alloc&) {
         return out_of_memory();
     }
+}
+
+bool read_raw_name(std::string_view line, std::string_view& raw) {
+    // Almost every line starts with the quote: its closing quote settles the
+    // name, and the comma after it does not matter here.
+    if (!line.empty() && line[0] == '"') {
+        const auto* close =
+            static_cast<const char*>(std::memchr(line.data() + 1, '"', line.size() - 1));
+        if (close == nullptr)
+            return false;
+        raw = std::string_view(line.data() + 1, static_cast<std::size_t>(close - line.data() - 1));
+        return true;
+    }
+    std::size_t pos = 0;
+    bool line_ended = false;
+    return next_field(line, pos, raw, line_ended, true);
 }
 
 bool parse_record_line(std::string_view line, GameRecord& record) {
@@ -291,7 +391,7 @@ bool parse_record_line(std::string_view line, GameRecord& record) {
     for (std::string_view& field : fields) {
         if (ended)
             return false;  // the line ended before the sixth field
-        if (!next_field(line, pos, field, ended))
+        if (!next_field(line, pos, field, ended, &field == &fields[0]))
             return false;
     }
     std::int16_t level;
@@ -350,7 +450,7 @@ FileResult scan_player_records(const std::string& path, std::string_view name,
                 }
             }
             std::string_view raw;
-            if (!raw_name_of(line, raw) || !stored_name_is(raw, name, non_ascii))
+            if (!read_raw_name(line, raw) || !stored_name_is(raw, name, non_ascii))
                 return;
             if (parse_record_line(line, record))
                 on_record(record);

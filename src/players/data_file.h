@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,9 +40,22 @@ std::string format_record_line(const GameRecord& record);
 // Creates the file empty when it is missing; leaves an existing file untouched.
 FileResult ensure_data_file(const std::string& path);
 
-// Appends one whole record line. A failure (read-only folder, full disk, a
-// directory in the file's place) leaves the file as it was and says why.
-FileResult append_game_record(const std::string& path, const GameRecord& record);
+// How long an append waits for other copies of the game (on this machine or on
+// others sharing the folder) to finish writing their own records.
+inline constexpr std::chrono::milliseconds kAppendLockWait{5000};
+
+// The reason an append gives when other copies held the file all that time.
+inline constexpr std::string_view kScoreFileBusy = "The score file is busy";
+
+// Appends one whole record line, in one write, then syncs it to the disk. While
+// it looks at the file's end, writes and syncs (or takes back a failed write) it
+// holds an exclusive lock on the file, so copies of the game that share one file
+// never tear, interleave or erase each other's records; it waits `lock_wait` at
+// most for that lock and then fails with kScoreFileBusy. A failure (read-only
+// folder, full disk, a directory in the file's place) leaves the file as it was
+// and says why. Readers take no lock.
+FileResult append_game_record(const std::string& path, const GameRecord& record,
+                              std::chrono::milliseconds lock_wait = kAppendLockWait);
 
 // Streams the records of the file to `on_record` in file order, without loading
 // the whole file. Lines that do not hold six readable fields are skipped. A file
@@ -60,10 +74,18 @@ FileResult scan_player_records(const std::string& path, std::string_view name,
 // anything after that quote up to the comma is ignored; any other field runs to
 // the next comma or the line end, without its trailing blanks; the level, score
 // and hint delay must be whole numbers that fit 16 bits and the flag #TRUE# or
-// #FALSE#; anything after the sixth field is ignored. Names and dates that are
-// not UTF-8 are decoded as Windows-1252. Returns false when the line does not
-// hold six readable fields; `record` is then unspecified.
+// #FALSE#; anything after the sixth field is ignored. A name whose opening quote
+// has only blanks, zero bytes and UTF-8 byte-order marks before it is read as
+// the quoted name. Names and dates that are not UTF-8 are decoded as
+// Windows-1252. Returns false when the line does not hold six readable fields;
+// `record` is then unspecified.
 bool parse_record_line(std::string_view line, GameRecord& record);
+
+// The first field of a line (the name) as it stands in the file, before
+// decoding, by the same rules; false when its closing quote is missing. Lines
+// with the same raw name read back as the same name, so a reader that wants
+// names only can settle most lines with this alone.
+bool read_raw_name(std::string_view line, std::string_view& raw);
 
 // Whether a name can be written into a record line: the line format has no
 // escape, so a double quote would end the name early and a CR or LF would break

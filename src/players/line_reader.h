@@ -54,16 +54,28 @@ class UniqueFd {
     int fd_;
 };
 
-// Reads `fd` from its current position to the end and calls on_line(view) for
-// every line, without its line end. A line ends at LF; CRs just before the LF
-// are dropped, so CR LF and LF-only files read alike. A last line without a line
-// end is delivered too. Lines longer than `max_line` are skipped whole.
+// The UTF-8 byte-order mark some editors put at the start of a text file.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads `fd` from its current position (the start of the file) to the end and
+// calls on_line(view) for every line, without its line end. A line ends at LF;
+// CRs just before the LF are dropped, so CR LF and LF-only files read alike. A
+// last line without a line end is delivered too. A UTF-8 byte-order mark at the
+// start is dropped. Lines longer than `max_line` bytes (counting everything
+// before the LF, a byte-order mark and CRs included) are skipped whole.
 template <class OnLine>
 FileResult read_lines_from_fd(int fd, OnLine&& on_line, std::size_t read_size = kRecordReadSize,
                               std::size_t max_line = kMaxRecordLineBytes) {
+    bool first_line = true;
     const auto deliver = [&](const char* begin, const char* end) {
+        const bool first = first_line;
+        first_line = false;
         if (static_cast<std::size_t>(end - begin) > max_line)
             return;
+        if (first && std::string_view(begin, static_cast<std::size_t>(end - begin))
+                         .starts_with(kUtf8ByteOrderMark)) {
+            begin += kUtf8ByteOrderMark.size();
+        }
         while (end != begin && end[-1] == '\r')
             --end;
         on_line(std::string_view(begin, static_cast<std::size_t>(end - begin)));
@@ -112,6 +124,7 @@ FileResult read_lines_from_fd(int fd, OnLine&& on_line, std::size_t read_size = 
                 deliver(carry.data(), carry.data() + carry.size());
             carry.clear();
             in_long_line = false;
+            first_line = false;
             p = lf + 1;
         }
         for (;;) {

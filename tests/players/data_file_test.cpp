@@ -266,7 +266,23 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         LineCase{"a record glued onto a torn one",
                  "\"Ann Lee\",\"03-14-1998\",5,#FALSE#,11\"Bob\",\"03-14-1998\",5", std::nullopt},
-        LineCase{"binary junk", std::string("\x00\xff\x01,\x80,,\"\x02,,", 11), std::nullopt}),
+        LineCase{"binary junk", std::string("\x00\xff\x01,\x80,,\"\x02,,", 11), std::nullopt},
+        // Editors add a byte-order mark, crashes leave zero bytes: the quotes
+        // still say where the name is.
+        LineCase{"a byte-order mark before the quote",
+                 "\xEF\xBB\xBF\"Ann Lee\",\"03-14-1998\",5,#FALSE#,1130,30", kAnn},
+        LineCase{"zero bytes before the quote",
+                 std::string(3, '\0') + "\"Ann Lee\",\"03-14-1998\",5,#FALSE#,1130,30", kAnn},
+        LineCase{"blanks, zero bytes and marks mixed before the quote",
+                 " \t" + std::string(1, '\0') + "\xEF\xBB\xBF \xEF\xBB\xBF" + std::string(1, '\0') +
+                     "\"Ann Lee\",\"03-14-1998\",5,#FALSE#,1130,30",
+                 kAnn},
+        LineCase{"a letter before the quote makes the name unquoted",
+                 "x\"Ann Lee\",\"03-14-1998\",5,#FALSE#,1130,30",
+                 make_record("x\"Ann Lee\"", 5, false, 1130)},
+        LineCase{"half a byte-order mark before the quote",
+                 "\xEF\xBB\"Ann Lee\",\"03-14-1998\",5,#FALSE#,1130,30",
+                 make_record("\xC3\xAF\xC2\xBB\"Ann Lee\"", 5, false, 1130)}),
     [](const ::testing::TestParamInfo<LineCase>& info) {
         std::string name;
         for (const char c : std::string(info.param.what)) {
@@ -298,6 +314,11 @@ TEST_F(DataFileTest, LineEndsAndDamagedLines) {
          {kAnn, bob_record}},
         {"a lone CR inside a line is no line end", ann + "\r" + bob + "\r\n", {}},
         {"empty file", "", {}},
+        {"a byte-order mark at the start", "\xEF\xBB\xBF" + ann + "\r\n" + bob, {kAnn, bob_record}},
+        {"a byte-order mark before an unquoted name",
+         "\xEF\xBB\xBF" "Ann Lee,03-14-1998,5,#FALSE#,1130,30\r\n" + bob,
+         {kAnn, bob_record}},
+        {"zero bytes at the start", std::string(4, '\0') + ann + "\r\n" + bob, {kAnn, bob_record}},
     };
     for (const Case& c : cases) {
         write_file(path, c.content);
@@ -403,6 +424,22 @@ TEST_F(DataFileTest, LinesAreTheSameForEveryReadSize) {
     for (const std::size_t read_size : {1u, 5u, 64u, 4096u}) {
         EXPECT_EQ(lines_with(read_size, 100), short_only) << read_size;
     }
+
+    // A byte-order mark is dropped from the first line only, however the reads
+    // cut it, and counts towards that line's length.
+    const std::string mark = "\xEF\xBB\xBF";
+    write_file(path, mark + "first\r\n" + mark + "second\n" + mark + std::string(98, 'q'));
+    const std::vector<std::string> marked = {"first", mark + "second", mark + std::string(98, 'q')};
+    for (const std::size_t read_size : {1u, 2u, 3u, 4u, 64u, 4096u}) {
+        EXPECT_EQ(lines_with(read_size, kMaxRecordLineBytes), marked) << read_size;
+    }
+    write_file(path, mark + std::string(98, 'q') + "\nnext");
+    for (const std::size_t read_size : {1u, 2u, 50u, 4096u}) {
+        EXPECT_EQ(lines_with(read_size, 100), std::vector<std::string>{"next"}) << read_size;
+        EXPECT_EQ(lines_with(read_size, 101),
+                  (std::vector<std::string>{std::string(98, 'q'), "next"}))
+            << read_size;
+    }
 }
 
 TEST_F(DataFileTest, PlayerScanDeliversExactlyThatPlayersRecords) {
@@ -417,8 +454,9 @@ TEST_F(DataFileTest, PlayerScanDeliversExactlyThatPlayersRecords) {
     content += "  \"Ann Lee\",\"03-14-1998\",12,#FALSE#,400,30\r\n";  // a blank before the quote
     content += "Ann Lee ,\"03-14-1998\",13,#FALSE#,300,30\r\n";       // no quotes
     content += "\"a\"b\",\"03-14-1998\",14,#FALSE#,200,30\r\n";  // the name is a; b" is passed over
+    content += std::string(2, '\0') + "\"Ann Lee\",\"03-14-1998\",15,#TRUE#,100,30\r\n";
     content += "\"Ann Lee\",\"03-14-1998\",11,#TRUE#,500,1000";
-    write_file(path, content);
+    write_file(path, "\xEF\xBB\xBF" + content);
     const std::vector<GameRecord> all = scan_all(path);
     for (const std::string name : {"Ann Lee", "ann lee", "Ann", "Renée", "Ren", "Nobody", "",
                                    "Ren\xe9\x65", "a", "a\"b", "Ann Lee\""}) {
@@ -435,7 +473,7 @@ TEST_F(DataFileTest, PlayerScanDeliversExactlyThatPlayersRecords) {
     }
     std::size_t ann = 0;
     scan_player_records(path, "Ann Lee", [&](const GameRecord&) { ++ann; });
-    EXPECT_EQ(ann, 4u);
+    EXPECT_EQ(ann, 5u);
     std::size_t renee = 0;
     scan_player_records(path, "Renée", [&](const GameRecord&) { ++renee; });
     EXPECT_EQ(renee, 2u);  // stored both ways, read back as one name
