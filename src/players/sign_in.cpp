@@ -1,31 +1,82 @@
 #include "players/sign_in.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <functional>
 
 #include <limits>
 #include <new>
 #include <unordered_set>
 
+#include "players/line_reader.h"
 #include "players/name_text.h"
 #include "state/level_code.h"
 
 namespace mz {
 
-std::vector<std::string> read_roster(const std::string& path, FileResult* result) {
+namespace {
+
+// Hashes std::string and std::string_view alike, so a name is looked up straight
+// from the read buffer, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+// A name can be offered for picking only when the game can append a record of
+// it again: a quote or a line end cannot be written, and a control character
+// (a zero byte from a damaged disk, a tab) would hide in the list.
+bool can_be_listed(std::string_view name) {
+    return name_fits_record_line(name) && !has_control_character(name) && is_valid_utf8(name);
+}
+
+struct RosterRead {
     std::vector<std::string> names;
-    FileResult outcome;
+    FileResult file;
+    bool any_record = false;  // whether any line read as a record
+};
+
+RosterRead read_roster_names(const std::string& path) {
+    RosterRead read;
     try {
-        std::unordered_set<std::string> seen;
-        outcome = scan_game_records(path, [&](const GameRecord& record) {
-            if (seen.insert(record.name).second)
-                names.push_back(record.name);
+        // The raw names (as they stand in the file) of lines that read as records.
+        // A player has many games and each raw name always reads back as the same
+        // name, so most lines are settled by their first field alone; only a raw
+        // name not seen before costs the reading of the whole line.
+        NameSet known_raw;
+        NameSet listed;
+        GameRecord record;
+        read.file = read_lines(path, [&](std::string_view line) {
+            std::string_view raw;
+            if (!read_raw_name(line, raw) || known_raw.find(raw) != known_raw.end())
+                return;
+            // A broken line says nothing about its name: a later line may still
+            // bring that name in.
+            if (!parse_record_line(line, record))
+                return;
+            known_raw.emplace(raw);
+            read.any_record = true;
+            // Two raw spellings (UTF-8 and Windows-1252) may read as one name.
+            if (can_be_listed(record.name) && listed.insert(record.name).second)
+                read.names.push_back(record.name);
         });
     } catch (const std::bad_alloc&) {
-        outcome = FileResult{false, "Out of memory"};
+        read.file = FileResult{false, "Out of memory"};
     }
+    return read;
+}
+
+}  // namespace
+
+std::vector<std::string> read_roster(const std::string& path, FileResult* result) {
+    RosterRead read = read_roster_names(path);
     if (result != nullptr)
-        *result = outcome;
-    return names;
+        *result = read.file;
+    return std::move(read.names);
 }
 
 std::vector<std::string> roster_in_list_order(std::vector<std::string> names) {
@@ -33,11 +84,20 @@ std::vector<std::string> roster_in_list_order(std::vector<std::string> names) {
     return names;
 }
 
-FileResult load_roster(AppState& state) {
+RosterLoad load_roster(AppState& state) {
     const FileResult ensured = ensure_data_file(state.data_file_path);
-    FileResult scanned;
-    state.roster_names = read_roster(state.data_file_path, &scanned);
-    return ensured ? scanned : ensured;
+    RosterRead read = read_roster_names(state.data_file_path);
+    state.roster_names = std::move(read.names);
+    RosterLoad load;
+    load.file = ensured ? read.file : ensured;
+    if (load.file && !read.any_record) {
+        // Bytes but no record: a file in another encoding (UTF-16), with other
+        // line ends (CR only) or no score file at all. It is left as it is.
+        struct stat info {};
+        load.not_a_score_file = ::stat(state.data_file_path.c_str(), &info) == 0 &&
+                                S_ISREG(info.st_mode) && info.st_size > 0;
+    }
+    return load;
 }
 
 std::string player_first_name(std::string_view name) {

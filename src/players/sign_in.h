@@ -39,8 +39,10 @@ struct SignInRefusal {
 };
 
 // The distinct names of the file's records, each once, in the order of its first
-// record; names are compared exactly, case included. The roster has no upper
-// limit. `result` (when given) receives the outcome of reading the file.
+// record; names are compared exactly, case included. Names the game could not
+// append a record of again (holding a double quote, a line end or another
+// control character) are left out. The roster has no upper limit. `result`
+// (when given) receives the outcome of reading the file.
 std::vector<std::string> read_roster(const std::string& path, FileResult* result = nullptr);
 
 // The roster as the sign-in list shows it: alphabetical in the order of the
@@ -50,10 +52,19 @@ std::vector<std::string> read_roster(const std::string& path, FileResult* result
 // file's order.
 std::vector<std::string> roster_in_list_order(std::vector<std::string> names);
 
+// The outcome of the start-up roster read. not_a_score_file: the file exists,
+// is readable and holds at least one byte, yet no line of it reads as a record
+// (a file saved as UTF-16 or with CR-only line ends, or another file in its
+// place); the player is best told, as the file is never overwritten.
+struct RosterLoad {
+    FileResult file;
+    bool not_a_score_file = false;
+};
+
 // The start-up roster read: creates the data file when it is missing, then fills
 // state.roster_names from it. A file that cannot be made or read leaves the
 // roster empty (only new players can sign in) and says why.
-FileResult load_roster(AppState& state);
+RosterLoad load_roster(AppState& state);
 
 // The name up to its first blank: "Ann Lee" -> "Ann", "Sam" -> "Sam",
 // " Ann" -> "".

@@ -34,7 +34,7 @@ void Shell::start() {
     // The splash's load step: start-up values, a fresh seed, the data file and the roster.
     state_ = AppState{};
     random_.reseed();
-    const FileResult roster = load_roster(state_);
+    const FileResult roster = load_roster(state_).file;
     if (!roster) {
         // The game still runs: new players can sign in, but nothing can be saved or read back.
         dialogs_.warning(nullptr, QStringLiteral("Math Zentrix"),

@@ -41,7 +41,7 @@ TEST_F(SignInTest, RosterHoldsEachNameOnceInOrderOfFirstAppearance) {
                "\"Ren\xe9\x65\",\"03-14-1998\",2,#FALSE#,700,30\r\n"
                "\"Ann\",\"03-14-1998\",2,#FALSE#,700,30\r\n"
                "\"Ren\xc3\xa9\x65\",\"03-14-1998\",2,#FALSE#,700,30\n");
-    EXPECT_TRUE(load_roster(state));
+    EXPECT_TRUE(load_roster(state).file);
     const std::vector<std::string> expected = {"Ann Lee", "ann lee", "Bob", "Renée", "Ann"};
     EXPECT_EQ(state.roster_names, expected);
     EXPECT_EQ(state.roster_count(), 5u);
@@ -53,7 +53,7 @@ TEST_F(SignInTest, RosterGrowsPastFiveHundredAndOneNames) {
         records.push_back(make_record("Pupil " + std::to_string(i), 1, false, 500));
     records.push_back(make_record("Pupil 3", 2, false, 600));
     write_records(records);
-    ASSERT_TRUE(load_roster(state));
+    ASSERT_TRUE(load_roster(state).file);
     ASSERT_EQ(state.roster_count(), 700u);
     EXPECT_EQ(state.roster_names.front(), "Pupil 0");
     EXPECT_EQ(state.roster_names.back(), "Pupil 699");
@@ -61,7 +61,7 @@ TEST_F(SignInTest, RosterGrowsPastFiveHundredAndOneNames) {
 
 TEST_F(SignInTest, MissingFileIsCreatedAndGivesAnEmptyRoster) {
     state.roster_names = {"left over"};
-    EXPECT_TRUE(load_roster(state));
+    EXPECT_TRUE(load_roster(state).file);
     EXPECT_TRUE(state.roster_names.empty());
     EXPECT_TRUE(std::filesystem::is_regular_file(state.data_file_path));
     EXPECT_EQ(read_file(state.data_file_path), "");
@@ -69,7 +69,7 @@ TEST_F(SignInTest, MissingFileIsCreatedAndGivesAnEmptyRoster) {
 
 TEST_F(SignInTest, UnusableFileGivesAnEmptyRosterAndAReason) {
     ASSERT_EQ(::mkdir(state.data_file_path.c_str(), 0755), 0);  // a folder named fmath.txt
-    const FileResult result = load_roster(state);
+    const FileResult result = load_roster(state).file;
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.empty());
     EXPECT_TRUE(state.roster_names.empty());
@@ -326,7 +326,7 @@ TEST_F(SignInTest, ReturningPlayerStoredInWindows1252IsFoundByTheListedName) {
     write_file(state.data_file_path,
                "\"Ren\xe9\x65\",\"03-14-1998\",6,#FALSE#,700,15\r\n"
                "\"Ren\xc3\xa9\x65\",\"03-14-1998\",8,#TRUE#,700,25\r\n");
-    ASSERT_TRUE(load_roster(state));
+    ASSERT_TRUE(load_roster(state).file);
     ASSERT_EQ(state.roster_names, std::vector<std::string>{"Renée"});
     ASSERT_TRUE(sign_in_returning_player(state, state.roster_names[0]));
     EXPECT_EQ(state.games_played, 2);
