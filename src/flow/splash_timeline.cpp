@@ -25,6 +25,8 @@ Rgb SplashTimeline::fade_shadow_colour(int k) {
 
 SplashTimeline::Step SplashTimeline::tick() {
     Step step;
+    if (held())
+        return step;
     const int old = splash_tick_;
     ++splash_tick_;
     if (old == 0) {

@@ -22,7 +22,18 @@ class SplashTimeline {
         bool hand_over = false;      // close the splash, open the sign-in screen
     };
 
+    // One 100 ms tick; a held show stands still and asks nothing.
     Step tick();
+
+    // While a message box is open over the splash its show stands still, so it can
+    // never hand over to the sign-in screen beneath a box that still holds the
+    // keyboard and mouse. Holds nest: the show goes on when each one is resumed.
+    void hold() { ++holds_; }
+    void resume() {
+        if (holds_ > 0)
+            --holds_;
+    }
+    bool held() const { return holds_ > 0; }
 
     int splash_tick() const { return splash_tick_; }
     Rgb presents_colour() const { return presents_colour_; }
@@ -39,6 +50,7 @@ class SplashTimeline {
 
   private:
     int splash_tick_ = 0;
+    int holds_ = 0;
     // All four captions start in the background colour, so they are invisible until they fade in.
     Rgb presents_colour_ = kBackground;
     Rgb presents_shadow_colour_ = kBackground;

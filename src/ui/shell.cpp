@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <exception>
+#include <utility>
 
 #include "players/data_file.h"
 #include "players/sign_in.h"
@@ -15,35 +17,124 @@
 
 namespace mz::ui {
 
-Shell::Shell(AppState& state, Dialogs& dialogs, CuePlayer& sound, Clock& clock, Random& random)
+RosterArrival read_roster_at(const std::string& path) {
+    AppState own;
+    own.data_file_path = path;
+    RosterArrival arrival;
+    arrival.load = load_roster(own);
+    arrival.names = std::move(own.roster_names);
+    return arrival;
+}
+
+namespace {
+
+// While a message box is open over the splash its show stands still, so the splash
+// cannot hand over to the sign-in screen beneath a box that holds the keyboard and mouse.
+class SplashHold {
+  public:
+    explicit SplashHold(QWidget* splash) : splash_(qobject_cast<SplashWindow*>(splash)) {
+        if (splash_)
+            splash_->hold();
+    }
+    ~SplashHold() {
+        if (splash_)
+            splash_->resume();
+    }
+    SplashHold(const SplashHold&) = delete;
+    SplashHold& operator=(const SplashHold&) = delete;
+
+  private:
+    QPointer<SplashWindow> splash_;
+};
+
+}  // namespace
+
+Shell::Shell(AppState& state, Dialogs& dialogs, CuePlayer& sound, Clock& clock, Random& random,
+             RosterReader read_roster)
     : state_(state),
       dialogs_(dialogs),
       sound_(sound),
       clock_(clock),
       random_(random),
-      flow_(state, *this) {}
+      flow_(state, *this),
+      read_roster_(std::move(read_roster)) {}
 
 Shell::~Shell() {
     ended_ = true;
+    // A program closed while a long file is still being read waits for the read here, with
+    // every window already gone; the worker holds no window and no part of the state.
+    if (roster_worker_.joinable())
+        roster_worker_.join();
     for (auto& w : windows_) {
         delete w.data();
     }
 }
 
 void Shell::start() {
-    // The splash's load step: start-up values, a fresh seed, the data file and the roster.
+    // The splash's load step: start-up values and a fresh seed.
     state_ = AppState{};
     random_.reseed();
-    const FileResult roster = load_roster(state_).file;
-    if (!roster) {
-        // The game still runs: new players can sign in, but nothing can be saved or read back.
-        dialogs_.warning(nullptr, QStringLiteral("Math Zentrix"),
-                         QStringLiteral("The score file \"%1\" cannot be used here (%2).\n"
-                                        "You can play, but your scores may not be saved.")
-                             .arg(QString::fromStdString(state_.data_file_path),
-                                  QString::fromStdString(roster.reason)));
-    }
+    if (roster_worker_.joinable())
+        roster_worker_.join();
+    roster_arrived_ = false;
+    // The roster is read beside the splash, which shows at once: a file of millions of games
+    // takes seconds to read, and the splash's show runs on its own timer meanwhile.
+    roster_worker_ = std::thread([this, path = state_.data_file_path] {
+        auto arrival = std::make_shared<RosterArrival>();
+        try {
+            *arrival = read_roster_(path);
+        } catch (const std::exception& error) {
+            *arrival = RosterArrival{RosterLoad{FileResult{false, error.what()}}, {}};
+        }
+        QMetaObject::invokeMethod(
+            &roster_inbox_, [this, arrival] { roster_read(std::move(*arrival)); },
+            Qt::QueuedConnection);
+    });
     flow_.start();
+}
+
+void Shell::roster_read(RosterArrival arrival) {
+    if (ended_)
+        return;
+    state_.roster_names = std::move(arrival.names);
+    roster_arrived_ = true;
+    tell_about_score_file(arrival.load);
+    // A sign-in screen opened before the roster came shows its names now (and runs an OK
+    // that was waiting for them).
+    if (auto* sign_in = qobject_cast<SignInWindow*>(window(Window::sign_in)))
+        sign_in->roster_arrived();
+}
+
+void Shell::tell_about_score_file(const RosterLoad& load) {
+    const QString path = QString::fromStdString(state_.data_file_path);
+    QString text;
+    if (!load.file) {
+        // The game still runs: new players can sign in, but nothing can be saved or read back.
+        text = QStringLiteral(
+                   "The score file \"%1\" cannot be used here (%2).\n"
+                   "You can play, but your scores may not be saved.")
+                   .arg(path, QString::fromStdString(load.file.reason));
+    } else if (load.not_a_score_file) {
+        // Say so rather than showing an empty list as if nobody had played: the file may be
+        // someone's scores in another encoding, so it is never rewritten, only added to.
+        text = QStringLiteral(
+                   "The score file \"%1\" could not be read as a score file.\n"
+                   "You can play; the file is left as it is and new scores are "
+                   "added at its end.")
+                   .arg(path);
+    } else {
+        return;
+    }
+    const SplashHold hold(window(Window::splash));
+    dialogs_.warning(message_parent(), QStringLiteral("Math Zentrix"), text);
+}
+
+QWidget* Shell::message_parent() const {
+    for (const Window which : {Window::splash, Window::sign_in}) {
+        if (QWidget* open = window(which))
+            return open;
+    }
+    return QApplication::activeWindow();
 }
 
 void Shell::play_cue(std::string_view name) {
@@ -133,6 +224,7 @@ void Shell::show_about(QWidget* parent) {
 
 bool Shell::ask_quit() {
     QWidget* parent = QApplication::activeWindow();
+    const SplashHold hold(window(Window::splash));
     return dialogs_.ask_quit(parent);
 }
 

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "common/clock.h"
 #include "common/random.h"
 #include "flow/screen_flow.h"
+#include "players/sign_in.h"
 #include "state/app_state.h"
 
 namespace mz::ui {
@@ -23,12 +29,27 @@ class CuePlayer {
     virtual void beep() = 0;
 };
 
+// What the start-up read of the score file hands back: how the read went and the
+// roster's names, first appearance first.
+struct RosterArrival {
+    RosterLoad load;
+    std::vector<std::string> names;
+};
+
+// Reads the roster of the score file at `path`, making the file when it is
+// missing. It runs on a worker thread, so it must touch nothing but its own values.
+using RosterReader = std::function<RosterArrival(const std::string& path)>;
+
+// The program's reader: load_roster on a state of its own.
+RosterArrival read_roster_at(const std::string& path);
+
 // The Qt side of the screen flow: it creates and destroys the windows the flow
 // asks for and holds what every window shares (the program state, the clock and
 // random source, the sound player and the dialog port).
 class Shell final : public FlowHost {
   public:
-    Shell(AppState& state, Dialogs& dialogs, CuePlayer& sound, Clock& clock, Random& random);
+    Shell(AppState& state, Dialogs& dialogs, CuePlayer& sound, Clock& clock, Random& random,
+          RosterReader read_roster = read_roster_at);
     ~Shell() override;
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -39,8 +60,12 @@ class Shell final : public FlowHost {
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
 
-    // The splash's load step: start-up values, the data file and the roster.
+    // The splash's load step: start-up values and a fresh seed; then the splash
+    // opens at once while the roster is read beside it (a long file takes seconds).
     void start();
+    // Whether the roster has reached state().roster_names. Until then the sign-in
+    // list is empty and a typed name waits for it.
+    bool roster_arrived() const { return roster_arrived_; }
 
     void play_cue(std::string_view name) override;
     void beep();
@@ -65,6 +90,13 @@ class Shell final : public FlowHost {
 
   private:
     QWidget* create(Window which);
+    // On the GUI thread, once the worker has read the roster.
+    void roster_read(RosterArrival arrival);
+    // The one message about a score file that cannot be used or read.
+    void tell_about_score_file(const RosterLoad& load);
+    // The window a message box comes over: the splash or sign-in screen while they
+    // are open, else the active window.
+    QWidget* message_parent() const;
 
     AppState& state_;
     Dialogs& dialogs_;
@@ -74,6 +106,13 @@ class Shell final : public FlowHost {
     ScreenFlow flow_;
     std::array<QPointer<QWidget>, 6> windows_{};
     bool ended_ = false;
+
+    RosterReader read_roster_;
+    bool roster_arrived_ = false;
+    // Receives the worker's result on the GUI thread; the worker is joined before
+    // it goes, so the worker never posts to a receiver that is gone.
+    QObject roster_inbox_;
+    std::thread roster_worker_;
 };
 
 }  // namespace mz::ui

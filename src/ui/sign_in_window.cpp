@@ -56,11 +56,7 @@ SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags())
     player_name_list_->setAccessibleName("known players");
     player_name_list_->setFont(times);
     player_name_list_->setGeometry(345, 190, 200, 213);
-    QStringList names;
-    for (const auto& name : roster_in_list_order(shell_.state().roster_names)) {
-        names << QString::fromStdString(name);
-    }
-    player_name_list_->addItems(names);
+    fill_name_list();
     player_name_list_->installEventFilter(this);
 
     exit_command_ = new QPushButton("Exit", this);
@@ -88,7 +84,35 @@ SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags())
     place_window(this, false);
 }
 
+void SignInWindow::fill_name_list() {
+    QStringList names;
+    for (const auto& name : roster_in_list_order(shell_.state().roster_names)) {
+        names << QString::fromStdString(name);
+    }
+    player_name_list_->clear();
+    player_name_list_->addItems(names);
+}
+
+void SignInWindow::roster_arrived() {
+    fill_name_list();
+    if (ok_waits_for_roster_) {
+        ok_waits_for_roster_ = false;
+        player_name_textbox_->setReadOnly(false);
+        unsetCursor();
+        accept_typed_name();
+    }
+}
+
 void SignInWindow::accept_typed_name() {
+    if (!shell_.roster_arrived()) {
+        // A new name must not clash with a listed one, so OK waits for the roster (read
+        // beside the splash, normally long before anyone has typed) and then goes on by
+        // itself; the name box holds still meanwhile so the name checked is the one sent.
+        ok_waits_for_roster_ = true;
+        player_name_textbox_->setReadOnly(true);
+        setCursor(Qt::WaitCursor);
+        return;
+    }
     const std::string typed = player_name_textbox_->text().toStdString();
     if (const auto refusal = check_new_name(shell_.state(), typed)) {
         shell_.dialogs().exclamation(this, QString::fromStdString(refusal->title),

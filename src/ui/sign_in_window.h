@@ -25,13 +25,18 @@ class SignInWindow final : public QWidget {
     void accept_typed_name();
     // A double click on the list, or Enter in it.
     void accept_listed_name();
+    // The roster has been read: the list shows it, and an OK that waited for it runs.
+    void roster_arrived();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void fill_name_list();
+
     Shell& shell_;
+    bool ok_waits_for_roster_ = false;
     QLineEdit* player_name_textbox_ = nullptr;
     QListWidget* player_name_list_ = nullptr;
     QPushButton* ok_button_ = nullptr;

@@ -21,6 +21,10 @@ class SplashWindow final : public QWidget {
     const SplashTimeline& timeline() const { return timeline_; }
     // One tick of the 100 ms animation clock (public so tests can drive it).
     void tick();
+    // The show stands still while a message box is open over the splash (see
+    // SplashTimeline::hold); every hold() is followed by one resume().
+    void hold() { timeline_.hold(); }
+    void resume() { timeline_.resume(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

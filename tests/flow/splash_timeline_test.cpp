@@ -53,5 +53,38 @@ TEST(SplashTimeline, RunsItsShowAndHandsOverAtTickSeventyThree) {
     EXPECT_EQ(t.title_shadow_colour(), 0x000000U);
 }
 
+TEST(SplashTimeline, AHeldShowStandsStillAndHandsOverOnlyAfterEveryHoldIsResumed) {
+    // Held before the first tick, mid-fade, and one tick before the hand-over.
+    for (const int held_at : {0, 10, 72}) {
+        SplashTimeline t;
+        for (int i = 0; i < held_at; ++i)
+            t.tick();
+        const Rgb colour = t.presents_colour();
+        t.hold();
+        t.hold();  // a second box over the first
+        for (int i = 0; i < 200; ++i) {
+            const auto step = t.tick();
+            EXPECT_FALSE(step.hand_over || step.play_drumroll) << held_at;
+        }
+        t.resume();
+        EXPECT_TRUE(t.held()) << "one box is still open";
+        EXPECT_FALSE(t.tick().hand_over) << held_at;
+        t.resume();
+        EXPECT_EQ(t.splash_tick(), held_at) << held_at;
+        EXPECT_EQ(t.presents_colour(), colour) << held_at;
+
+        int ticks_to_hand_over = 0;
+        bool drumroll = false;
+        for (bool handed_over = false; !handed_over && ticks_to_hand_over < 100;) {
+            const auto step = t.tick();
+            handed_over = step.hand_over;
+            drumroll = drumroll || step.play_drumroll;
+            ++ticks_to_hand_over;
+        }
+        EXPECT_EQ(ticks_to_hand_over, SplashTimeline::kLastTick - held_at) << held_at;
+        EXPECT_EQ(drumroll, held_at == 0) << "the roll comes on the first tick that runs";
+    }
+}
+
 }  // namespace
 }  // namespace mz

@@ -9,10 +9,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/clock.h"
@@ -24,6 +29,7 @@
 #include "ui/help_window.h"
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
+#include "ui/splash_window.h"
 
 namespace mz::ui {
 namespace {
@@ -36,9 +42,14 @@ class ScriptedDialogs final : public Dialogs {
     std::deque<bool> quit_answers;
     int quit_questions = 0;
     std::vector<std::pair<QString, QString>> shown;  // title, text
+    int warnings = 0;
+    // Runs while any box is open, as the program's timers and events would.
+    std::function<void()> while_open;
 
     bool ask_quit(QWidget*) override {
         ++quit_questions;
+        if (while_open)
+            while_open();
         if (quit_answers.empty())
             return false;
         const bool yes = quit_answers.front();
@@ -56,6 +67,9 @@ class ScriptedDialogs final : public Dialogs {
     }
     void warning(QWidget*, const QString& title, const QString& text) override {
         shown.emplace_back(title, text);
+        ++warnings;
+        if (while_open)
+            while_open();
     }
 };
 
@@ -71,6 +85,26 @@ std::string blanks(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
+// Keeps a roster read waiting until the test opens it.
+class Gate {
+  public:
+    void open() {
+        std::call_once(opened_, [this] { promise_.set_value(); });
+    }
+    // A reader that reads the real file once the gate is open.
+    RosterReader reader() const {
+        return [wait = future_](const std::string& path) {
+            wait.wait();
+            return read_roster_at(path);
+        };
+    }
+
+  private:
+    std::promise<void> promise_;
+    std::shared_future<void> future_ = promise_.get_future().share();
+    std::once_flag opened_;
+};
+
 // A shell in a fresh folder of its own, with a clock that moves only when told.
 class WindowTest : public ::testing::Test {
   protected:
@@ -83,6 +117,8 @@ class WindowTest : public ::testing::Test {
         fs::current_path(folder_);
     }
     void TearDown() override {
+        if (gate_)
+            gate_->open();  // a failed test must not leave the shell waiting for its read
         shell_.reset();
         settle();
         fs::current_path(old_);
@@ -101,14 +137,31 @@ class WindowTest : public ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void start() {
-        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
+    void start(RosterReader reader = read_roster_at) {
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_, reader);
         shell_->start();
     }
+    // A shell whose roster read waits until gate_->open().
+    void start_with_roster_held() {
+        gate_ = std::make_unique<Gate>();
+        start(gate_->reader());
+    }
+    // Delivers what the roster worker posted, without running any timer (so the splash
+    // does not move on meanwhile).
+    bool wait_for_roster() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!shell_->roster_arrived() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::sendPostedEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return shell_->roster_arrived();
+    }
+    SplashWindow* splash() { return qobject_cast<SplashWindow*>(shell_->window(Window::splash)); }
     SignInWindow* sign_in() {
         start();
         shell_->flow().splash_finished();
         settle();
+        EXPECT_TRUE(wait_for_roster());
         return qobject_cast<SignInWindow*>(shell_->window(Window::sign_in));
     }
     BoardWindow* board() { return qobject_cast<BoardWindow*>(shell_->window(Window::board)); }
@@ -137,6 +190,7 @@ class WindowTest : public ::testing::Test {
     RecordingCues cues_;
     FakeClock clock_{5000.0};
     SystemRandom random_{7};
+    std::unique_ptr<Gate> gate_;
     std::unique_ptr<Shell> shell_;
 
   private:
@@ -395,6 +449,185 @@ TEST_F(WindowTest, TheTimeTrialSuggestionComesOverTheShownBoardOnce) {
     board()->menus().level_set_menu[4]->trigger();  // a rebuilt board does not ask again
     settle();
     EXPECT_EQ(dialogs_.shown.size(), 1U);
+}
+
+TEST_F(WindowTest, TheSignInListFillsWhenTheRosterArrivesAndAnOkTypedBeforeItWaitsForIt) {
+    struct Case {
+        QString typed;           // typed and sent with Enter before the roster came
+        bool reaches_the_board;  // else the clash with a listed name is refused
+    };
+    const Case cases[] = {{"Cy Young", true}, {"bob", false}};
+    for (const auto& c : cases) {
+        shell_.reset();
+        state_ = AppState{};
+        dialogs_.shown.clear();
+        write_file(
+            "\"Ann Lee\",\"03-14-1998\",4,#TRUE#,400,1000\r\n"
+            "\"Bob\",\"03-14-1998\",2,#FALSE#,900,30\r\n");
+        start_with_roster_held();
+        shell_->flow().splash_finished();
+        settle();
+        QPointer<SignInWindow> window =
+            qobject_cast<SignInWindow*>(shell_->window(Window::sign_in));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->name_list()->count(), 0) << "nothing is read yet";
+
+        window->name_box()->setText(c.typed);
+        QTest::keyClick(window->name_box(), Qt::Key_Return);
+        settle();
+        EXPECT_TRUE(shell_->flow().is_open(Window::sign_in)) << c.typed.toStdString();
+        EXPECT_TRUE(dialogs_.shown.empty()) << "no refusal before the roster is known";
+        EXPECT_EQ(board(), nullptr);
+
+        gate_->open();
+        ASSERT_TRUE(wait_for_roster());
+        settle();
+        if (c.reaches_the_board) {
+            ASSERT_NE(board(), nullptr) << "the waiting OK went on by itself";
+            EXPECT_EQ(state_.player_name, "Cy Young");
+            EXPECT_TRUE(window.isNull());
+        } else {
+            ASSERT_FALSE(window.isNull());
+            ASSERT_EQ(window->name_list()->count(), 2);
+            EXPECT_EQ(window->name_list()->item(1)->text(), "Bob");
+            ASSERT_EQ(dialogs_.shown.size(), 1U);
+            EXPECT_EQ(dialogs_.shown[0].first, "Name Error");
+            EXPECT_EQ(board(), nullptr);
+            EXPECT_FALSE(window->name_box()->isReadOnly()) << "the name can be changed again";
+        }
+    }
+}
+
+TEST_F(WindowTest, AScoreFileThatCannotBeUsedOrReadIsToldOnceOverTheHeldSplash) {
+    struct Case {
+        const char* what;
+        std::string bytes;  // written as fmath.txt; empty: a folder takes its name
+        QString text;       // empty: no message
+        std::size_t listed;
+    };
+    const std::string record = "\"Ann Lee\",\"03-14-1998\",4,#TRUE#,400,1000";
+    std::string utf16 = "\xFF\xFE";
+    for (const char ch : record + "\r\n") {
+        utf16 += ch;
+        utf16 += '\0';
+    }
+    const QString unreadable =
+        "The score file \"fmath.txt\" could not be read as a score file.\n"
+        "You can play; the file is left as it is and new scores are added at its end.";
+    const Case cases[] = {
+        {"a score file", record + "\r\n", "", 1},
+        {"CR-only line ends", record + "\r" + record + "\r", unreadable, 0},
+        {"UTF-16", utf16, unreadable, 0},
+        {"a folder in its place", "", "The score file \"fmath.txt\" cannot be used here (", 0},
+    };
+    for (const auto& c : cases) {
+        shell_.reset();
+        state_ = AppState{};
+        dialogs_.shown.clear();
+        dialogs_.warnings = 0;
+        fs::remove_all("fmath.txt");
+        if (c.bytes.empty())
+            fs::create_directory("fmath.txt");
+        else
+            write_file(c.bytes);
+        bool splash_held = false;
+        dialogs_.while_open = [&] {
+            splash_held = splash() != nullptr && splash()->timeline().held();
+        };
+        start();
+        ASSERT_TRUE(wait_for_roster()) << c.what;
+        dialogs_.while_open = nullptr;
+        EXPECT_EQ(state_.roster_count(), c.listed) << c.what;
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(dialogs_.shown.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(dialogs_.shown.size(), 1U) << c.what;
+        EXPECT_EQ(dialogs_.warnings, 1) << c.what;
+        EXPECT_EQ(dialogs_.shown[0].first, "Math Zentrix");
+        EXPECT_TRUE(dialogs_.shown[0].second.startsWith(c.text))
+            << c.what << ": " << dialogs_.shown[0].second.toStdString();
+        EXPECT_TRUE(splash_held) << c.what << ": the splash waits while its message is open";
+        ASSERT_NE(splash(), nullptr);
+        EXPECT_FALSE(splash()->timeline().held()) << c.what << ": and goes on after it";
+    }
+}
+
+TEST_F(WindowTest, TheSplashStandsStillWhileItsQuitQuestionIsOpen) {
+    for (const bool yes : {false, true}) {
+        shell_.reset();
+        state_ = AppState{};
+        dialogs_.quit_questions = 0;
+        start();
+        QPointer<SplashWindow> shown = splash();
+        ASSERT_NE(shown, nullptr);
+        for (int i = 0; i < 10; ++i)
+            shown->tick();
+        // The player leaves the question open well past the hand-over time.
+        bool sign_in_during_question = false;
+        dialogs_.while_open = [&] {
+            for (int i = 0; i < 2 * SplashTimeline::kLastTick && shown; ++i)
+                shown->tick();
+            sign_in_during_question = shell_->window(Window::sign_in) != nullptr;
+        };
+        dialogs_.quit_answers = {yes};
+        EXPECT_EQ(shown->close(), yes);
+        dialogs_.while_open = nullptr;
+        EXPECT_EQ(dialogs_.quit_questions, 1);
+        EXPECT_FALSE(sign_in_during_question) << yes;
+        EXPECT_EQ(shell_->window(Window::sign_in), nullptr) << yes;
+        if (!yes) {
+            // No: the show goes on from where it stood and hands over at its own time.
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_EQ(shown->timeline().splash_tick(), 10);
+            for (int i = 10; i < SplashTimeline::kLastTick - 1; ++i)
+                shown->tick();
+            EXPECT_EQ(shell_->window(Window::sign_in), nullptr);
+            shown->tick();
+            EXPECT_NE(shell_->window(Window::sign_in), nullptr);
+            continue;
+        }
+        // Yes: the goodbye screen, and its Exit ends the game; sign-in never comes.
+        settle();
+        EXPECT_TRUE(shown.isNull());
+        QWidget* goodbye = shell_->window(Window::goodbye);
+        ASSERT_NE(goodbye, nullptr);
+        QTest::mouseClick(goodbye->findChild<QPushButton*>("exit_command"), Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(shell_->ended());
+        EXPECT_EQ(shell_->window(Window::sign_in), nullptr);
+        EXPECT_FALSE(shell_->flow().is_open(Window::sign_in));
+    }
+}
+
+TEST_F(WindowTest, TheProgramEndsCleanlyWhileTheRosterIsStillBeingRead) {
+    write_file("\"Ann Lee\",\"03-14-1998\",4,#TRUE#,400,1000\r\n");
+    // Ended by the program (the goodbye screen's Exit) with the event loop still running,
+    // or simply torn down: either way the read finishes after the end and brings nothing.
+    for (const bool ended_first : {true, false}) {
+        shell_.reset();
+        state_ = AppState{};
+        start_with_roster_held();
+        if (ended_first) {
+            shell_->end_program();
+            gate_->open();
+            for (int i = 0; i < 200; ++i) {
+                QCoreApplication::sendPostedEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            EXPECT_FALSE(shell_->roster_arrived());
+        } else {
+            std::thread late_read([gate = gate_.get()] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                gate->open();
+            });
+            shell_.reset();  // waits for the read, which ends by itself
+            late_read.join();
+        }
+        shell_.reset();
+        settle();
+        EXPECT_EQ(state_.roster_count(), 0U) << ended_first;
+    }
 }
 
 }  // namespace
