@@ -46,11 +46,79 @@ enum class Align { left, centre, right };
 // container's top-left corner.
 enum class Parent { window, bottle_image, chalk_board, advanced_game_over, status_bar_image };
 
-// What a control looks like and never changes while the board is open.
+// The faces the board is drawn in.
+enum class Face { arial, times_new_roman, comic_sans_ms, ms_sans_serif };
+
+// How far back a control lies among its siblings, back to front. Controls of one
+// layer keep their order of creation; BoardControls::send_to_back can still put a
+// control behind all of them while the game runs.
+enum class Layer {
+    status_bar,
+    flask,
+    chalk_board,    // the chalk board and its SOLUTIONS caption
+    panels,         // the problem panels, and the game-over panel over SOLUTIONS
+    square_frames,  // the frames behind the squares
+    start_panel,
+    start_button,   // the button's picture and its "start" caption
+    start_pressed,  // the dark face of the pressed button
+    captions,       // "x =", "y =", "=" and whatever sits inside a container
+    squares,        // the number squares and the "?" square
+    crosses,        // the red crosses on wrong answers
+    answer_frames,  // the yellow frames round the hidden value and Combat's answer
+    correct,        // the "correct" banner
+    texts,          // the instruction line and the hint
+    tutorial,       // the first problem's explanation, over the problem
+    combat_panels,  // the players' panels and instruction lines, over everything above
+    combat_frames,  // the green frame round the player who buzzed in
+    buttons,        // Skip Problem
+};
+
+// The picture an image or picture-box control shows.
+enum class PictureRole {
+    none,
+    flask,
+    flask_piece,  // one of the ten coloured squares, by the control's index
+    chalk_board,
+    status_bar,
+    start_button,
+    start_panel,
+    cube_frame,    // the frame round the "?" square
+    square_frame,  // the dark frame given to the other squares
+    red_cross,
+    correct,
+    happy_face,
+    hand_pointer,
+};
+
+// What a click on the control means to the game.
+enum class ClickRole {
+    none,          // a caption that takes no click lets it through to what lies under it
+    square,        // puzzle_square[index]: the x and y squares and the answer squares
+    combat_panel,  // a Combat player's panel or instruction line
+    start_button,
+    skip_button,
+};
+
+// What a screen reader says for the control.
+enum class Speech {
+    caption,       // its caption
+    x_value,       // "x value 12"
+    y_value,       // "y value 40", or "hidden value" for the "?"
+    answer,        // "answer 15"
+    start_button,  // "start button"
+};
+
+// What a control is and looks like; it never changes while the board is open.
 struct ControlLook {
     ControlKind kind = ControlKind::label;
+    Layer layer = Layer::captions;  // set by the Control's constructor
     Parent parent = Parent::window;
-    std::string_view font_face{};  // empty: the desktop's default font
+    // A picture box is the container that controls with this parent are placed in.
+    Parent holds = Parent::window;
+    PictureRole picture = PictureRole::none;
+    ClickRole click = ClickRole::none;
+    Speech speech = Speech::caption;
+    Face face = Face::arial;
     bool bold = false;
     bool italic = false;
     Align align = Align::left;
@@ -88,7 +156,11 @@ struct ControlProps {
 class Control {
   public:
     Control() = default;
-    Control(const ControlLook& look, ControlProps props) : look_(look), props_(std::move(props)) {}
+    // Every control is created with its layer, so a new control cannot be stacked by chance.
+    Control(Layer layer, ControlLook look, ControlProps props)
+        : look_(look), props_(std::move(props)) {
+        look_.layer = layer;
+    }
 
     const ControlLook& look() const { return look_; }
     const ControlProps& props() const { return props_; }

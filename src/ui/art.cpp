@@ -28,7 +28,6 @@ constexpr std::array kRoles = std::to_array<RoleInfo>({
     {Role::kFlaskSquare9, "flask_square_9", {48, 32}, QColor(0xFF, 0x60, 0xA0)},
     {Role::kStartButton, "start_button", {42, 42}, QColor(0xFF, 0x00, 0xFF)},
     {Role::kStartPanel, "start_panel", {110, 89}, QColor(0x00, 0x00, 0xC0)},
-    {Role::kStartDark, "start_dark", {34, 34}, QColor(0xC0, 0x00, 0xC0)},
     {Role::kCubeFrame, "cube_frame", {45, 29}, QColor(0x00, 0x00, 0x00)},
     {Role::kAlwaysBlackBackground, "always_black_background", {45, 29}, QColor(0x00, 0x00, 0x00)},
     {Role::kBigRedX, "big_red_x", {36, 30}, QColor(0xFF, 0x00, 0x00)},

@@ -37,7 +37,6 @@ enum class Role {
     kFlaskSquare9,
     kStartButton,            // 42 x 42, `start_image`
     kStartPanel,             // 110 x 89, `start_background_panel`
-    kStartDark,              // 34 x 34, the pressed look that covers the button's face
     kCubeFrame,              // 45 x 29, the frame around a square (`Q_background_image`)
     kAlwaysBlackBackground,  // 45 x 29, the frame given to every answer square
     kBigRedX,                // 36 x 30, the cross on a wrong answer

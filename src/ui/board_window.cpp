@@ -19,57 +19,6 @@
 namespace mz::ui {
 namespace {
 
-// Front-to-back order of the board's controls among their siblings: the square
-// frames lie behind the squares, the red crosses and the yellow frames in front
-// of them, the Combat panels and the tutorial text above the problem.
-int stack_rank(std::string_view name) {
-    static const std::map<std::string_view, int> ranks = {
-        {"status_bar_image", 0},
-        {"bottle_image", 1},
-        {"chalk_board", 2},
-        // The game-over panel covers the SOLUTIONS caption of the chalk board.
-        {"solutions_label", 2},
-        {"advanced_game_over", 3},
-        {"xy_back_shape", 3},
-        {"puzzle_square_background", 4},
-        {"Q_background_image", 4},
-        {"always_black_background", 4},
-        {"start_background_panel", 5},
-        {"start_image", 6},
-        {"start_label", 6},
-        {"start_dark", 7},
-        {"X_label", 8},
-        {"Y_label", 8},
-        {"equal_sign_label", 8},
-        {"puzzle_square", 9},
-        {"Q_label", 9},
-        {"Big_red_X", 10},
-        {"puzzle_square_yellow", 11},
-        {"puzzle_square_yellow_combat", 11},
-        {"correct_image", 12},
-        {"formula_label", 13},
-        {"instruction_label", 13},
-        {"initial_instructions_textbox", 14},
-        {"q_player_label", 15},
-        {"p_player_label", 15},
-        {"q_player_score_label", 15},
-        {"p_player_score_label", 15},
-        {"q_combat_instructions_label", 15},
-        {"p_combat_instructions_label", 15},
-        {"q_player_border_shape", 16},
-        {"p_player_border_shape", 16},
-        {"skip_problem_command", 17},
-    };
-    const auto found = ranks.find(name);
-    return found != ranks.end() ? found->second : 8;
-}
-
-bool is_combat_label(std::string_view name) {
-    return name == "q_player_label" || name == "p_player_label" || name == "q_player_score_label" ||
-           name == "p_player_score_label" || name == "q_combat_instructions_label" ||
-           name == "p_combat_instructions_label";
-}
-
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -163,54 +112,66 @@ void BoardWindow::build_controls() {
         [&](std::string_view name, int index, const Control& control) {
             QWidget* parent = containers.at(control.look().parent);
             QWidget* widget = create_control_widget(parent, name, index, control);
-            if (name == "bottle_image")
-                containers[Parent::bottle_image] = widget;
-            if (name == "chalk_board")
-                containers[Parent::chalk_board] = widget;
-            if (name == "advanced_game_over")
-                containers[Parent::advanced_game_over] = widget;
-            if (name == "status_bar_image")
-                containers[Parent::status_bar_image] = widget;
-            entries_.push_back(
-                Entry{name, index, &control, widget, control.revision(), control.stack_order()});
+            if (control.look().kind == ControlKind::picture_box)
+                containers[control.look().holds] = widget;
+            entries_.push_back(Entry{&control, widget, control.revision(), control.stack_order()});
         });
-    // Stack the siblings back to front.
-    std::vector<const Entry*> order;
-    for (const auto& entry : entries_)
-        order.push_back(&entry);
-    std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
-        return stack_rank(a->name) < stack_rank(b->name);
-    });
-    for (const Entry* entry : order)
-        entry->widget->raise();
+    restack();
     for (const auto& entry : entries_)
         wire_events(entry);
 }
 
-void BoardWindow::wire_events(const Entry& entry) {
-    if (entry.name == "puzzle_square") {
-        auto* label = static_cast<ControlLabel*>(entry.widget);
-        const int i = entry.index;
-        label->events.mouse_down = [this, i] { forward([&] { model_.square_mouse_down(i); }); };
-        label->events.mouse_move = [this, i](int x, int y) {
-            forward([&] { model_.square_mouse_move(i, x, y); });
+void BoardWindow::restack() {
+    // Back to front: what the game sent back, then each control's layer, then the order
+    // of creation. Raising every widget in that order stacks each container's children.
+    std::vector<const Entry*> order;
+    order.reserve(entries_.size());
+    for (const auto& entry : entries_)
+        order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
+        const auto key = [](const Entry* e) {
+            return std::pair(e->control->stack_order(), e->control->look().layer);
         };
-        label->events.click = [this, i] { forward([&] { model_.click_square(i); }); };
-    } else if (is_combat_label(entry.name)) {
-        auto* label = static_cast<ControlLabel*>(entry.widget);
-        label->events.click = [this] { forward([this] { model_.click_combat_label(); }); };
-    } else if (entry.name == "start_image") {
-        start_image_ = entry.widget;
-        start_image_->installEventFilter(this);
-        start_image_->setMouseTracking(false);
-    } else if (entry.name == "skip_problem_command") {
-        skip_button_ = entry.widget;
-        skip_button_->installEventFilter(this);
-        connect(static_cast<QPushButton*>(skip_button_), &QPushButton::clicked, this,
-                [this] { forward([this] { model_.click_skip(); }); });
-    } else if (entry.control->look().kind == ControlKind::label) {
-        // Captions that take no click let it through to what lies under them.
-        entry.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return key(a) < key(b);
+    });
+    for (const Entry* entry : order)
+        entry->widget->raise();
+}
+
+void BoardWindow::wire_events(const Entry& entry) {
+    switch (entry.control->look().click) {
+        case ClickRole::square: {
+            auto* label = static_cast<ControlLabel*>(entry.widget);
+            const int i = static_cast<int>(entry.control - &model_.controls().puzzle_square[0]);
+            label->events.mouse_down = [this, i] { forward([&] { model_.square_mouse_down(i); }); };
+            label->events.mouse_move = [this, i](int x, int y) {
+                forward([&] { model_.square_mouse_move(i, x, y); });
+            };
+            label->events.click = [this, i] { forward([&] { model_.click_square(i); }); };
+            break;
+        }
+        case ClickRole::combat_panel: {
+            auto* label = static_cast<ControlLabel*>(entry.widget);
+            label->events.click = [this] { forward([this] { model_.click_combat_label(); }); };
+            break;
+        }
+        case ClickRole::start_button:
+            start_image_ = entry.widget;
+            start_image_->installEventFilter(this);
+            start_image_->setMouseTracking(false);
+            break;
+        case ClickRole::skip_button:
+            skip_button_ = entry.widget;
+            skip_button_->installEventFilter(this);
+            connect(static_cast<QPushButton*>(skip_button_), &QPushButton::clicked, this,
+                    [this] { forward([this] { model_.click_skip(); }); });
+            break;
+        case ClickRole::none:
+            if (entry.control->look().kind == ControlKind::label) {
+                // Captions that take no click let it through to what lies under them.
+                entry.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            break;
     }
 }
 
@@ -224,19 +185,21 @@ void BoardWindow::forward(F&& event) {
 }
 
 void BoardWindow::render() {
+    bool restack_needed = false;
     for (auto& entry : entries_) {
         const Control& control = *entry.control;
         if (control.revision() == entry.revision)
             continue;
         entry.revision = control.revision();
         apply_control(entry.widget, control);
-        entry.widget->setAccessibleName(accessible_name_of(entry.name, entry.index, control));
-        if (control.stack_order() < entry.stack_order)
-            entry.widget->lower();
-        if (control.stack_order() > entry.stack_order)
-            entry.widget->raise();
-        entry.stack_order = control.stack_order();
+        entry.widget->setAccessibleName(accessible_name_of(control));
+        if (control.stack_order() != entry.stack_order) {
+            entry.stack_order = control.stack_order();
+            restack_needed = true;
+        }
     }
+    if (restack_needed)
+        restack();
     const mz::BoardWindow& window = model_.window();
     const QString caption = QString::fromStdString(window.caption);
     if (windowTitle() != caption)
@@ -262,9 +225,9 @@ void BoardWindow::render() {
     }
 }
 
-QWidget* BoardWindow::control_widget(std::string_view name, int index) const {
+QWidget* BoardWindow::widget_of(const Control& control) const {
     for (const auto& entry : entries_) {
-        if (entry.name == name && entry.index == index)
+        if (entry.control == &control)
             return entry.widget;
     }
     return nullptr;

@@ -33,8 +33,8 @@ class BoardWindow final : public QMainWindow, public BoardHost {
     const BoardModel& model() const { return model_; }
     BoardMenus& menus() { return *menus_; }
     QWidget* client() const { return client_; }
-    // The widget showing a control, e.g. control_widget("puzzle_square", 12).
-    QWidget* control_widget(std::string_view name, int index = -1) const;
+    // The widget showing a control of the model, e.g. widget_of(controls.puzzle_square[12]).
+    QWidget* widget_of(const Control& control) const;
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }
     // One tick of each clock, as their timers give them (tests call them directly).
@@ -56,8 +56,6 @@ class BoardWindow final : public QMainWindow, public BoardHost {
 
   private:
     struct Entry {
-        std::string_view name;
-        int index;
         const Control* control;
         QWidget* widget;
         std::uint32_t revision;
@@ -65,6 +63,7 @@ class BoardWindow final : public QMainWindow, public BoardHost {
     };
 
     void build_controls();
+    void restack();
     void wire_events(const Entry& entry);
     // Runs a model event, then brings the screen up to date.
     template <class F>

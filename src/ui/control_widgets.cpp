@@ -13,16 +13,6 @@
 namespace mz::ui {
 namespace {
 
-Face face_of(std::string_view face) {
-    if (face == "Times New Roman")
-        return Face::times_new_roman;
-    if (face == "Comic Sans MS")
-        return Face::comic_sans_ms;
-    if (face == "MS Sans Serif")
-        return Face::ms_sans_serif;
-    return Face::arial;
-}
-
 Qt::Alignment alignment_of(Align align) {
     switch (align) {
         case Align::centre:
@@ -52,23 +42,26 @@ QCursor cursor_of(Pointer pointer, const QWidget* widget) {
 QFont font_of(const Control& control) {
     const ControlLook& look = control.look();
     const double size = control.font_size() > 0 ? control.font_size() : 8.25;
-    return game_font(face_of(look.font_face), size, look.bold, look.italic);
+    return game_font(look.face, size, look.bold, look.italic);
 }
 
 }  // namespace
 
 // Answer squares and the hidden y read as what they are, the other controls by their caption.
-QString accessible_name_of(std::string_view name, int index, const Control& control) {
+QString accessible_name_of(const Control& control) {
     QString caption = QString::fromStdString(control.caption());
-    if (name == "puzzle_square") {
-        if (index <= 5)
+    switch (control.look().speech) {
+        case Speech::x_value:
             return "x value " + caption;
-        if (index <= 11)
+        case Speech::y_value:
             return caption == "?" ? QStringLiteral("hidden value") : "y value " + caption;
-        return "answer " + caption;
+        case Speech::answer:
+            return "answer " + caption;
+        case Speech::start_button:
+            return QStringLiteral("start button");
+        case Speech::caption:
+            break;
     }
-    if (name == "start_image")
-        return QStringLiteral("start button");
     return caption;
 }
 
@@ -153,32 +146,36 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
         painter.drawPixmap(0, 0, art::pixmap(*role_, size(), devicePixelRatioF()));
 }
 
-std::optional<art::Role> picture_role(std::string_view name, int index) {
+std::optional<art::Role> picture_role(PictureRole picture, int index) {
     using art::Role;
-    if (name == "bottle_image")
-        return Role::kFlask;
-    if (name == "chalk_board")
-        return Role::kChalkBoard;
-    if (name == "status_bar_image")
-        return Role::kStatusBar;
-    if (name == "start_image")
-        return Role::kStartButton;
-    if (name == "start_background_panel")
-        return Role::kStartPanel;
-    if (name == "puzzle_square_background" || name == "always_black_background")
-        return Role::kAlwaysBlackBackground;
-    if (name == "Q_background_image")
-        return Role::kCubeFrame;
-    if (name == "Big_red_X")
-        return Role::kBigRedX;
-    if (name == "correct_image")
-        return Role::kCorrect;
-    if (name == "happy_face")
-        return Role::kHappyFace;
-    if (name == "hand_icon_image")
-        return Role::kHandPointer;
-    if (name == "initial_square")
-        return art::flask_square(index);
+    switch (picture) {
+        case PictureRole::flask:
+            return Role::kFlask;
+        case PictureRole::flask_piece:
+            return art::flask_square(index);
+        case PictureRole::chalk_board:
+            return Role::kChalkBoard;
+        case PictureRole::status_bar:
+            return Role::kStatusBar;
+        case PictureRole::start_button:
+            return Role::kStartButton;
+        case PictureRole::start_panel:
+            return Role::kStartPanel;
+        case PictureRole::cube_frame:
+            return Role::kCubeFrame;
+        case PictureRole::square_frame:
+            return Role::kAlwaysBlackBackground;
+        case PictureRole::red_cross:
+            return Role::kBigRedX;
+        case PictureRole::correct:
+            return Role::kCorrect;
+        case PictureRole::happy_face:
+            return Role::kHappyFace;
+        case PictureRole::hand_pointer:
+            return Role::kHandPointer;
+        case PictureRole::none:
+            break;
+    }
     return std::nullopt;
 }
 
@@ -195,16 +192,20 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
             widget = label;
             break;
         }
-        case ControlKind::image:
-            widget = new Picture(parent, picture_role(name, index).value_or(art::Role::kCubeFrame));
+        case ControlKind::image: {
+            // Every image control names its picture where the board builds it.
+            const std::optional<art::Role> role = picture_role(control.look().picture, index);
+            Q_ASSERT(role.has_value());
+            widget = new Picture(parent, role.value_or(art::Role::kCubeFrame));
             break;
+        }
         case ControlKind::shape:
         case ControlKind::outline:
         case ControlKind::line:
             widget = new ShapeWidget(parent, control);
             break;
         case ControlKind::picture_box:
-            widget = new PictureBox(parent, picture_role(name, index));
+            widget = new PictureBox(parent, picture_role(control.look().picture, index));
             break;
         case ControlKind::button: {
             auto* button = new QPushButton(parent);
@@ -226,7 +227,7 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
         index < 0 ? std::string(name) : std::string(name) + "_" + std::to_string(index);
     widget->setObjectName(QString::fromStdString(object_name));
     apply_control(widget, control);
-    widget->setAccessibleName(accessible_name_of(name, index, control));
+    widget->setAccessibleName(accessible_name_of(control));
     return widget;
 }
 

@@ -65,13 +65,14 @@ class PictureBox final : public QWidget {
     Rgb back_ = kBlack;
 };
 
-// The picture that a board control of this name shows, if it shows one.
-std::optional<art::Role> picture_role(std::string_view name, int index);
+// The art of a board picture; `index` picks one of the flask's pieces.
+std::optional<art::Role> picture_role(PictureRole picture, int index);
 
 // What a screen reader says for a control: "answer 15", "hidden value", ...
-QString accessible_name_of(std::string_view name, int index, const Control& control);
+QString accessible_name_of(const Control& control);
 
-// Creates the Qt widget for one board control inside `parent`.
+// Creates the Qt widget for one board control inside `parent`; `name` and `index`
+// (-1 outside an array) name the widget object.
 QWidget* create_control_widget(QWidget* parent, std::string_view name, int index,
                                const Control& control);
 

@@ -2,11 +2,12 @@
 
 #include <QFont>
 
+#include "engine/board_controls.h"
+
 namespace mz::ui {
 
-// The faces the windows are designed in. Debian ships metric twins of them, so
-// every caption keeps its designed width and place.
-enum class Face { arial, times_new_roman, comic_sans_ms, ms_sans_serif };
+// The windows are drawn in the board's faces (mz::Face). Debian ships metric twins
+// of them, so every caption keeps its designed width and place.
 
 // Registers the font substitutions (Arial -> Liberation Sans, Times New Roman ->
 // Liberation Serif, Comic Sans MS -> Comic Neue, MS Sans Serif -> Liberation Sans).

@@ -295,5 +295,37 @@ TEST(BoardCommands, LevelGameAndHintCommandsRebuildTheBoardAndDropTheGame) {
     }
 }
 
+// The view draws, stacks and wires each control from its own record, so every record must
+// say what it needs: a picture for every image, a container for every picture box that
+// holds controls, and the answer squares' click.
+TEST(BoardCreation, EveryControlCarriesWhatTheViewNeedsToDrawIt) {
+    const BoardControls created;
+    std::set<Parent> held;
+    created.for_each_control([&](std::string_view name, int index, const Control& control) {
+        const ControlLook& look = control.look();
+        const std::string where = std::string(name) + "(" + std::to_string(index) + ")";
+        if (look.kind == ControlKind::image) {
+            EXPECT_NE(look.picture, PictureRole::none) << where;
+        }
+        if (look.kind == ControlKind::picture_box && look.holds != Parent::window) {
+            EXPECT_TRUE(held.insert(look.holds).second) << where << " holds a taken container";
+        }
+        if (look.parent != Parent::window) {
+            EXPECT_TRUE(held.count(look.parent)) << where << " is placed before its container";
+        }
+    });
+    for (int i = 0; i <= 16; ++i) {
+        EXPECT_EQ(created.puzzle_square[i].look().click, ClickRole::square) << i;
+    }
+    EXPECT_EQ(created.Q_label.look().click, ClickRole::none);
+    // Stacking: frames behind the squares, the crosses and the yellow frames in front of
+    // them, the game-over panel over the SOLUTIONS caption.
+    EXPECT_LT(created.puzzle_square_background[12].look().layer,
+              created.puzzle_square[12].look().layer);
+    EXPECT_LT(created.puzzle_square[12].look().layer, created.Big_red_X[1].look().layer);
+    EXPECT_LT(created.Big_red_X[1].look().layer, created.puzzle_square_yellow.look().layer);
+    EXPECT_LT(created.solutions_label.look().layer, created.advanced_game_over.look().layer);
+}
+
 }  // namespace
 }  // namespace mz

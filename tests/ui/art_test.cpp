@@ -39,7 +39,6 @@ const Expected kExpected[] = {
     {Role::kFlaskSquare9, "flask_square_9", 48, 32},
     {Role::kStartButton, "start_button", 42, 42},
     {Role::kStartPanel, "start_panel", 110, 89},
-    {Role::kStartDark, "start_dark", 34, 34},
     {Role::kCubeFrame, "cube_frame", 45, 29},
     {Role::kAlwaysBlackBackground, "always_black_background", 45, 29},
     {Role::kBigRedX, "big_red_x", 36, 30},
@@ -212,8 +211,6 @@ const Spot kSpots[] = {
     // The status bar: light grey with a sunken panel where the texts go.
     {Role::kStatusBar, 3, 13, QColor(0xD4, 0xD4, 0xD4)},
     {Role::kStatusBar, 300, 12, QColor(0xEF, 0xEF, 0xEF)},
-    // The pressed start button is the dark purple of the board's pressed square.
-    {Role::kStartDark, 6, 30, QColor(0xC0, 0x00, 0xC0)},
 };
 
 TEST(Art, KeepsTheColoursTheWindowsAreDesignedAround) {

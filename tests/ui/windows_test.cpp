@@ -172,8 +172,16 @@ class WindowTest : public ::testing::Test {
         settle();
         return board();
     }
-    QString caption_of(BoardWindow* b, const char* name, int index = -1) {
-        auto* label = qobject_cast<QLabel*>(b->control_widget(name, index));
+    // The widget of a board control, e.g. widget(b, &BoardControls::start_image).
+    static QWidget* widget(BoardWindow* b, Control BoardControls::*control) {
+        return b->widget_of(b->model().controls().*control);
+    }
+    static QWidget* widget(BoardWindow* b, ControlArray<17> BoardControls::*squares, int index) {
+        return b->widget_of((b->model().controls().*squares)[index]);
+    }
+    template <class... Control>
+    static QString caption_of(BoardWindow* b, Control... control) {
+        auto* label = qobject_cast<QLabel*>(widget(b, control...));
         return label != nullptr ? label->text() : QString();
     }
     // Ticks of the game clock, each after the clock moved on by one interval.
@@ -292,7 +300,7 @@ TEST_F(WindowTest, AProblemIsPlayedByClickingTheSquaresThroughToNextProblem) {
     BoardWindow* b = new_player_board("Sam");
     ASSERT_NE(b, nullptr);
     b->show();
-    QWidget* start = b->control_widget("start_image");
+    QWidget* start = widget(b, &BoardControls::start_image);
     ASSERT_NE(start, nullptr);
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_FALSE(start->isVisible());
@@ -301,24 +309,25 @@ TEST_F(WindowTest, AProblemIsPlayedByClickingTheSquaresThroughToNextProblem) {
     int right = -1;
     int wrong = -1;
     for (int i = 12; i <= 16; ++i) {
-        QWidget* square = b->control_widget("puzzle_square", i);
+        QWidget* square = widget(b, &BoardControls::puzzle_square, i);
         ASSERT_TRUE(square->isVisible()) << i;
-        const int value = caption_of(b, "puzzle_square", i).toInt();
+        const int value = caption_of(b, &BoardControls::puzzle_square, i).toInt();
         (value == answer ? right : wrong) = i;
-        EXPECT_EQ(square->accessibleName(), "answer " + caption_of(b, "puzzle_square", i));
+        EXPECT_EQ(square->accessibleName(),
+                  "answer " + caption_of(b, &BoardControls::puzzle_square, i));
     }
     ASSERT_GE(right, 12);
     ASSERT_GE(wrong, 12);
-    QTest::mouseClick(b->control_widget("puzzle_square", wrong), Qt::LeftButton);
-    EXPECT_TRUE(b->control_widget("Big_red_X", wrong - 11)->isVisible());
-    EXPECT_EQ(caption_of(b, "score_label"), "Score  50");
-    QTest::mouseClick(b->control_widget("puzzle_square", right), Qt::LeftButton);
-    EXPECT_TRUE(b->control_widget("correct_image")->isVisible());
+    QTest::mouseClick(widget(b, &BoardControls::puzzle_square, wrong), Qt::LeftButton);
+    EXPECT_TRUE(b->widget_of(b->model().controls().Big_red_X[wrong - 11])->isVisible());
+    EXPECT_EQ(caption_of(b, &BoardControls::score_label), "Score  50");
+    QTest::mouseClick(widget(b, &BoardControls::puzzle_square, right), Qt::LeftButton);
+    EXPECT_TRUE(widget(b, &BoardControls::correct_image)->isVisible());
     ticks(b, 1);
     EXPECT_TRUE(start->isVisible());
-    EXPECT_EQ(caption_of(b, "start_label"), "Next Problem");
-    EXPECT_EQ(caption_of(b, "total_game_score_label"), "Total Score  50");
-    EXPECT_EQ(caption_of(b, "Problem_number_label"), "Problem  1 of 10");
+    EXPECT_EQ(caption_of(b, &BoardControls::start_label), "Next Problem");
+    EXPECT_EQ(caption_of(b, &BoardControls::total_game_score_label), "Total Score  50");
+    EXPECT_EQ(caption_of(b, &BoardControls::Problem_number_label), "Problem  1 of 10");
 }
 
 TEST_F(WindowTest, QuitQuestionNoKeepsTheBoardYesOpensTheGoodbyeScreen) {
@@ -417,18 +426,19 @@ TEST_F(WindowTest, InCombatQAndPReachTheBoardEvenWhileSkipHasTheFocus) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(
         b->windowTitle().endsWith("Players P and Q Playing" + QString(14, ' ') + "Combat Game"));
-    EXPECT_EQ(caption_of(b, "total_game_score_label"), "P's Score  0");
-    QTest::mouseClick(b->control_widget("start_image"), Qt::LeftButton);
+    EXPECT_EQ(caption_of(b, &BoardControls::total_game_score_label), "P's Score  0");
+    QTest::mouseClick(widget(b, &BoardControls::start_image), Qt::LeftButton);
     ticks(b, 18);
-    auto* skip = qobject_cast<QPushButton*>(b->control_widget("skip_problem_command"));
+    auto* skip = qobject_cast<QPushButton*>(widget(b, &BoardControls::skip_problem_command));
     ASSERT_NE(skip, nullptr);
     EXPECT_TRUE(skip->isVisible());
     EXPECT_EQ(skip->text(), "Skip Problem");
     QTest::keyClick(skip, Qt::Key_Q, Qt::NoModifier);  // the key goes to the focused button first
     EXPECT_TRUE(b->model().state().q_buzzed_in);
     EXPECT_FALSE(skip->isVisible());
-    EXPECT_EQ(caption_of(b, "instruction_label"), "Player Q please click on the correct answer.");
-    EXPECT_EQ(b->control_widget("puzzle_square", 12)->cursor().shape(), Qt::BitmapCursor)
+    EXPECT_EQ(caption_of(b, &BoardControls::instruction_label),
+              "Player Q please click on the correct answer.");
+    EXPECT_EQ(widget(b, &BoardControls::puzzle_square, 12)->cursor().shape(), Qt::BitmapCursor)
         << "the answer squares take the hand";
 }
 
