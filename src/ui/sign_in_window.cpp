@@ -1,10 +1,14 @@
 #include "ui/sign_in_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <string>
+#include <vector>
 
 #include "players/sign_in.h"
 #include "ui/dialogs.h"
@@ -14,6 +18,52 @@
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
+
+namespace {
+
+// A list entry keeps the whole name, byte for byte as the roster holds it, in
+// this role; its text may be cut to fit the list.
+constexpr int kWholeNameRole = Qt::UserRole;
+
+// At most this much of a name is ever laid out: far wider than the list, and a
+// megabyte-long name (from a damaged or hand-made file) costs no more to show
+// than a short one.
+constexpr std::size_t kLongestShownBytes = 1024;
+
+// The width the list has for an entry's text: inside its frame, beside a
+// vertical scroll bar (there is one as soon as the list is full), and within
+// the margins the style keeps around an entry's text.
+int text_width(const QListWidget* list) {
+    const QStyle* style = list->style();
+    const int text_margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->contentsRect().width() -
+           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) - 2 * text_margin;
+}
+
+// The names in the list, each cut with "…" where it is wider than the list.
+void show_names(QListWidget* list, const std::vector<std::string>& names) {
+    list->clear();
+    const QFontMetrics metrics(list->font());
+    const int width = text_width(list);
+    for (const std::string& name : names) {
+        std::size_t shown = name.size();
+        if (shown > kLongestShownBytes) {
+            shown = kLongestShownBytes;
+            while (shown > 0 && (static_cast<unsigned char>(name[shown]) & 0xC0U) == 0x80U)
+                --shown;  // back to the start of a character
+        }
+        const QString start = QString::fromUtf8(name.data(), static_cast<qsizetype>(shown));
+        QString text = metrics.elidedText(start, Qt::ElideRight, width);
+        if (shown < name.size() && text == start)
+            text += QChar(0x2026);  // a name that goes on always says so
+        auto* item = new QListWidgetItem(text, list);
+        item->setData(kWholeNameRole, QByteArray::fromStdString(name));
+        if (text != start)
+            item->setData(Qt::AccessibleTextRole, start);
+    }
+}
+
+}  // namespace
 
 SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags()), shell_(shell) {
     setObjectName("name_form");
@@ -85,12 +135,7 @@ SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags())
 }
 
 void SignInWindow::fill_name_list() {
-    QStringList names;
-    for (const auto& name : roster_in_list_order(shell_.state().roster_names)) {
-        names << QString::fromStdString(name);
-    }
-    player_name_list_->clear();
-    player_name_list_->addItems(names);
+    show_names(player_name_list_, roster_in_list_order(shell_.state().roster_names));
 }
 
 void SignInWindow::roster_arrived() {
@@ -132,7 +177,8 @@ void SignInWindow::accept_listed_name() {
     if (item == nullptr || !item->isSelected())
         return;
     shell_.flow().sign_in_accepted();
-    const FileResult read = sign_in_returning_player(shell_.state(), item->text().toStdString());
+    const FileResult read = sign_in_returning_player(
+        shell_.state(), item->data(kWholeNameRole).toByteArray().toStdString());
     if (!read) {
         // The player still plays, with the start-up settings instead of the last game's.
         shell_.dialogs().warning(this, QStringLiteral("Math Zentrix"),

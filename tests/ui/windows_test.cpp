@@ -280,6 +280,30 @@ TEST_F(WindowTest, AReturningPlayerGetsTheSettingsOfTheLastGame) {
     EXPECT_FALSE(b->menus().hint_delay_menu[5]->isChecked());
 }
 
+TEST_F(WindowTest, AMegabyteNameIsListedCutToTheListAndSignsInWhole) {
+    // A megabyte: as long as a record line the reader still takes.
+    const std::string huge = "Zed " + std::string(1'000'000, 'z');
+    write_file("\"Ann Lee\",\"03-14-1998\",4,#TRUE#,400,1000\r\n\"" + huge +
+               "\",\"03-14-1998\",3,#FALSE#,700,20\r\n");
+    SignInWindow* window = sign_in();
+    ASSERT_NE(window, nullptr);
+    QListWidget* list = window->name_list();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "Ann Lee");
+    const QString shown = list->item(1)->text();
+    EXPECT_TRUE(shown.startsWith("Zed zzz")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(shown), list->viewport()->width());
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(state_.player_name, huge);
+    EXPECT_EQ(state_.player_first_name, "Zed");
+    EXPECT_EQ(state_.games_played, 1);
+    EXPECT_EQ(state_.level_code, 3);
+}
+
 TEST_F(WindowTest, ALevelCommandReopensTheBoardWithItsCheckMarks) {
     BoardWindow* first = new_player_board("Sam");
     ASSERT_NE(first, nullptr);
