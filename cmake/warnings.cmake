@@ -1,27 +1,28 @@
 # Our own code is held to a strict warning level; third-party headers are not.
+# Warnings fail the build only where the preset asks for it (the debug preset that
+# the tests use sets CMAKE_COMPILE_WARNING_AS_ERROR), so a newer compiler's new
+# warning never stops a user or a packager from building the game.
 function(mz_strict_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  # GCC 12 reports false -Wrestrict errors inside std::string at -O2/-O3 (GCC bug
-  # 105329); they say nothing about our code, so they stay warnings there.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
-  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
-# A plain C++ library of one subsystem folder: no Qt anywhere in it.
+# A plain C++ library of one subsystem folder: no Qt anywhere in it, so Qt's code
+# generators have nothing to do there.
 function(mz_core_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   mz_strict_warnings(${name})
 endfunction()
 
-# A GoogleTest executable, registered with ctest case by case.
+# A GoogleTest executable of the plain C++ core, registered with ctest case by case.
 function(mz_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   mz_strict_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
