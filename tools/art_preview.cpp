@@ -192,8 +192,8 @@ QPixmap sheet() {
 QPixmap pixels() {
     const Role small[] = {Role::kSmilingFace, Role::kHappyFace,   Role::kGoodbyeFace,
                           Role::kHandshake,   Role::kHandPointer, Role::kBigRedX,
-                          Role::kStartButton, Role::kStartDark,   Role::kCubeFrame,
-                          Role::kBulbLeft,    Role::kBulbRight,   Role::kWindowIcon};
+                          Role::kStartButton, Role::kCubeFrame,   Role::kBulbLeft,
+                          Role::kBulbRight,   Role::kWindowIcon};
     const int zoom = 6;
     int width = 0;
     for (Role role : small) {
