@@ -124,8 +124,10 @@ SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags())
     connect(ok_button_, &QPushButton::clicked, this, &SignInWindow::accept_typed_name);
     connect(player_name_list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem*) { accept_listed_name(); });
-    connect(exit_command_, &QPushButton::clicked, this,
-            [this] { shell_.flow().exit_command(Window::sign_in); });
+    connect(exit_command_, &QPushButton::clicked, this, [this] {
+        stop_waiting_for_roster();
+        shell_.flow().exit_command(Window::sign_in);
+    });
 
     setTabOrder(player_name_textbox_, ok_button_);
     setTabOrder(ok_button_, player_name_list_);
@@ -141,11 +143,15 @@ void SignInWindow::fill_name_list() {
 void SignInWindow::roster_arrived() {
     fill_name_list();
     if (ok_waits_for_roster_) {
-        ok_waits_for_roster_ = false;
-        player_name_textbox_->setReadOnly(false);
-        unsetCursor();
+        stop_waiting_for_roster();
         accept_typed_name();
     }
+}
+
+void SignInWindow::stop_waiting_for_roster() {
+    ok_waits_for_roster_ = false;
+    player_name_textbox_->setReadOnly(false);
+    unsetCursor();
 }
 
 void SignInWindow::accept_typed_name() {
@@ -202,6 +208,7 @@ bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SignInWindow::closeEvent(QCloseEvent* event) {
+    stop_waiting_for_roster();
     if (shell_.flow().close_requested(Window::sign_in)) {
         event->accept();
         shell_.window_closing(Window::sign_in, this);

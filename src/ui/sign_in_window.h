@@ -34,6 +34,9 @@ class SignInWindow final : public QWidget {
 
   private:
     void fill_name_list();
+    // A player who turns to leaving (Exit or the close box) gives up an OK that waits
+    // for the roster, so the board never opens behind the quit question or the goodbye screen.
+    void stop_waiting_for_roster();
 
     Shell& shell_;
     bool ok_waits_for_roster_ = false;

@@ -486,15 +486,22 @@ TEST_F(WindowTest, TheTimeTrialSuggestionComesOverTheShownBoardOnce) {
 }
 
 TEST_F(WindowTest, TheSignInListFillsWhenTheRosterArrivesAndAnOkTypedBeforeItWaitsForIt) {
+    enum class Then { board, refusal, goodbye };
     struct Case {
-        QString typed;           // typed and sent with Enter before the roster came
-        bool reaches_the_board;  // else the clash with a listed name is refused
+        QString typed;    // typed and sent with Enter before the roster came
+        bool exit_first;  // then Exit, answered Yes, before the roster came
+        Then then;
     };
-    const Case cases[] = {{"Cy Young", true}, {"bob", false}};
+    const Case cases[] = {
+        {"Cy Young", false, Then::board},
+        {"bob", false, Then::refusal},  // clashes with the listed "Bob"
+        {"Cy Young", true, Then::goodbye},
+    };
     for (const auto& c : cases) {
         shell_.reset();
         state_ = AppState{};
         dialogs_.shown.clear();
+        dialogs_.quit_answers = {true};
         write_file(
             "\"Ann Lee\",\"03-14-1998\",4,#TRUE#,400,1000\r\n"
             "\"Bob\",\"03-14-1998\",2,#FALSE#,900,30\r\n");
@@ -512,14 +519,23 @@ TEST_F(WindowTest, TheSignInListFillsWhenTheRosterArrivesAndAnOkTypedBeforeItWai
         EXPECT_TRUE(shell_->flow().is_open(Window::sign_in)) << c.typed.toStdString();
         EXPECT_TRUE(dialogs_.shown.empty()) << "no refusal before the roster is known";
         EXPECT_EQ(board(), nullptr);
+        if (c.exit_first) {
+            QTest::mouseClick(window->exit_button(), Qt::LeftButton);
+            ASSERT_NE(shell_->window(Window::goodbye), nullptr);
+        }
 
         gate_->open();
         ASSERT_TRUE(wait_for_roster());
         settle();
-        if (c.reaches_the_board) {
+        if (c.then == Then::board) {
             ASSERT_NE(board(), nullptr) << "the waiting OK went on by itself";
             EXPECT_EQ(state_.player_name, "Cy Young");
             EXPECT_TRUE(window.isNull());
+        } else if (c.then == Then::goodbye) {
+            EXPECT_EQ(board(), nullptr) << "leaving gave up the waiting OK";
+            EXPECT_NE(shell_->window(Window::goodbye), nullptr);
+            EXPECT_TRUE(state_.player_name.empty());
+            EXPECT_TRUE(dialogs_.shown.empty());
         } else {
             ASSERT_FALSE(window.isNull());
             ASSERT_EQ(window->name_list()->count(), 2);
