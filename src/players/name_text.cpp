@@ -233,7 +233,22 @@ void sort_names_alphabetically(std::vector<std::string>& names, const std::strin
 }
 
 bool has_control_character(std::string_view utf8) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
+        // Eight printable ASCII bytes at a time (no high bit, none below 0x20,
+        // no DEL), so a megabyte-long name is checked in a moment.
+        if (utf8.size() - i >= 8) {
+            std::uint64_t block;
+            std::memcpy(&block, utf8.data() + i, 8);
+            const std::uint64_t below_blank = (block - 0x20 * kOnes) & ~block & kHighBits;
+            const std::uint64_t del =
+                ((block ^ (0x7F * kOnes)) - kOnes) & ~(block ^ (0x7F * kOnes)) & kHighBits;
+            if ((block & kHighBits) == 0 && below_blank == 0 && del == 0) {
+                i += 7;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(utf8[i]);
         if (b < 0x20 || b == 0x7F)
             return true;

@@ -94,6 +94,26 @@ TEST(Windows1252, DecodesLongTextPastOnePieceAndKeepsUtf8AsItIs) {
     EXPECT_EQ(reused, "Ren\xc3\xa9\x65");
 }
 
+TEST(ControlCharacters, AreFoundWhereverTheyStand) {
+    // Each control byte at every place of a name longer than two blocks of eight.
+    const std::string controls[] = {std::string(1, '\0'), "\t",      "\n", "\x1f", "\x7f",
+                                    "\xc2\x80",           "\xc2\x9f"};
+    const std::string name = "Annabelle Leeward Smith";
+    EXPECT_FALSE(has_control_character(name));
+    for (const std::string& control : controls) {
+        for (std::size_t at = 0; at <= name.size(); ++at) {
+            std::string text = name;
+            text.insert(at, control);
+            EXPECT_TRUE(has_control_character(text)) << at << " " << static_cast<int>(control[0]);
+        }
+    }
+    // Printable neighbours of the controls are not controls.
+    const std::string printable[] = {" ", "~", "\xc2\xa0", "\xc3\x80", "\xe2\x80\xa6"};
+    for (const std::string& text : printable) {
+        EXPECT_FALSE(has_control_character(name + text + name)) << text;
+    }
+}
+
 TEST(NewNameForm, ComposesAccentsAndMakesEverySpaceAPlainBlank) {
     const std::pair<std::string, std::string> cases[] = {
         {"Ann Lee", "Ann Lee"},
