@@ -188,6 +188,7 @@ void record_game(BoardContext& board) {
                             .score = app.final_score,
                             .hint_delay = app.hint_delay_seconds};
     const FileResult result = append_game_record(app.data_file_path, record);
+    app.last_game_saved = result.ok;
     app.games_played = saturate_int16(app.games_played + 1);
     if (app.time_trial_game) {
         app.tried_time_trial = true;

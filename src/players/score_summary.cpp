@@ -70,6 +70,10 @@ void ScoreTally::add(const GameRecord& record) {
     }
 }
 
+void ScoreTally::add_this_game() {
+    add_score(query_.final_score);
+}
+
 void ScoreTally::add_score(int score) {
     ++count_;
     highest_ = std::max(highest_, score);
@@ -128,6 +132,20 @@ ScoreSummary read_score_summary(const std::string& path, const ScoreQuery& query
     ScoreTally tally(query);
     const FileResult outcome = scan_player_records(
         path, query.player_name, [&](const GameRecord& record) { tally.add(record); });
+    if (result != nullptr)
+        *result = outcome;
+    return tally.summary();
+}
+
+ScoreSummary read_summary_after_game(const AppState& state, FileResult* result) {
+    const ScoreQuery query = score_query_for(state);
+    ScoreTally tally(query);
+    const FileResult outcome =
+        scan_player_records(state.data_file_path, query.player_name,
+                            [&](const GameRecord& record) { tally.add(record); });
+    // A failed append leaves the file as it was, so the game is not counted twice.
+    if (!state.last_game_saved)
+        tally.add_this_game();
     if (result != nullptr)
         *result = outcome;
     return tally.summary();

@@ -74,6 +74,10 @@ class ScoreTally {
     // of game are those of the query.
     void add(const GameRecord& record);
 
+    // Counts the game just finished as the last game, for when its record is not in
+    // the file because it could not be written.
+    void add_this_game();
+
     ScoreSummary summary() const;
 
   private:
@@ -91,5 +95,11 @@ class ScoreTally {
 // cannot be read gives the summary of no games; `result` (when given) says why.
 ScoreSummary read_score_summary(const std::string& path, const ScoreQuery& query,
                                 FileResult* result = nullptr);
+
+// The summary the score window shows when a game ends: the player's games in the
+// data file, and the game just finished as the last of them when its record could
+// not be written (`state.last_game_saved` false), so the summary never leaves out
+// the game on the screen.
+ScoreSummary read_summary_after_game(const AppState& state, FileResult* result = nullptr);
 
 }  // namespace mz

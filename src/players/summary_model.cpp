@@ -67,6 +67,9 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
     t.level_label = state.time_trial_game ? "Time Trial Game" : "Ten Problem Game";
     t.level_number_label = level_number_text(state.level_code);
     t.high_scores_label = high_scores_line(summary);
+    if (!state.last_game_saved) {
+        t.not_saved_label = "(This score could not be saved.)";
+    }
 
     const RankTable& table = rank_table(state.time_trial_game);
     for (int rung = 0; rung < kRungCount; ++rung) {

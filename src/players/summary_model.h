@@ -64,6 +64,9 @@ struct SummaryTexts {
     std::string level_label;              // "Ten Problem Game" / "Time Trial Game"
     std::string level_number_label;       // " LEVEL 5", "Function  7", "Function Group  2"
     std::string high_scores_label;        // the best-scores line of the status bar
+    // "(This score could not be saved.)" when this game's record could not be
+    // written, empty otherwise.
+    std::string not_saved_label;
 
     // Captions of rungs 0..15: the table of the kind of game on both ladders.
     std::array<std::string, kRungCount> rank_name_label;

@@ -20,6 +20,9 @@ struct AppState {
     // The next problem is a new player's worked first problem (y = 2x).
     bool tutorial_pending = true;
     std::int16_t final_score = 0;
+    // False when the record of the game just finished could not be written to the
+    // data file: the summary then counts that game all the same and says so.
+    bool last_game_saved = true;
     std::string player_name;
     std::vector<std::string> roster_names;  // distinct names, first appearance first
     bool combat_game = false;

@@ -90,11 +90,12 @@ QRect at(int left, int top) {
 SummaryWindow::SummaryWindow(Shell& shell)
     : QWidget(nullptr, game_window_flags()),
       shell_(shell),
-      summary_(read_score_summary(shell.state().data_file_path, score_query_for(shell.state()))),
+      summary_(read_summary_after_game(shell.state())),
       texts_(make_summary_texts(summary_, shell.state())),
       ladders_(summary_.game_rank, summary_.average_rank) {
-    // A data file that cannot be read shows the summary of no games: the board has
-    // already told the player when this game could not be saved.
+    // A data file that cannot be read shows the summary of no games, or of this game
+    // alone when it could not be saved either: the board has already told the player
+    // why, and a note on the card says the score is not kept.
     setObjectName("show_scores_form");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text_of(texts_.window_caption));
@@ -187,6 +188,12 @@ void SummaryWindow::build_score_boxes() {
     make_picture(first, art::Role::kSummaryCard, QRect(0, 0, 173, 345));
     LabelLook header = red_caption(20.25, true, false, true);
     make_shadowed(first, "score_summary_header", "SCORE SUMMARY", QRect(7, 17, 165, 62), header);
+    if (!texts_.not_saved_label.empty()) {
+        // On the card between the header and the score boxes, which it speaks for.
+        QLabel* note = make_label(first, text_of(texts_.not_saved_label), QRect(7, 82, 165, 32),
+                                  red_caption(9.75, true, true, true));
+        note->setObjectName("not_saved_label");
+    }
 
     const LabelLook magenta = magenta_caption();
     const auto score_label = [&](QWidget* box, const char* name, const ScoreText& score) {

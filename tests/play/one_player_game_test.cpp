@@ -43,6 +43,7 @@ TEST(TenProblemGame, PlaysFromLoadToShowScores) {
         {0, 2000, 125},
     };
     BoardHarness board(settings_for(GameKind::ten_problem));
+    board.app.last_game_saved = false;  // as after a game that could not be saved
     board.load();
     int total = 0;
     int number = 0;
@@ -100,6 +101,7 @@ TEST(TenProblemGame, PlaysFromLoadToShowScores) {
     EXPECT_FALSE(board.app.tried_time_trial);
     const GameRecord expected{"Ann Lee", "03-14-1998", 1, false, 787, 30};
     EXPECT_EQ(board.data_file_text(), format_record_line(expected));
+    EXPECT_TRUE(board.app.last_game_saved);  // the summary reads this game from the file
 
     // The chalk board: a cheer on its tenth tick, down after its fortieth.
     board.host.take();
@@ -228,6 +230,7 @@ TEST(GameEnd, AFileThatCannotBeWrittenIsReportedAndTheGameStillEnds) {
     EXPECT_EQ(board.host.count("not saved " + board.dir().string()), 1);
     ASSERT_EQ(board.host.not_saved_reasons.size(), 1u);
     EXPECT_FALSE(board.host.not_saved_reasons[0].empty());
+    EXPECT_FALSE(board.app.last_game_saved);  // the summary counts this game from memory
     EXPECT_EQ(board.c().start_label.caption(), "show scores");
     EXPECT_TRUE(board.c().chalk_board.visible());
     board.model.click_start();

@@ -240,5 +240,61 @@ TEST(ScoreSummary, ReadFromTheDataFile) {
     EXPECT_EQ(none.match_count, 0);
 }
 
+// A game whose record could not be written is summed up exactly as if it had been:
+// the summary after a failed save equals the one after the same game was appended.
+TEST(ScoreSummary, AGameThatCouldNotBeSavedCountsAsTheLastGame) {
+    struct Case {
+        const char* what;
+        std::vector<int> earlier;  // the player's games already in the file, oldest first
+        std::int16_t score;        // the game just finished
+        bool promotion;
+    };
+    const Case cases[] = {
+        {"no file yet: the first game", {}, 880, false},
+        {"a new highest score", {700, 900, 1000}, 1240, false},
+        {"below the best", {700, 900, 1000}, 650, false},
+        {"the eleventh game brings a promotion", std::vector<int>(10, 1090), 1240, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        AppState state;
+        state.data_file_path = dir.file("fmath.txt");
+        state.player_name = "Ann Lee";
+        state.level_code = 5;
+        state.final_score = c.score;
+        for (const int s : c.earlier) {
+            ASSERT_TRUE(
+                append_game_record(state.data_file_path,
+                                   make_record("Ann Lee", 5, false, static_cast<std::int16_t>(s))));
+        }
+
+        state.last_game_saved = false;
+        const ScoreSummary unsaved = read_summary_after_game(state);
+
+        ASSERT_TRUE(
+            append_game_record(state.data_file_path, make_record("Ann Lee", 5, false, c.score)));
+        state.last_game_saved = true;
+        const ScoreSummary saved = read_summary_after_game(state);
+
+        EXPECT_EQ(unsaved.match_count, static_cast<std::int64_t>(c.earlier.size()) + 1);
+        EXPECT_EQ(unsaved.highest_score,
+                  std::max<int>(c.score, c.earlier.empty() ? 0
+                                                           : *std::max_element(c.earlier.begin(),
+                                                                               c.earlier.end())));
+        EXPECT_EQ(unsaved.match_count, saved.match_count);
+        EXPECT_EQ(unsaved.highest_score, saved.highest_score);
+        EXPECT_EQ(unsaved.best_scores, saved.best_scores);
+        EXPECT_EQ(unsaved.shown_count, saved.shown_count);
+        EXPECT_DOUBLE_EQ(unsaved.recent_average, saved.recent_average);
+        EXPECT_EQ(unsaved.earlier_average, saved.earlier_average);
+        EXPECT_EQ(unsaved.game_rank, saved.game_rank);
+        EXPECT_EQ(unsaved.average_rank, saved.average_rank);
+        EXPECT_EQ(unsaved.promotion, c.promotion);
+        EXPECT_EQ(saved.promotion, c.promotion);
+        EXPECT_EQ(unsaved.new_rank_name, saved.new_rank_name);
+    }
+}
+
 }  // namespace
 }  // namespace mz

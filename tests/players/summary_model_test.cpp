@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "player_test_files.h"
+
 namespace mz {
 namespace {
 
@@ -190,6 +192,37 @@ TEST(SummaryTexts, NoGamesFoundShowZerosAndAnEmptyLine) {
     EXPECT_EQ(t.high_scores_label, "Your Highest Scores:  ");
     EXPECT_TRUE(t.average_shown);
     EXPECT_FALSE(t.promotion);
+}
+
+TEST(SummaryTexts, AGameThatCouldNotBeSavedIsCountedAndSaysSo) {
+    // Three games in the file, then a fourth, the best, whose record could not be
+    // written: the summary the window reads still counts it.
+    test::TempDir dir;
+    AppState state = finished_game(1240);
+    state.data_file_path = dir.file("fmath.txt");
+    for (const int score : {700, 900, 1000}) {
+        ASSERT_TRUE(append_game_record(
+            state.data_file_path,
+            test::make_record("Ann Lee", 5, false, static_cast<std::int16_t>(score))));
+    }
+    state.last_game_saved = false;
+    const SummaryTexts t = make_summary_texts(read_summary_after_game(state), state);
+    EXPECT_EQ(t.player_score.caption, " 1240");
+    EXPECT_EQ(t.player_highest_score.caption, " 1240");
+    EXPECT_EQ(t.player_average_score.caption, " 960");
+    EXPECT_EQ(t.your_last_10_game_label, "YOUR LAST  4 GAME");
+    EXPECT_EQ(t.rank_for_10_label, "For Your Last  4 Games");
+    EXPECT_EQ(t.high_scores_label, "Your Highest Scores:   1240    1000    900    700   ");
+    EXPECT_EQ(t.not_saved_label, "(This score could not be saved.)");
+
+    // Saved, the same game is read back from the file and nothing is noted.
+    ASSERT_TRUE(
+        append_game_record(state.data_file_path, test::make_record("Ann Lee", 5, false, 1240)));
+    state.last_game_saved = true;
+    const SummaryTexts saved = make_summary_texts(read_summary_after_game(state), state);
+    EXPECT_EQ(saved.rank_for_10_label, "For Your Last  4 Games");
+    EXPECT_EQ(saved.player_highest_score.caption, " 1240");
+    EXPECT_EQ(saved.not_saved_label, "");
 }
 
 // One ladder's rungs as text, NOVICE first: '+' shown, '-' hidden.

@@ -205,6 +205,37 @@ TEST_F(SummaryWindowTest, ShowsThisGameTheHighestScoreTheAverageAndTheBestScores
     EXPECT_TRUE(window.ladder_timer().isActive());
     EXPECT_EQ(window.ladder_timer().interval(), 500);
     EXPECT_EQ(cues_.played, std::vector<std::string>{"5applaus.wav"});
+    EXPECT_EQ(window.findChild<QLabel*>("not_saved_label"), nullptr);
+}
+
+TEST_F(SummaryWindowTest, AScoreThatCouldNotBeSavedIsCountedAndNotedOnTheCard) {
+    // Two games in the file; the third, 1240, could not be written to it.
+    write_games({700, 900});
+    state_.final_score = 1240;
+    state_.last_game_saved = false;
+    SummaryWindow& window = open_summary();
+    screenshot(window, "summary_not_saved");
+
+    EXPECT_EQ(label(window, "player_score")->text(), " 1240");
+    EXPECT_EQ(label(window, "player_highest_score")->text(), " 1240");
+    EXPECT_EQ(label(window, "player_average_score")->text(), " 946");
+    EXPECT_EQ(label(window, "rank_for_10_label")->text(), "For Your Last  3 Games");
+    EXPECT_EQ(label(window, "high_scores_label")->text(),
+              "Your Highest Scores:   1240    900    700   ");
+    QLabel* note = label(window, "not_saved_label");
+    EXPECT_EQ(note->text(), "(This score could not be saved.)");
+    EXPECT_TRUE(note->isVisible());
+    // Between the header and the score boxes, clear of both.
+    const QWidget* first = window.findChild<QWidget*>("first_panel_container");
+    const QRect on_client = note->geometry().translated(first->pos());
+    EXPECT_TRUE(first->geometry().contains(on_client));
+    for (const char* box : {"this_game_container", "score_summary_header"}) {
+        const QWidget* other = window.findChild<QWidget*>(box);
+        const QRect other_on_client = other->parentWidget() == first
+                                          ? other->geometry().translated(first->pos())
+                                          : other->geometry();
+        EXPECT_FALSE(on_client.intersects(other_on_client)) << box;
+    }
 }
 
 TEST_F(SummaryWindowTest, FirstTimeTrialHidesTheAverageAndShowsTheTimeTrialLadders) {
