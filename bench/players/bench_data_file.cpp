@@ -8,8 +8,11 @@
 //     only when its name matches, plus the summary;
 //   - scan_game_records over every record (each one fully decoded) plus the
 //     same summary;
+//   - read_roster (the sign-in list's names), and the same names gathered by
+//     decoding every record, which it must equal;
 // and measures the peak memory of a fresh process doing each scan at both
-// sizes. The last line is the ratio of the score summary's time to wc -l's.
+// sizes. The last lines are the ratios of the roster's and the score summary's
+// times to wc -l's.
 //
 //   bench_data_file [--records N] [--players P] [--runs R] [--dir DIR]
 //                   [--name-prefix TEXT]   (every name begins with TEXT: the
@@ -28,10 +31,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "players/data_file.h"
 #include "players/score_summary.h"
+#include "players/sign_in.h"
 
 extern char** environ;
 
@@ -142,6 +147,18 @@ void generate(const std::string& path, const std::string& small_path, long recor
 
 mz::ScoreQuery bench_query(const std::string& name) {
     return mz::ScoreQuery{name, 5, false, 1000};
+}
+
+// The roster by decoding every record: each name once, in order of its first
+// record.
+std::vector<std::string> roster_by_full_scan(const std::string& path) {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    mz::scan_game_records(path, [&](const mz::GameRecord& r) {
+        if (seen.insert(r.name).second)
+            names.push_back(r.name);
+    });
+    return names;
 }
 
 mz::ScoreSummary summary_by_full_scan(const std::string& path, const mz::ScoreQuery& query,
@@ -291,11 +308,24 @@ int main(int argc, char** argv) {
                      records);
         return 1;
     }
+    std::vector<std::string> roster;
+    std::vector<std::string> roster_full;
+    const double roster_time = best_time(runs, [&] { roster = mz::read_roster(path); });
+    const double roster_full_time =
+        best_time(runs, [&] { roster_full = roster_by_full_scan(path); });
+    if (roster != roster_full || roster.size() != names.size()) {
+        std::fprintf(stderr, "the two roster reads disagree (%zu and %zu names)\n", roster.size(),
+                     roster_full.size());
+        return 1;
+    }
     std::printf("records read: %ld; matching games: %lld; recent average %.1f\n", full_records,
                 static_cast<long long>(fast.match_count), fast.recent_average);
     std::printf("wc -l:                                 %8.1f ms (best of %d)\n", wc * 1e3, runs);
     std::printf("scan+summary (one player's records):   %8.1f ms\n", summary * 1e3);
     std::printf("scan_game_records (every record)+summary: %5.1f ms\n", scan_all * 1e3);
+    std::printf("read_roster (%zu names):              %8.1f ms\n", roster.size(),
+                roster_time * 1e3);
+    std::printf("roster by decoding every record:       %8.1f ms\n", roster_full_time * 1e3);
 
     const double peak_small = peak_mb(self, "--peak-summary", small_path, player);
     const double peak_big = peak_mb(self, "--peak-summary", path, player);
@@ -311,8 +341,12 @@ int main(int argc, char** argv) {
         small_records, peak_small_full, records, peak_big_full, peak_big_full - peak_small_full);
     std::printf("scan_game_records / wc -l time ratio: %.2f\n", scan_all / wc);
 
+    std::printf("roster by decoding every record / wc -l time ratio: %.2f\n",
+                roster_full_time / wc);
+
     if (own_dir)
         std::filesystem::remove_all(dir);
+    std::printf("read_roster / wc -l time ratio: %.2f\n", roster_time / wc);
     std::printf("scan+summary / wc -l time ratio: %.2f\n", summary / wc);
     return 0;
 }

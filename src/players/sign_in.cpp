@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <functional>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include <limits>
 #include <new>
@@ -17,15 +19,177 @@ namespace mz {
 
 namespace {
 
-// Hashes std::string and std::string_view alike, so a name is looked up straight
-// from the read buffer, without a copy.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-        return std::hash<std::string_view>{}(text);
+// The sign-in list reads every line of the file but needs only the names, and
+// a player has many games: most lines hold a raw name (the first field as it
+// stands in the file) already seen. A raw name always reads back as the same
+// name, so such a line is passed over after one lookup of its first field.
+
+constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
+
+inline void mix_into(std::uint64_t& hash, std::uint64_t word) {
+    hash = (hash ^ word) * kHashMultiplier;
+    hash ^= hash >> 31;
+}
+
+// The hash of a name of `size` bytes, once its eight-byte words (the last one
+// padded with zero bytes) are mixed in. Never 0, which marks a free slot.
+inline std::uint64_t finish_hash(std::uint64_t hash, std::size_t size) {
+    mix_into(hash, size);
+    return hash | 1;
+}
+
+// The hash of a raw name, word by word as raw_quoted_name finds them.
+std::uint64_t raw_name_hash(std::string_view name) {
+    std::uint64_t hash = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + i, 8);
+        mix_into(hash, word);
     }
+    if (i < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, name.size() - i);
+        mix_into(hash, word);
+    }
+    return finish_hash(hash, name.size());
+}
+
+// For a line that starts with a quote: the name up to the closing quote and its
+// raw_name_hash, found in one pass over eight bytes at a time (read_raw_name
+// gives the same name, after one search for the quote and another pass to hash
+// it). False when the line holds no closing quote.
+inline bool raw_quoted_name(std::string_view line, std::string_view& name, std::uint64_t& hash) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    constexpr std::uint64_t kQuotes = kOnes * static_cast<unsigned char>('"');
+    const char* const start = line.data() + 1;
+    const char* const end = line.data() + line.size();
+    const char* p = start;
+    std::uint64_t h = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t x = word ^ kQuotes;  // a zero byte where a quote is
+        const std::uint64_t quotes = (x - kOnes) & ~x & kHighs;
+        if (quotes != 0) {
+            // The lowest flag marks the first quote (the bytes are in little-endian order).
+            const int before = std::countr_zero(quotes) / 8;
+            if (before > 0)
+                mix_into(h, word & ((std::uint64_t{1} << (8 * before)) - 1));
+            name = std::string_view(start, static_cast<std::size_t>(p - start) + before);
+            hash = finish_hash(h, name.size());
+            return true;
+        }
+        mix_into(h, word);
+    }
+    std::uint64_t word = 0;
+    for (int i = 0; p + i < end; ++i) {
+        const char c = p[i];
+        if (c == '"') {
+            if (i > 0)
+                mix_into(h, word);
+            name = std::string_view(start, static_cast<std::size_t>(p - start) + i);
+            hash = finish_hash(h, name.size());
+            return true;
+        }
+        word |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * i);
+    }
+    return false;
+}
+
+// Whether the n bytes at a and b are the same, eight at a time: names are too
+// short for a call to memcmp to pay.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    std::uint64_t x;
+    std::uint64_t y;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return false;
+    }
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
+}
+
+// The raw names already settled: a flat table probed in order from the hash's
+// slot, at most a quarter full. A slot holds the hash and the first bytes of
+// its name, so a lookup mostly touches one slot and nothing else, however much
+// file data passes through the cache in between.
+class RawNameSet {
+  public:
+    bool contains(std::string_view name, std::uint64_t hash) const {
+        if (slots_.empty())
+            return false;
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.hash == 0)
+                return false;
+            if (slot.hash == hash && slot.size == name.size() &&
+                same_bytes(name.size() <= kHeadBytes ? slot.head : long_names_[slot.index].data(),
+                           name.data(), name.size())) {
+                return true;
+            }
+        }
+    }
+
+    // `name` must not be in the set yet.
+    void insert(std::string_view name, std::uint64_t hash) {
+        if ((count_ + 1) * 4 > slots_.size())
+            grow();
+        Slot slot;
+        slot.hash = hash;
+        slot.size = name.size();
+        if (name.size() <= kHeadBytes) {
+            std::memcpy(slot.head, name.data(), name.size());
+        } else {
+            slot.index = long_names_.size();
+            long_names_.emplace_back(name);
+        }
+        place(slot);
+        ++count_;
+    }
+
+  private:
+    static constexpr std::size_t kHeadBytes = 16;
+    struct Slot {
+        std::uint64_t hash = 0;  // 0: a free slot
+        std::size_t size = 0;
+        std::size_t index = 0;  // in long_names_, for a name longer than kHeadBytes
+        char head[kHeadBytes] = {};
+    };
+
+    void place(const Slot& slot) {
+        std::size_t i = slot.hash & mask_;
+        while (slots_[i].hash != 0)
+            i = (i + 1) & mask_;
+        slots_[i] = slot;
+    }
+
+    void grow() {
+        const std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<std::size_t>(256, old.size() * 2), Slot{});
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.hash != 0)
+                place(slot);
+        }
+    }
+
+    std::vector<Slot> slots_;  // a power of two of them, or none
+    std::vector<std::string> long_names_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
 };
-using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
 
 // A name can be offered for picking only when the game can append a record of
 // it again: a quote or a line end cannot be written, and a control character
@@ -47,18 +211,27 @@ RosterRead read_roster_names(const std::string& path) {
         // A player has many games and each raw name always reads back as the same
         // name, so most lines are settled by their first field alone; only a raw
         // name not seen before costs the reading of the whole line.
-        NameSet known_raw;
-        NameSet listed;
+        RawNameSet known_raw;
+        std::unordered_set<std::string> listed;
         GameRecord record;
         read.file = read_lines(path, [&](std::string_view line) {
             std::string_view raw;
-            if (!read_raw_name(line, raw) || known_raw.find(raw) != known_raw.end())
+            std::uint64_t hash;
+            if (!line.empty() && line[0] == '"' && std::endian::native == std::endian::little) {
+                if (!raw_quoted_name(line, raw, hash))
+                    return;
+            } else {
+                if (!read_raw_name(line, raw))
+                    return;
+                hash = raw_name_hash(raw);
+            }
+            if (known_raw.contains(raw, hash))
                 return;
             // A broken line says nothing about its name: a later line may still
             // bring that name in.
             if (!parse_record_line(line, record))
                 return;
-            known_raw.emplace(raw);
+            known_raw.insert(raw, hash);
             read.any_record = true;
             // Two raw spellings (UTF-8 and Windows-1252) may read as one name.
             if (can_be_listed(record.name) && listed.insert(record.name).second)

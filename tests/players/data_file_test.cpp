@@ -316,7 +316,9 @@ TEST_F(DataFileTest, LineEndsAndDamagedLines) {
         {"empty file", "", {}},
         {"a byte-order mark at the start", "\xEF\xBB\xBF" + ann + "\r\n" + bob, {kAnn, bob_record}},
         {"a byte-order mark before an unquoted name",
-         "\xEF\xBB\xBF" "Ann Lee,03-14-1998,5,#FALSE#,1130,30\r\n" + bob,
+         "\xEF\xBB\xBF"
+         "Ann Lee,03-14-1998,5,#FALSE#,1130,30\r\n" +
+             bob,
          {kAnn, bob_record}},
         {"zero bytes at the start", std::string(4, '\0') + ann + "\r\n" + bob, {kAnn, bob_record}},
     };

@@ -83,7 +83,7 @@ TEST_F(RosterTest, OffersEachNameOnceFromItsFirstRecordAndOnlyNamesThatCanBeAppe
 // with reading every record whole, whatever mixture of spellings, damage and
 // repeats the file holds.
 TEST_F(RosterTest, AgreesWithReadingEveryRecordWhole) {
-    const char* const spellings[] = {
+    std::vector<std::string> spellings = {
         "\"Ann Lee\"",
         "\"ann lee\"",
         "Ann Lee",
@@ -100,7 +100,18 @@ TEST_F(RosterTest, AgreesWithReadingEveryRecordWhole) {
         "\"Bob\"",
         "Bob ",
         "\"\"",
+        "\"Maximilian Alexander Smith-Jones\"",
+        "\"Maximilian Alexandra Smith-Jones\"",  // differs in the middle only
+        "\"12345678\"",
+        "\"1234567812345678\"",
+        "\"12345678123456781\"",
     };
+    // Many players of every name length, so that the names fill more than
+    // one table and some share their first and last bytes.
+    for (int i = 0; i < 400; ++i) {
+        spellings.push_back("\"P" + std::string(std::size_t(i % 37), '-') + std::to_string(i) +
+                            std::string(std::size_t(i % 5), '+') + "\"");
+    }
     const char* const rests[] = {
         ",\"03-14-1998\",5,#FALSE#,1130,30",
         ",\"03-14-1998\",5,#FALSE#,11x0,30",  // broken
@@ -109,17 +120,21 @@ TEST_F(RosterTest, AgreesWithReadingEveryRecordWhole) {
     };
     std::string content;
     unsigned state = 7;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         state = state * 1103515245u + 12345u;
         const unsigned draw = state >> 8;
-        content += std::string(spellings[draw % std::size(spellings)]) +
-                   rests[(draw / 64) % std::size(rests)] + ((draw / 1024) % 5 == 0 ? "\n" : "\r\n");
-        if ((draw / 8192) % 97 == 0)
+        // The first spellings (the tricky ones) come up as often as all the
+        // generated names together.
+        const std::size_t spelling =
+            draw % 2 == 0 ? (draw / 2) % 21 : (draw / 2) % spellings.size();
+        content += spellings[spelling] + rests[(draw / 4096) % std::size(rests)] +
+                   ((draw / 16384) % 5 == 0 ? "\n" : "\r\n");
+        if ((draw / 65536) % 97 == 0)
             content += std::string(1, '\0');
     }
     write_file(path, content);
     const std::vector<std::string> expected = roster_by_definition(path);
-    ASSERT_GE(expected.size(), 6u);
+    ASSERT_GE(expected.size(), 300u);
     EXPECT_EQ(read_roster(path), expected);
 }
 
