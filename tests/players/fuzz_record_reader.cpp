@@ -5,7 +5,13 @@
 //    plain reading: split at LF, read each line on its own;
 //  - reads of any size split the file into the same lines (the carry-over
 //    across buffer ends);
+//  - lines longer than the limit are skipped whole and no others, whatever the
+//    read size: with a limit of 1..64 bytes (the real one, 1 MiB, is out of
+//    the fuzzer's reach);
 //  - one player's scan gives exactly that player's records;
+//  - the roster (the sign-in list's names) equals the distinct names of the
+//    records read whole, those that could not be appended again left out, and
+//    a file with bytes but no record is reported as such;
 //  - every record read writes back to a line that reads the same record again;
 //  - the score summary of the file agrees with the summary of those records.
 
@@ -16,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +31,7 @@
 #include "players/line_reader.h"
 #include "players/name_text.h"
 #include "players/score_summary.h"
+#include "players/sign_in.h"
 
 namespace {
 
@@ -36,9 +44,16 @@ void check(bool condition, const char* what) {
     }
 }
 
-// The reading rules applied the simplest way: the whole input in memory.
-std::vector<GameRecord> plain_reading(std::string_view bytes) {
-    std::vector<GameRecord> records;
+// A line of the input split the simplest way: its text (CRs before the LF and
+// a byte-order mark at the start of the input dropped) and its raw length
+// (every byte before the LF), by which the reader skips long lines.
+struct PlainLine {
+    std::string_view text;
+    std::size_t raw_length;
+};
+
+std::vector<PlainLine> plain_lines(std::string_view bytes) {
+    std::vector<PlainLine> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -46,12 +61,24 @@ std::vector<GameRecord> plain_reading(std::string_view bytes) {
         if (end == std::string_view::npos)
             end = bytes.size();
         std::string_view line = bytes.substr(start, end - start);
+        const std::size_t raw_length = line.size();
+        if (start == 0 && line.starts_with(mz::kUtf8ByteOrderMark))
+            line.remove_prefix(mz::kUtf8ByteOrderMark.size());
         while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        GameRecord record;
-        if (line.size() <= mz::kMaxRecordLineBytes && mz::parse_record_line(line, record))
-            records.push_back(record);
+        lines.push_back({line, raw_length});
         start = next;
+    }
+    return lines;
+}
+
+// The reading rules applied the simplest way: the whole input in memory.
+std::vector<GameRecord> plain_reading(std::string_view bytes) {
+    std::vector<GameRecord> records;
+    for (const PlainLine& line : plain_lines(bytes)) {
+        GameRecord record;
+        if (line.raw_length <= mz::kMaxRecordLineBytes && mz::parse_record_line(line.text, record))
+            records.push_back(record);
     }
     return records;
 }
@@ -99,9 +126,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mz::read_lines_from_fd(
         file.fd(), [&](std::string_view line) { lines_small.emplace_back(line); }, read_size);
     check(::lseek(file.fd(), 0, SEEK_SET) == 0, "lseek failed");
-    mz::read_lines_from_fd(file.fd(),
-                           [&](std::string_view line) { lines_large.emplace_back(line); });
+    // One read of the whole input, as the real reader does for a small file.
+    mz::read_lines_from_fd(
+        file.fd(), [&](std::string_view line) { lines_large.emplace_back(line); }, size + 1);
     check(lines_small == lines_large, "lines depend on the read size");
+
+    // The skip of long lines, with a limit the fuzzer can reach: the second
+    // byte picks it, 1..64; small reads and one read of the whole input.
+    const std::size_t max_line = size < 2 ? 64 : 1 + data[1] % 64;
+    std::vector<std::string> lines_short;
+    for (const PlainLine& line : plain_lines(bytes)) {
+        if (line.raw_length <= max_line)
+            lines_short.emplace_back(line.text);
+    }
+    for (const std::size_t reads : {read_size, size + 1}) {
+        std::vector<std::string> lines;
+        check(::lseek(file.fd(), 0, SEEK_SET) == 0, "lseek failed");
+        mz::read_lines_from_fd(
+            file.fd(), [&](std::string_view line) { lines.emplace_back(line); }, reads, max_line);
+        check(lines == lines_short, "long lines are not skipped by their rule");
+    }
 
     for (const GameRecord& r : scanned) {
         if (!mz::name_fits_record_line(r.name) || !mz::name_fits_record_line(r.date))
@@ -135,6 +179,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         check(mine == wanted, "player scan differs from filtering all records");
     }
+
+    // The roster equals the distinct names of the records, in order of their
+    // first record, without the names the game could not append again.
+    std::vector<std::string> roster;
+    std::set<std::string> listed;
+    for (const GameRecord& r : scanned) {
+        if (mz::name_fits_record_line(r.name) && !mz::has_control_character(r.name) &&
+            mz::is_valid_utf8(r.name) && listed.insert(r.name).second) {
+            roster.push_back(r.name);
+        }
+    }
+    mz::FileResult roster_result;
+    check(mz::read_roster(file.path(), &roster_result) == roster && roster_result.ok,
+          "roster differs from the names of the records");
+    mz::AppState state;
+    state.data_file_path = file.path();
+    const mz::RosterLoad load = mz::load_roster(state);
+    check(load.file.ok && state.roster_names == roster, "loaded roster differs");
+    check(load.not_a_score_file == (size > 0 && scanned.empty()),
+          "a file with bytes but no record is not told apart");
 
     // The summary of the file equals the summary of its records, for the games
     // of the first record and of the last.
