@@ -46,7 +46,9 @@ int score_label_left(long long value) {
 std::string high_scores_line(const ScoreSummary& summary) {
     std::string line = "Your Highest Scores:  ";
     for (const int score : summary.best_scores) {
-        line += " " + std::to_string(score) + "   ";
+        line += ' ';
+        line += std::to_string(score);
+        line += "   ";
     }
     return line;
 }
