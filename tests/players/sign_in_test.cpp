@@ -185,12 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RosterListOrder, IsAlphabeticalWhateverTheCapitals) {
     // Accented letters sort with their base letters, as in every Latin-script
-    // language; names differing only in capitals are in byte order.
-    const std::vector<std::string> roster = {"bob", "Ann Lee", "Émile",  "ann lee", "Ivan",
-                                             "Zoe", "adam",    "Élodie", "Ozzie",   "Élodie"};
+    // language; names differing only in capitals or in how an accent is
+    // composed are in byte order.
+    const std::vector<std::string> roster = {"bob",   "Ann Lee",       "Émile", "ann lee",
+                                             "Ivan",  "Zoe",           "adam",  "Élodie",
+                                             "Ozzie", "E\xcc\x81lodie"};
     EXPECT_EQ(roster_in_list_order(roster),
-              (std::vector<std::string>{"adam", "Ann Lee", "ann lee", "bob", "Élodie", "Élodie",
-                                        "Émile", "Ivan", "Ozzie", "Zoe"}));
+              (std::vector<std::string>{"adam", "Ann Lee", "ann lee", "bob", "E\xcc\x81lodie",
+                                        "Élodie", "Émile", "Ivan", "Ozzie", "Zoe"}));
 }
 
 TEST(PlayerFirstName, IsTheNameUpToItsFirstBlank) {
