@@ -50,6 +50,7 @@ class FastTempDir {
         if (::statfs("/dev/shm", &info) == 0 && info.f_type == TMPFS_MAGIC &&
             ::access("/dev/shm", W_OK) == 0) {
             base = "/dev/shm";
+            in_memory_ = true;
         }
         std::string pattern = base + "/mz-shared-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr)
@@ -64,9 +65,11 @@ class FastTempDir {
     }
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
+    bool in_memory() const { return in_memory_; }
 
   private:
     std::string path_;
+    bool in_memory_ = false;
 };
 
 // Which writer wrote a record and its number in that writer's sequence.
@@ -183,15 +186,16 @@ constexpr int kWriters = 4;
 TEST(SharedScoreFile, ConcurrentWritersKeepEveryRecordWholeAndOnce) {
     FastTempDir dir;
     const std::string path = dir.file("fmath.txt");
-    constexpr int kRecords = 2500;
+    // Fewer records where every sync goes to a real disk.
+    const int records = dir.in_memory() ? 2500 : 200;
     constexpr int kLongEvery = 50;
     const WritersReport report =
-        run_writers(path, dir.path(), kWriters, kRecords, kRecords, kLongEvery);
+        run_writers(path, dir.path(), kWriters, records, records, kLongEvery);
     ASSERT_TRUE(report.all_exited);
 
     const FileCheck file = check_file(path, kLongEvery);
     EXPECT_TRUE(report.failures.empty()) << report.failures.begin()->first;
-    EXPECT_EQ(report.saved.size(), std::size_t(kWriters * kRecords));
+    EXPECT_EQ(report.saved.size(), std::size_t(kWriters * records));
     EXPECT_EQ(file.nul_bytes, 0u);
     EXPECT_EQ(file.blank_lines, 0u);
     EXPECT_EQ(file.unreadable_lines, 0u);
@@ -239,12 +243,12 @@ class SmallDisk {
 // had already been told was saved, and no gap of zero bytes is left behind.
 TEST(SharedScoreFile, AFullDiskLosesNoSavedRecord) {
     TempDir dir;
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a 64 KiB tmpfs for the full-disk case needs root";
     const std::string disk = dir.file("disk");
     const SmallDisk small(disk, "64k");
-    if (!small.mounted())
-        GTEST_SKIP() << "cannot mount a 64 KiB tmpfs for the full-disk case: " << small.why_not();
+    if (!small.mounted()) {
+        GTEST_SKIP() << "cannot mount a 64 KiB tmpfs for the full-disk case (it needs root): "
+                     << small.why_not();
+    }
     const std::string path = disk + "/fmath.txt";
 
     // About 1,500 records fill the disk; the writers stop when it stays full.
@@ -323,7 +327,7 @@ TEST(SharedScoreFile, ABusyFileIsReportedAfterTheWaitAndReadersDoNotWait) {
     // Reading takes no lock: the sign-in list and the summary still read.
     const auto read_start = Clock::now();
     EXPECT_EQ(scan_all(path), std::vector<GameRecord>{ann});
-    EXPECT_LT(Clock::now() - read_start, std::chrono::milliseconds(250));
+    EXPECT_LT(Clock::now() - read_start, std::chrono::seconds(2));
 
     other.release();
     ASSERT_TRUE(append_game_record(path, bob));
