@@ -76,6 +76,8 @@ start_server() {
     done
 }
 
+indented() { sed 's/^/  /'; }
+
 # The size of a recording; 0 before the recorder has opened it.
 bytes_of() { stat -c %s "$1" 2>/dev/null || echo 0; }
 
@@ -219,7 +221,7 @@ start_button_clicks_with_sound_on() {
     # The click sounds at once, before the first column pops out.
     if ! [[ $first =~ ^musica\ ([0-9]+) ]] || [ "${BASH_REMATCH[1]}" -lt 5 ]; then
         echo "the first sound after the click was not the click sound:"
-        sed 's/^/  /' <<<"$cues"
+        indented <<<"$cues"
         return 1
     fi
     if ! grep -q '^pop ' <<<"$cues"; then
@@ -242,12 +244,12 @@ sound_off_silences_the_start_button() {
     # whatever the setting, which shows the click did start the problem.
     if grep -q '^musica ' <<<"$cues"; then
         echo "the click sound played with the sound off:"
-        sed 's/^/  /' <<<"$cues"
+        indented <<<"$cues"
         return 1
     fi
     if ! grep -q '^pop ' <<<"$cues"; then
         echo "no column popped out after the click:"
-        sed 's/^/  /' <<<"$cues"
+        indented <<<"$cues"
         return 1
     fi
 }
