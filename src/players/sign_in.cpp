@@ -122,15 +122,16 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
 }
 
 // The raw names already settled: a flat table probed in order from the hash's
-// slot, at most a quarter full. A slot holds the hash and the first bytes of
-// its name, so a lookup mostly touches one slot and nothing else, however much
-// file data passes through the cache in between.
+// slot, at most a quarter full (a lookup then mostly ends at its first slot). A
+// slot holds the hash and the first bytes of its name, so a lookup touches that
+// slot and nothing else, however much file data passes through the cache in
+// between.
 class RawNameSet {
   public:
     bool contains(std::string_view name, std::uint64_t hash) const {
         if (slots_.empty())
             return false;
-        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+        for (std::size_t i = first_slot(hash);; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
             if (slot.hash == 0)
                 return false;
@@ -148,11 +149,13 @@ class RawNameSet {
             grow();
         Slot slot;
         slot.hash = hash;
-        slot.size = name.size();
+        slot.size = static_cast<std::uint32_t>(name.size());  // a line is at most 1 MiB
         if (name.size() <= kHeadBytes) {
             std::memcpy(slot.head, name.data(), name.size());
         } else {
-            slot.index = long_names_.size();
+            if (long_names_.size() >= std::numeric_limits<std::uint32_t>::max())
+                throw std::bad_alloc();
+            slot.index = static_cast<std::uint32_t>(long_names_.size());
             long_names_.emplace_back(name);
         }
         place(slot);
@@ -163,13 +166,19 @@ class RawNameSet {
     static constexpr std::size_t kHeadBytes = 16;
     struct Slot {
         std::uint64_t hash = 0;  // 0: a free slot
-        std::size_t size = 0;
-        std::size_t index = 0;  // in long_names_, for a name longer than kHeadBytes
+        std::uint32_t size = 0;
+        std::uint32_t index = 0;  // in long_names_, for a name longer than kHeadBytes
         char head[kHeadBytes] = {};
     };
 
+    // The hash's top bits, which its last multiplication mixes best (its lowest
+    // bit is always set).
+    std::size_t first_slot(std::uint64_t hash) const {
+        return static_cast<std::size_t>(hash >> shift_);
+    }
+
     void place(const Slot& slot) {
-        std::size_t i = slot.hash & mask_;
+        std::size_t i = first_slot(slot.hash);
         while (slots_[i].hash != 0)
             i = (i + 1) & mask_;
         slots_[i] = slot;
@@ -179,6 +188,7 @@ class RawNameSet {
         const std::vector<Slot> old = std::move(slots_);
         slots_.assign(std::max<std::size_t>(256, old.size() * 2), Slot{});
         mask_ = slots_.size() - 1;
+        shift_ = 64 - std::countr_zero(slots_.size());
         for (const Slot& slot : old) {
             if (slot.hash != 0)
                 place(slot);
@@ -188,6 +198,7 @@ class RawNameSet {
     std::vector<Slot> slots_;  // a power of two of them, or none
     std::vector<std::string> long_names_;
     std::size_t mask_ = 0;
+    int shift_ = 64;
     std::size_t count_ = 0;
 };
 
@@ -309,7 +320,7 @@ FileResult sign_in_returning_player(AppState& state, const std::string& name) {
     return scan_player_records(state.data_file_path, name, [&](const GameRecord& record) {
         state.tutorial_pending = false;
         state.hint_delay_seconds = normalized_hint_delay(record.hint_delay);
-        state.level_code = normalized_level_code(record.level);
+        state.level_code = LevelCode(record.level).code();
         select_game(state, record.time_trial ? GameKind::time_trial : GameKind::ten_problem);
         if (state.games_played < std::numeric_limits<std::int16_t>::max())
             ++state.games_played;
