@@ -1,6 +1,5 @@
 #include "engine/board_setup.h"
 
-#include "common/number_text.h"
 #include "common/rounding.h"
 #include "engine/board_texts.h"
 #include "engine/function_catalogue.h"
@@ -30,18 +29,6 @@ std::string combat_score(std::string_view prefix, int score) {
 
 }  // namespace
 
-std::string level_title_for(int level_code) {
-    if (level_code >= 1) {
-        return std::string(text::kLevel) + number_text(level_code) + blanks(text::kLevelBlanks);
-    }
-    if (level_code >= -20) {
-        return std::string(text::kFunction) + number_text(-level_code) +
-               blanks(text::kFunctionBlanks);
-    }
-    return std::string(text::kFunctionGroup) + number_text(-level_code - 20) +
-           blanks(text::kFunctionGroupBlanks);
-}
-
 void reset_board(BoardContext& board) {
     board.state = BoardState{};
     board.controls.reset_to_creation();
@@ -59,7 +46,7 @@ void load_board(BoardContext& board) {
     BoardControls& c = board.controls;
 
     // A level code that no menu gives (only a damaged data file can) plays as level 1.
-    app.level_code = normalized_level_code(app.level_code);
+    app.level_code = LevelCode(app.level_code).code();
     const bool combat = app.combat_game;
 
     // 1-2. The flask shows between problems when its graphics are on; the view
@@ -132,7 +119,9 @@ void load_board(BoardContext& board) {
     c.average_score_label.hide();
     c.score_label.hide();
     s.total_score = 0;
-    app.time_limit_seconds = app.level_code == -1 ? kFunctionOneTrialSeconds : kTrialSeconds;
+    // Practice of Function 1 alone has a short time trial.
+    const bool function_one_practice = LevelCode(app.level_code) == LevelCode::for_function(0);
+    app.time_limit_seconds = function_one_practice ? kFunctionOneTrialSeconds : kTrialSeconds;
 
     // 13-14.
     c.Problem_number_label.hide();
@@ -162,7 +151,7 @@ void load_board(BoardContext& board) {
     }
 
     // 17-18.
-    app.level_title = level_title_for(app.level_code);
+    app.level_title = LevelCode(app.level_code).board_title();
     if (combat) {
         board.window.caption = std::string(text::kCaptionStart) + app.level_title +
                                std::string(text::kCombatPlaying) +

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/board_context.h"
 
 namespace mz {
@@ -16,8 +14,5 @@ void load_board(BoardContext& board);
 // Puts every variable, control and the window back as the board is created, so a
 // following load_board gives a fresh board ("Play Again" of a Combat game).
 void reset_board(BoardContext& board);
-
-// " Level 3" + 23 blanks, " Function 7" + 17 blanks, " Function Group 2" + 11 blanks.
-std::string level_title_for(int level_code);
 
 }  // namespace mz

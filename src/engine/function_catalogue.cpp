@@ -326,12 +326,13 @@ std::string build_formula_text(int function_number, const FunctionParams& params
 }
 
 std::string build_hint_text(int function_number, int level_code, std::string_view formula_text) {
-    const int code = normalized_level_code(level_code);
+    const LevelCode level(level_code);
     // Practice always shows the exact formula; so do the first levels for the functions
     // they introduce (Function 1 at Level 1, the quadratics below Level 6). From there on
     // the hint only names the family, so the pupil still has to find the parameters.
-    const bool exact = code < 0 || (function_number == 1 && code == 1) ||
-                       (function_number >= 2 && function_number <= 5 && code < 6);
+    const bool practice = level.kind() != LevelKind::game_level;
+    const bool exact = practice || (function_number == 1 && level.number() == 1) ||
+                       (function_number >= 2 && function_number <= 5 && level.number() < 6);
     if (exact) {
         return "Hint: " + std::string(formula_text);
     }
@@ -339,19 +340,19 @@ std::string build_hint_text(int function_number, int level_code, std::string_vie
 }
 
 std::vector<int> functions_for_level(int level_code) {
-    const int code = normalized_level_code(level_code);
+    const LevelCode level(level_code);
     std::vector<int> functions;
-    switch (level_kind(code)) {
+    switch (level.kind()) {
         case LevelKind::game_level:
-            for (int f = 1; f <= code; ++f) {
+            for (int f = 1; f <= level.number(); ++f) {
                 functions.push_back(f);
             }
             break;
         case LevelKind::single_function:
-            functions.push_back(-code);
+            functions.push_back(level.number());
             break;
         case LevelKind::function_group: {
-            const GroupRange range = kGroupRanges[static_cast<std::size_t>(-code - 21)];
+            const GroupRange range = kGroupRanges[static_cast<std::size_t>(level.menu_index())];
             for (int f = range.first; f <= range.last; ++f) {
                 functions.push_back(f);
             }
@@ -365,7 +366,10 @@ FunctionParams draw_parameters(int function_number, int level_code, bool tutoria
                                Random& random) {
     // All four parameters are drawn for every problem, in this order, whichever function
     // uses them; that keeps the sequence of draws the same for every function.
-    const bool narrow = function_number == 1 && normalized_level_code(level_code) < 3;
+    // Function 1 keeps small parameters below Level 3 and in every practice.
+    const LevelCode level(level_code);
+    const bool narrow =
+        function_number == 1 && (level.kind() != LevelKind::game_level || level.number() < 3);
     FunctionParams params;
     params.coef_a = static_cast<std::int16_t>(narrow ? random.draw(2, 1) : random.draw(3, 1));
     params.coef_b = static_cast<std::int16_t>(narrow ? random.draw(5, -1) : random.draw(10, -5));

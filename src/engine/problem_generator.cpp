@@ -99,23 +99,25 @@ int count_equal_key_pairs(int function_number, const std::array<std::int16_t, 6>
 }
 
 int choose_function(int level_code, Random& random) {
-    const int code = normalized_level_code(level_code);
-    if (code == 1) {
-        return 1;  // Level 1 has only y = ax + b; nothing is drawn
-    }
-    if (code >= 2) {
-        return random.draw(code, 1);
-    }
-    if (code >= -20) {
-        return -code;
+    const LevelCode level(level_code);
+    switch (level.kind()) {
+        case LevelKind::game_level:
+            if (level.number() == 1) {
+                return 1;  // Level 1 has only y = ax + b; nothing is drawn
+            }
+            return random.draw(level.number(), 1);
+        case LevelKind::single_function:
+            return level.number();
+        case LevelKind::function_group:
+            break;
     }
     // Group practice draws evenly among the group's members.
-    const std::vector<int> members = functions_for_level(code);
+    const std::vector<int> members = functions_for_level(level.code());
     return random.draw(static_cast<int>(members.size()), members.front());
 }
 
 PuzzleProblem generate_problem(int level_code, bool tutorial_pending, Random& random) {
-    const int code = normalized_level_code(level_code);
+    const int code = LevelCode(level_code).code();
     PuzzleProblem problem;
     const int function_number = choose_function(code, random);
     problem.function_number = static_cast<std::int16_t>(function_number);

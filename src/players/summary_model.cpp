@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "state/level_code.h"
 
 namespace mz {
 
@@ -25,16 +26,6 @@ std::string in_capitals(std::string_view text) {
 
 ScoreText score_text(long long value, int top) {
     return ScoreText{number_text(value), score_label_left(value), top};
-}
-
-std::string level_number_text(int level_code) {
-    if (level_code >= 1) {
-        return " LEVEL" + number_text(level_code);
-    }
-    if (level_code >= -20) {
-        return "Function " + number_text(-level_code);
-    }
-    return "Function Group " + number_text(-level_code - 20);
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
     t.your_last_10_game_label = "YOUR LAST " + number_text(summary.shown_count) + " GAME";
     t.rank_for_10_label = "For Your Last " + number_text(summary.shown_count) + " Games";
     t.level_label = state.time_trial_game ? "Time Trial Game" : "Ten Problem Game";
-    t.level_number_label = level_number_text(state.level_code);
+    t.level_number_label = LevelCode(state.level_code).summary_text();
     t.high_scores_label = high_scores_line(summary);
     if (!state.last_game_saved) {
         t.not_saved_label = "(This score could not be saved.)";

@@ -10,17 +10,17 @@ const std::array<std::string_view, 13> kHintDelayCaptions = {
     "55 Seconds", "60 Seconds", "No Hint"};
 
 AfterCommand choose_game_level(AppState& state, int menu_index) {
-    state.level_code = level_code_for_game_level(menu_index);
+    state.level_code = LevelCode::for_game_level(menu_index).code();
     return AfterCommand::reopen_board;
 }
 
 AfterCommand choose_function_practice(AppState& state, int menu_index) {
-    state.level_code = level_code_for_function(menu_index);
+    state.level_code = LevelCode::for_function(menu_index).code();
     return AfterCommand::reopen_board;
 }
 
 AfterCommand choose_group_practice(AppState& state, int menu_index) {
-    state.level_code = level_code_for_group(menu_index);
+    state.level_code = LevelCode::for_group(menu_index).code();
     return AfterCommand::reopen_board;
 }
 
@@ -52,9 +52,9 @@ AfterCommand choose_flask_graphics(AppState& state, bool on) {
 
 MenuChecks menu_checks(const AppState& state) {
     MenuChecks checks;
-    const int code = normalized_level_code(state.level_code);
-    const auto index = static_cast<std::size_t>(level_menu_index(code));
-    switch (level_kind(code)) {
+    const LevelCode level(state.level_code);
+    const auto index = static_cast<std::size_t>(level.menu_index());
+    switch (level.kind()) {
         case LevelKind::game_level:
             checks.level_set_menu.at(index) = true;
             break;

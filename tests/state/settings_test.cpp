@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "state/app_state.h"
 #include "state/level_code.h"
@@ -90,15 +91,53 @@ TEST(LevelCode, DamagedValuesAreTreatedAsTheStartUpValues) {
     for (int good : {1, 20, -1, -20, -21, -26}) {
         EXPECT_EQ(normalized_level_code(good), good);
     }
-    EXPECT_EQ(level_number(-22), 2);
-    EXPECT_EQ(level_number(-7), 7);
-    EXPECT_EQ(level_number(13), 13);
+    EXPECT_EQ(LevelCode(-22).number(), 2);
+    EXPECT_EQ(LevelCode(-7).number(), 7);
+    EXPECT_EQ(LevelCode(13).number(), 13);
 
     for (int bad : {0, 7, 65, 999, -5}) {
         EXPECT_EQ(normalized_hint_delay(bad), 30) << bad;
     }
     EXPECT_EQ(normalized_hint_delay(1000), 1000);
     EXPECT_EQ(normalized_hint_delay(45), 45);
+}
+
+TEST(LevelCode, EachMenuItemGivesItsCodeKindNumberAndTexts) {
+    struct Case {
+        LevelCode level;
+        int code;
+        LevelKind kind;
+        int number;
+        int menu_index;
+        std::string board_title;
+        std::string summary_text;
+    };
+    const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
+    const Case cases[] = {
+        {LevelCode::for_game_level(0), 1, LevelKind::game_level, 1, 0, " Level 1" + blanks(23),
+         " LEVEL 1"},
+        {LevelCode::for_game_level(19), 20, LevelKind::game_level, 20, 19, " Level 20" + blanks(23),
+         " LEVEL 20"},
+        {LevelCode::for_function(0), -1, LevelKind::single_function, 1, 0,
+         " Function 1" + blanks(17), "Function  1"},
+        {LevelCode::for_function(19), -20, LevelKind::single_function, 20, 19,
+         " Function 20" + blanks(17), "Function  20"},
+        {LevelCode::for_group(0), -21, LevelKind::function_group, 1, 0,
+         " Function Group 1" + blanks(11), "Function Group  1"},
+        {LevelCode::for_group(5), -26, LevelKind::function_group, 6, 5,
+         " Function Group 6" + blanks(11), "Function Group  6"},
+        {LevelCode(0), 1, LevelKind::game_level, 1, 0, " Level 1" + blanks(23), " LEVEL 1"},
+        {LevelCode(-27), 1, LevelKind::game_level, 1, 0, " Level 1" + blanks(23), " LEVEL 1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.level.code(), c.code) << c.code;
+        EXPECT_EQ(c.level, LevelCode(c.code)) << "the stored number gives the same level";
+        EXPECT_EQ(c.level.kind(), c.kind) << c.code;
+        EXPECT_EQ(c.level.number(), c.number) << c.code;
+        EXPECT_EQ(c.level.menu_index(), c.menu_index) << c.code;
+        EXPECT_EQ(c.level.board_title(), c.board_title) << c.code;
+        EXPECT_EQ(c.level.summary_text(), c.summary_text) << c.code;
+    }
 }
 
 TEST(HintDelayMenu, ItemsGiveFiveSecondStepsAndNoHintIsOneThousand) {
