@@ -17,8 +17,12 @@
 #include <functional>
 #include <iostream>
 #include <numbers>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/cue.h"
 
 namespace {
 
@@ -422,10 +426,31 @@ bool write_wav(const std::string& path, const Samples& s) {
     return static_cast<bool>(out);
 }
 
-struct Cue {
-    const char* file_name;
-    Samples (*make)();
-};
+// The synthesiser of each cue's sound.
+Samples (*maker(mz::Cue cue))() {
+    switch (cue) {
+        case mz::Cue::drum_roll:
+            return drumroll;
+        case mz::Cue::click:
+        case mz::Cue::help_ok_click:
+            return musica;
+        case mz::Cue::column:
+            return pop;
+        case mz::Cue::answers:
+            return laser;
+        case mz::Cue::right_answer:
+            return tada;
+        case mz::Cue::wrong_answer:
+            return error_buzz;
+        case mz::Cue::cheer:
+            return cheer;
+        case mz::Cue::applause:
+            return applause;
+        case mz::Cue::promotion:
+            return sting;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -435,20 +460,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const std::array<Cue, 9> cues = {{
-        {"drumroll.wav", drumroll},
-        {"Musica.wav", musica},
-        {"pop.wav", pop},
-        {"laserppt.wav", laser},
-        {"tada.wav", tada},
-        {"m_error.wav", error_buzz},
-        {"cheer.wav", cheer},
-        {"5applaus.wav", applause},
-        {"ds9sting.wav", sting},
-    }};
-    for (const Cue& cue : cues) {
-        const std::string path = folder + "/" + cue.file_name;
-        if (!write_wav(path, cue.make())) {
+    std::set<std::string_view> written;
+    for (const mz::CueInfo& cue : mz::all_cues()) {
+        if (!written.insert(cue.file_name).second)
+            continue;  // two cues may share one sound
+        const std::string path = folder + "/" + std::string(cue.file_name);
+        if (!write_wav(path, maker(cue.cue)())) {
             std::cerr << "synth_sounds: cannot write " << path << "\n";
             return 1;
         }

@@ -19,7 +19,7 @@ namespace {
 
 class SilentHost final : public BoardHost {
   public:
-    void play_cue(std::string_view) override {}
+    void play_cue(Cue) override {}
     void beep() override {}
     void show_info(std::string_view, std::string_view) override {}
     void reopen_board() override {}

@@ -9,7 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/shell.h"
-#include "ui/sound_cues.h"
+#include "ui/sound_player.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     mz::SystemRandom random;
     mz::AppState state;
     mz::ui::MessageBoxDialogs dialogs;
-    mz::ui::SoundCues sound;
+    mz::SoundPlayer sound;
     mz::ui::Shell shell(state, dialogs, sound, clock, random);
     shell.start();
     return QApplication::exec();

@@ -39,11 +39,10 @@ struct BoardContext {
         return std::round((clock.now() - start) * 1e6) / 1e6;
     }
 
-    // Cues that every player hears, and those that the Sound setting silences.
-    void play_always(std::string_view file_name) { host.play_cue(file_name); }
-    void play_gated(std::string_view file_name) {
-        if (app.sound_on) {
-            host.play_cue(file_name);
+    // Plays the cue unless the Sound setting silences it.
+    void play(Cue cue) {
+        if (cue_heard(cue, app.sound_on)) {
+            host.play_cue(cue);
         }
     }
     void beep_gated() {

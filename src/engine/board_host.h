@@ -3,17 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace mz {
+#include "common/cue.h"
 
-// The sound files of the board, by their bare names.
-namespace cue {
-inline constexpr std::string_view kMusica = "Musica.wav";   // the click sound
-inline constexpr std::string_view kPop = "pop.wav";         // a column revealed
-inline constexpr std::string_view kLaser = "laserppt.wav";  // the answers offered
-inline constexpr std::string_view kTada = "tada.wav";       // a right answer
-inline constexpr std::string_view kError = "m_error.wav";   // a wrong answer
-inline constexpr std::string_view kCheer = "cheer.wav";     // the chalk board at a game's end
-}  // namespace cue
+namespace mz {
 
 // What the board cannot do itself; the windowing shell implements it. The board
 // decides whether a cue is heard (the sound setting), so play_cue and beep just
@@ -22,9 +14,8 @@ inline constexpr std::string_view kCheer = "cheer.wav";     // the chalk board a
 class BoardHost {
   public:
     virtual ~BoardHost() = default;
-    // Starts a WAV file by its bare name and returns at once; a newer cue cuts
-    // off the one playing.
-    virtual void play_cue(std::string_view file_name) = 0;
+    // Starts the cue and returns at once; a newer cue cuts off the one playing.
+    virtual void play_cue(Cue cue) = 0;
     virtual void beep() = 0;
     // A modal information box with an OK button; returns once it is closed.
     virtual void show_info(std::string_view title, std::string_view text) = 0;

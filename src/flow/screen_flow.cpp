@@ -40,8 +40,7 @@ void ScreenFlow::splash_finished() {
 }
 
 void ScreenFlow::sign_in_accepted() {
-    if (state_.sound_on)
-        host_.play_cue("Musica.wav");
+    play(Cue::click);
 }
 
 void ScreenFlow::signed_in() {
@@ -64,18 +63,16 @@ void ScreenFlow::game_over() {
 }
 
 void ScreenFlow::summary_shown() {
-    if (state_.sound_on)
-        host_.play_cue("5applaus.wav");
+    play(Cue::applause);
 }
 
 void ScreenFlow::promotion_shown() {
-    host_.play_cue("ds9sting.wav");
+    play(Cue::promotion);
 }
 
 void ScreenFlow::summary_play_again() {
     const Busy busy(busy_);
-    if (state_.sound_on)
-        host_.play_cue("Musica.wav");
+    play(Cue::click);
     close(Window::summary);
     open(Window::board);
 }
@@ -85,8 +82,7 @@ void ScreenFlow::exit_command(Window window) {
     switch (window) {
         case Window::sign_in:
             // The click sound comes before the question here, and only here.
-            if (state_.sound_on)
-                host_.play_cue("Musica.wav");
+            play(Cue::click);
             if (host_.ask_quit())
                 open(Window::goodbye);  // sign-in stays behind
             break;
@@ -131,8 +127,7 @@ bool ScreenFlow::close_requested(Window window) {
 }
 
 void ScreenFlow::goodbye_exit() {
-    if (state_.sound_on)
-        host_.play_cue("Musica.wav");
+    play(Cue::click);
     ended_ = true;
     open_.fill(false);
     host_.end_program();
@@ -148,6 +143,11 @@ void ScreenFlow::window_closed(Window window) {
         ended_ = true;
         host_.end_program();
     }
+}
+
+void ScreenFlow::play(Cue cue) {
+    if (cue_heard(cue, state_.sound_on))
+        host_.play_cue(cue);
 }
 
 }  // namespace mz

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/cue.h"
 #include "state/app_state.h"
 
 namespace mz {
@@ -23,7 +24,8 @@ class FlowHost {
     // The modal quit confirmation, "Are You Sure You Want To Quit?" / "Quit?",
     // No being the default. True when the player answers Yes.
     virtual bool ask_quit() = 0;
-    virtual void play_cue(std::string_view name) = 0;
+    // Starts the cue; the flow has already applied the Sound setting.
+    virtual void play_cue(Cue cue) = 0;
     // Destroys every window without running any close rule, and ends the program.
     virtual void end_program() = 0;
 };
@@ -66,6 +68,7 @@ class ScreenFlow {
     void open(Window window);
     void close(Window window);  // sets the leaving flag, then closes
     bool any_open() const;
+    void play(Cue cue);  // unless the Sound setting silences it
 
     // Transitions close one window before opening the next; the gap between the
     // two must not count as "the last window closed".

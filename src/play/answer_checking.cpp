@@ -50,7 +50,7 @@ void wrong_answer(BoardContext& board, int index) {
         c.score_label.set_caption(std::string(text::kScore) + number_text(s.problem_score));
     }
     s.answered_wrong = true;  // the bonus stops; the problem stays open
-    board.play_gated(cue::kError);
+    board.play(Cue::wrong_answer);
     const Control& square = c.puzzle_square[index];
     Control& cross = c.Big_red_X[index - 11];
     cross.move_to(square.left(), square.top() - kCrossAboveSquare);
@@ -80,7 +80,7 @@ void right_answer(BoardContext& board, int index) {
             board.hide_answer_square(j);
         }
     }
-    board.play_gated(cue::kTada);
+    board.play(Cue::right_answer);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void click_square(BoardContext& board, int index) {
         return;
     }
     board.controls.puzzle_square_yellow.hide();
-    board.play_gated(cue::kMusica);
+    board.play(Cue::click);
     const int value = board.answer_in(index);
     if (value != board.state.correct_answer) {
         wrong_answer(board, index);

@@ -77,7 +77,7 @@ void end_reveal(BoardContext& board) {
         board.show_skip_button();
     }
     c.bottle_image.hide();
-    board.play_always(cue::kLaser);
+    board.play(Cue::answers);
     for (int i = 12; i <= 16; ++i) {
         c.puzzle_square[i].show();
         c.puzzle_square_background[i].show();
@@ -123,7 +123,7 @@ void reveal_step(BoardContext& board) {
         c.send_to_back(c.xy_back_shape[k - 1]);
         c.X_label.show();
         c.Y_label.show();
-        board.play_always(cue::kPop);
+        board.play(Cue::column);
     }
     if (s.revealed_count == kColumns) {
         end_reveal(board);
@@ -301,7 +301,7 @@ void blink_and_chalk_board(BoardContext& board) {
     if (c.chalk_board.visible()) {
         s.chalk_board_ticks = saturate_int16(s.chalk_board_ticks + 1);
         if (s.chalk_board_ticks == kCheerTick) {
-            board.play_gated(cue::kCheer);
+            board.play(Cue::cheer);
         }
         if (s.chalk_board_ticks == kChalkBoardTicks) {
             c.chalk_board.hide();

@@ -120,7 +120,7 @@ void start_problem(BoardContext& board) {
 
     // 2-5.
     clear_combat_marks(board);
-    board.play_gated(cue::kMusica);
+    board.play(Cue::click);
     clear_squares(board);
 
     // 6-8. In a time trial the problem caption becomes the time left.

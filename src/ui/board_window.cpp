@@ -299,8 +299,8 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void BoardWindow::play_cue(std::string_view file_name) {
-    shell_.play_cue(file_name);
+void BoardWindow::play_cue(Cue cue) {
+    shell_.play_cue(cue);
 }
 
 void BoardWindow::beep() {

@@ -42,7 +42,7 @@ class BoardWindow final : public QMainWindow, public BoardHost {
     void tick2();
 
     // BoardHost
-    void play_cue(std::string_view file_name) override;
+    void play_cue(Cue cue) override;
     void beep() override;
     void show_info(std::string_view title, std::string_view text) override;
     void reopen_board() override;

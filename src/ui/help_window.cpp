@@ -44,7 +44,7 @@ HelpWindow::HelpWindow(Shell& shell)
     ok_button_->setGeometry(320, 312, 51, 26);
     ok_button_->setCursor(hand_cursor(this));
     connect(ok_button_, &QPushButton::clicked, this, [this] {
-        shell_.play_cue("Musica.wav");  // the help window's OK clicks whatever the sound setting
+        shell_.play_cue(Cue::help_ok_click);
         close();
     });
 

@@ -137,8 +137,9 @@ QWidget* Shell::message_parent() const {
     return QApplication::activeWindow();
 }
 
-void Shell::play_cue(std::string_view name) {
-    sound_.play(name);
+void Shell::play_cue(Cue cue) {
+    if (cue_heard(cue, state_.sound_on))
+        sound_.play(cue);
 }
 
 void Shell::beep() {

@@ -21,14 +21,6 @@ namespace mz::ui {
 
 class Dialogs;
 
-// Plays the game's sound cues and the alert beep.
-class CuePlayer {
-  public:
-    virtual ~CuePlayer() = default;
-    virtual void play(std::string_view name) = 0;
-    virtual void beep() = 0;
-};
-
 // What the start-up read of the score file hands back: how the read went and the
 // roster's names, first appearance first.
 struct RosterArrival {
@@ -67,7 +59,7 @@ class Shell final : public FlowHost {
     // list is empty and a typed name waits for it.
     bool roster_arrived() const { return roster_arrived_; }
 
-    void play_cue(std::string_view name) override;
+    void play_cue(Cue cue) override;
     void beep();
 
     // The window of that kind now open, or null.

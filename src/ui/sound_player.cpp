@@ -108,7 +108,7 @@ QString SoundPlayer::built_in_path(const QString& name) {
     return QStringLiteral(":/sounds/") + name;
 }
 
-CueSource SoundPlayer::play(const QString& name) {
+CueSource SoundPlayer::play_file(const QString& name) {
     if (is_bare_name(name)) {
         const QDir folder(cue_folder_.isEmpty() ? QDir::currentPath() : cue_folder_);
         const QFileInfo own(folder, name);
@@ -129,8 +129,9 @@ CueSource SoundPlayer::play(const QString& name) {
     return CueSource::kBeep;
 }
 
-CueSource SoundPlayer::play(std::string_view name) {
-    return play(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+void SoundPlayer::play(Cue cue) {
+    const std::string_view name = cue_file(cue);
+    play_file(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void SoundPlayer::beep() {

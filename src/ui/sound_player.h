@@ -11,8 +11,9 @@
 #include <QString>
 #include <QUrl>
 
+#include "common/cue.h"
+
 #include <memory>
-#include <string_view>
 
 namespace mz {
 
@@ -46,21 +47,22 @@ class SoundBackend {
 // when it has fallen into its error state.
 std::unique_ptr<SoundBackend> make_sound_effect_backend();
 
-class SoundPlayer {
+class SoundPlayer final : public CuePlayer {
   public:
     // `cue_folder` empty: the working directory at the time of each play.
     explicit SoundPlayer(std::unique_ptr<SoundBackend> backend = nullptr, QString cue_folder = {});
-    ~SoundPlayer();
+    ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
+    // Starts the cue's file (CuePlayer).
+    void play(Cue cue) override;
     // Starts the cue with this bare file name, e.g. "tada.wav", and says where its sound
     // came from. A name with a folder in it, or an empty one, only beeps.
-    CueSource play(const QString& name);
-    CueSource play(std::string_view name);
+    CueSource play_file(const QString& name);
 
     // The system beep. It sounds beside a cue, as the platform's alert sound does.
-    void beep();
+    void beep() override;
 
     // Whether a cue's file is still being read in the background.
     bool loading() const;

@@ -65,7 +65,7 @@ void SplashWindow::show_colours() {
 void SplashWindow::tick() {
     const SplashTimeline::Step step = timeline_.tick();
     if (step.play_drumroll) {
-        shell_.play_cue("drumroll.wav");  // the opening roll ignores the sound setting
+        shell_.play_cue(Cue::drum_roll);
     }
     show_colours();
     bulb_left_->setVisible(timeline_.bulbs_visible());

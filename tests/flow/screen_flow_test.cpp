@@ -52,7 +52,7 @@ class RecordingShell : public FlowHost {
             answers.pop_front();
         return yes;
     }
-    void play_cue(std::string_view name) override { log.push_back("cue " + std::string(name)); }
+    void play_cue(Cue cue) override { log.push_back("cue " + std::string(cue_file(cue))); }
     void end_program() override {
         ended = true;
         log.push_back("end");

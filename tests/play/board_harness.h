@@ -25,9 +25,7 @@ namespace mz::test {
 
 class RecordingHost final : public BoardHost {
   public:
-    void play_cue(std::string_view file_name) override {
-        events.push_back("cue " + std::string(file_name));
-    }
+    void play_cue(Cue cue) override { events.push_back("cue " + std::string(cue_file(cue))); }
     void beep() override { events.push_back("beep"); }
     void show_info(std::string_view title, std::string_view text) override {
         events.push_back("info " + std::string(title));

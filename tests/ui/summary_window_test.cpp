@@ -57,7 +57,7 @@ class ScriptedDialogs final : public Dialogs {
 class RecordingCues final : public CuePlayer {
   public:
     std::vector<std::string> played;
-    void play(std::string_view name) override { played.emplace_back(name); }
+    void play(Cue cue) override { played.emplace_back(cue_file(cue)); }
     void beep() override { played.emplace_back("beep"); }
 };
 

@@ -77,7 +77,7 @@ class RecordingCues final : public CuePlayer {
   public:
     std::vector<std::string> played;
     int beeps = 0;
-    void play(std::string_view name) override { played.emplace_back(name); }
+    void play(Cue cue) override { played.emplace_back(cue_file(cue)); }
     void beep() override { ++beeps; }
 };
 
