@@ -19,10 +19,6 @@ constexpr std::int16_t kFunctionOneTrialSeconds = 30;
 constexpr std::int16_t kTrialSeconds = 120;
 constexpr int kGamesBeforeTrialSuggestion = 3;
 
-std::string blanks(int count) {
-    return std::string(static_cast<std::size_t>(count), ' ');
-}
-
 std::string combat_score(std::string_view prefix, int score) {
     return std::string(prefix) + std::to_string(score);
 }
@@ -47,7 +43,7 @@ void load_board(BoardContext& board) {
 
     // A level code that no menu gives (only a damaged data file can) plays as level 1.
     app.level_code = LevelCode(app.level_code).code();
-    const bool combat = app.combat_game;
+    const bool combat = app.combat_game();
 
     // 1-2. The flask shows between problems when its graphics are on; the view
     // places the window (centred, lifted a little).
@@ -131,8 +127,7 @@ void load_board(BoardContext& board) {
     s.problem_shown = false;
     s.chalk_board_ticks = 0;
 
-    // 15. Combat wins over the time trial; with neither, the Ten Problem Game.
-    settle_game_type(app);
+    // 15. The check marks of the sound, the flask and the kind of game.
     const MenuChecks settled = menu_checks(app);
     board.menu.sound_control_menu = settled.sound_control_menu;
     board.menu.flask_graphics_menu = settled.flask_graphics_menu;
@@ -152,15 +147,7 @@ void load_board(BoardContext& board) {
 
     // 17-18.
     app.level_title = LevelCode(app.level_code).board_title();
-    if (combat) {
-        board.window.caption = std::string(text::kCaptionStart) + app.level_title +
-                               std::string(text::kCombatPlaying) +
-                               blanks(text::kCombatPlayingBlanks) + app.game_type_title;
-    } else {
-        board.window.caption = std::string(text::kCaptionStart) + app.level_title +
-                               app.player_first_name + std::string(text::kPlaying) +
-                               blanks(text::kPlayingBlanks) + app.game_type_title;
-    }
+    board.window.caption = game_window_caption(app, 0);
 
     // 19.
     if (combat) {

@@ -40,12 +40,12 @@ bool strayed(int x, int y, int limit_twips) {
 void wrong_answer(BoardContext& board, int index) {
     BoardState& s = board.state;
     BoardControls& c = board.controls;
-    if (board.app.combat_game) {
+    if (board.app.combat_game()) {
         combat_wrong_answer(board, index);
     }
     // 100, 50, 25, 12, 6: halves go to the even neighbour.
     s.problem_score = saturate_int16(round_half_even_ratio(s.problem_score, 2));
-    if (!board.app.combat_game) {
+    if (!board.app.combat_game()) {
         c.time_bonus.set_caption(std::string(text::kTimeBonus) + "0");
         c.score_label.set_caption(std::string(text::kScore) + number_text(s.problem_score));
     }
@@ -66,7 +66,7 @@ void right_answer(BoardContext& board, int index) {
     c.formula_label.show();
     c.initial_instructions_textbox.hide();
     board.set_answer_squares_clickable(false);
-    if (!board.app.combat_game) {
+    if (!board.app.combat_game()) {
         c.total_game_score_label.show();
     } else {
         combat_right_answer(board);

@@ -198,7 +198,7 @@ std::optional<Player> buzzed_in_player(const BoardState& s) {
 }  // namespace
 
 bool combat_key_press(BoardContext& board, char32_t key) {
-    if (!board.app.combat_game) {
+    if (!board.app.combat_game()) {
         return false;
     }
     Player who = Player::q;
@@ -239,7 +239,7 @@ bool combat_tick(BoardContext& board) {
         show_solution(board);
         return false;
     }
-    if (board.app.combat_game && !s.q_buzzed_in && !s.p_buzzed_in) {
+    if (board.app.combat_game() && !s.q_buzzed_in && !s.p_buzzed_in) {
         board.controls.average_score_label.hide();
     }
     answer_countdown(board, Player::q);

@@ -70,7 +70,7 @@ void end_reveal(BoardContext& board) {
         c.initial_instructions_textbox.show();
     }
     c.instruction_label.set_caption(text::kClickPurpleSquare);
-    if (app.combat_game) {
+    if (app.combat_game()) {
         for (Control* control : board.combat_panels()) {
             control->show();
         }
@@ -86,14 +86,14 @@ void end_reveal(BoardContext& board) {
     c.Q_label.show();
     c.Q_background_image.show();
     // In Combat the squares wait for a buzz-in.
-    if (!app.combat_game) {
+    if (!app.combat_game()) {
         board.set_answer_squares_clickable(true);
         c.instruction_label.show();
     }
     board.window.pointer = Pointer::arrow;
     s.problem_start_time = board.clock.now();
     s.problem_shown = true;
-    if (!app.combat_game) {
+    if (!app.combat_game()) {
         c.score_label.show();
         c.time_bonus.show();
         if (s.problem_number > 1) {
@@ -108,7 +108,7 @@ void reveal_step(BoardContext& board) {
     s.reveal_tick_count = static_cast<std::int16_t>(s.reveal_tick_count % kRevealCountWrap + 1);
     c.score_label.hide();
     c.average_score_label.hide();
-    if (!board.app.combat_game) {
+    if (!board.app.combat_game()) {
         c.time_bonus.hide();
     }
     if (s.reveal_tick_count % kTicksPerColumn == 0) {
@@ -148,7 +148,7 @@ void show_time_left(BoardContext& board, double t) {
 void update_time_bonus(BoardContext& board, double t) {
     BoardState& s = board.state;
     s.bonus_points = saturate_int16(round_half_even(kBonusPerSecond * (kBonusSeconds - t)));
-    if (!board.app.combat_game) {
+    if (!board.app.combat_game()) {
         board.controls.time_bonus.set_caption(std::string(text::kTimeBonus) +
                                               number_text(s.bonus_points));
         board.controls.score_label.set_caption(std::string(text::kScore) +
@@ -164,7 +164,7 @@ int problem_points(const BoardState& s) {
 
 bool game_is_over(const BoardContext& board) {
     const BoardState& s = board.state;
-    switch (board.app.game_type) {
+    switch (board.app.game_type()) {
         case 1:
             return s.problem_number == kTenProblems;
         case 2:
@@ -184,13 +184,13 @@ void record_game(BoardContext& board) {
     const GameRecord record{.name = app.player_name,
                             .date = format_record_date(board.clock.today()),
                             .level = app.level_code,
-                            .time_trial = app.time_trial_game,
+                            .time_trial = app.time_trial_game(),
                             .score = app.final_score,
                             .hint_delay = app.hint_delay_seconds};
     const FileResult result = append_game_record(app.data_file_path, record);
     app.last_game_saved = result.ok;
     app.games_played = saturate_int16(app.games_played + 1);
-    if (app.time_trial_game) {
+    if (app.time_trial_game()) {
         app.tried_time_trial = true;
     }
     if (!result.ok) {
@@ -202,7 +202,7 @@ void end_game(BoardContext& board) {
     const AppState& app = board.app;
     const BoardState& s = board.state;
     BoardControls& c = board.controls;
-    if (app.combat_game) {
+    if (app.combat_game()) {
         c.start_label.set_caption(text::kPlayAgain);
         c.instruction_label.set_caption(text::kClickPlayAgain);
     } else {
@@ -217,7 +217,7 @@ void end_game(BoardContext& board) {
     c.q_player_border_shape.hide();
     c.p_player_border_shape.hide();
     c.skip_problem_command.hide();
-    if (app.combat_game) {
+    if (app.combat_game()) {
         const std::string_view winner = s.p_score < s.q_score ? text::kPlayerQ : text::kPlayerP;
         c.advanced_well_done_label.set_caption(std::string(text::kWellDone) + std::string(winner) +
                                                std::string(text::kCombatCheer));
@@ -226,7 +226,7 @@ void end_game(BoardContext& board) {
     c.formula_label.hide();
     c.chalk_board.show();
     c.advanced_game_over.show();
-    if (!app.combat_game) {
+    if (!app.combat_game()) {
         record_game(board);  // Combat stores nothing
     }
 }
@@ -236,7 +236,7 @@ void end_problem(BoardContext& board, double t) {
     const AppState& app = board.app;
     BoardState& s = board.state;
     BoardControls& c = board.controls;
-    const bool one_player = !app.combat_game;
+    const bool one_player = !app.combat_game();
     s.problem_shown = false;
     // Only whole seconds on view count; the reveal and the pauses between
     // problems are free.
@@ -247,7 +247,7 @@ void end_problem(BoardContext& board, double t) {
         s.total_score = saturate_int16(s.total_score + problem_points(s));
         c.average_score_label.show();
     }
-    if (app.ten_problem_game) {
+    if (app.ten_problem_game()) {
         const int average = s.total_score / s.problem_number;  // both positive: floor
         c.average_score_label.set_caption(std::string(text::kAverageScore) + number_text(average));
     } else {
@@ -276,7 +276,7 @@ void timer1_tick(BoardContext& board) {
     }
     // The reveal may have just ended: the problem's own clock starts at 0 now.
     const double on_view = board.seconds_since(s.problem_start_time);
-    if (s.problem_shown && board.app.time_trial_game) {
+    if (s.problem_shown && board.app.time_trial_game()) {
         show_time_left(board, on_view);
     }
     if (on_view < kBonusSeconds && !s.answered_wrong && s.problem_shown) {

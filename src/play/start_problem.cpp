@@ -73,8 +73,8 @@ void clear_squares(BoardContext& board) {
 bool game_is_over(const BoardContext& board) {
     const AppState& app = board.app;
     const BoardState& s = board.state;
-    return (s.problem_number == kTenProblems + 1 && app.ten_problem_game) ||
-           (app.time_trial_game && s.elapsed_trial_seconds >= app.time_limit_seconds);
+    return (s.problem_number == kTenProblems + 1 && app.ten_problem_game()) ||
+           (app.time_trial_game() && s.elapsed_trial_seconds >= app.time_limit_seconds);
 }
 
 // Writes the problem into the squares: x values above, y values below with the
@@ -124,7 +124,7 @@ void start_problem(BoardContext& board) {
     clear_squares(board);
 
     // 6-8. In a time trial the problem caption becomes the time left.
-    if (s.problem_number == 0 && app.time_trial_game) {
+    if (s.problem_number == 0 && app.time_trial_game()) {
         c.Problem_number_label.set_caption("");
     }
     s.problem_number = saturate_int16(s.problem_number + 1);
@@ -132,9 +132,9 @@ void start_problem(BoardContext& board) {
         c.puzzle_square[i].set_pointer(Pointer::no_drop);
     }
     c.correct_image.hide();
-    if (!app.time_trial_game) {
+    if (!app.time_trial_game()) {
         std::string caption = std::string(text::kProblem) + number_text(s.problem_number);
-        if (!app.combat_game) {
+        if (!app.combat_game()) {
             caption += text::kOfTen;
         }
         c.Problem_number_label.set_caption(caption);
@@ -145,12 +145,12 @@ void start_problem(BoardContext& board) {
     c.start_label.hide();
     c.start_image.hide();
     c.start_background_panel.hide();
-    if (!app.combat_game) {
+    if (!app.combat_game()) {
         c.time_bonus.set_caption(std::string(text::kTimeBonus) + "25");
     }
     s.problem_start_time = board.clock.now();
     c.instruction_label.set_transparent(true);
-    board.window.key_preview = app.combat_game;
+    board.window.key_preview = app.combat_game();
     board.window.pointer = Pointer::hourglass;  // until the answers are offered
     s.problem_score = kFullProblemScore;
     s.answer_pending = true;
@@ -160,7 +160,7 @@ void start_problem(BoardContext& board) {
 
     // 11. The click after the last problem hands over to the score summary.
     if (game_is_over(board)) {
-        if (app.time_trial_game) {
+        if (app.time_trial_game()) {
             c.Problem_number_label.set_caption(text::kTimeLeftZero);
         }
         s.leaving_board = true;

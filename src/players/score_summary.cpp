@@ -57,7 +57,7 @@ int real_number_rank(const RankTable& table, double value) {
 }
 
 ScoreQuery score_query_for(const AppState& state) {
-    return ScoreQuery{state.player_name, state.level_code, state.time_trial_game,
+    return ScoreQuery{state.player_name, state.level_code, state.time_trial_game(),
                       state.final_score};
 }
 

@@ -32,10 +32,10 @@ inline void mix_into(std::uint64_t& hash, std::uint64_t word) {
 }
 
 // The hash of a name of `size` bytes, once its eight-byte words (the last one
-// padded with zero bytes) are mixed in. Never 0, which marks a free slot.
+// padded with zero bytes) are mixed in.
 inline std::uint64_t finish_hash(std::uint64_t hash, std::size_t size) {
     mix_into(hash, size);
-    return hash | 1;
+    return hash;
 }
 
 // The hash of a raw name, word by word as raw_quoted_name finds them.
@@ -121,85 +121,82 @@ inline bool same_bytes(const char* a, const char* b, std::size_t n) {
     return x == y;
 }
 
-// The raw names already settled: a flat table probed in order from the hash's
-// slot, at most a quarter full (a lookup then mostly ends at its first slot). A
-// slot holds the hash and the first bytes of its name, so a lookup touches that
-// slot and nothing else, however much file data passes through the cache in
-// between.
+// The raw names already settled: an open-addressing table probed in order from
+// the slot the hash's top bits pick, at most a quarter full (a lookup then
+// mostly ends at its first slot). It is looked up for nearly every line, while
+// megabytes of the file stream through the cache, so it is kept small: a slot
+// is eight bytes (32 bits of the hash and where the name is), and the names
+// sit one after another in one string. For a few hundred players all of it
+// stays in the fastest cache.
 class RawNameSet {
   public:
     bool contains(std::string_view name, std::uint64_t hash) const {
         if (slots_.empty())
             return false;
+        const auto tag = static_cast<std::uint32_t>(hash);
         for (std::size_t i = first_slot(hash);; i = (i + 1) & mask_) {
-            const Slot& slot = slots_[i];
-            if (slot.hash == 0)
+            const std::uint64_t slot = slots_[i];
+            if (slot == 0)
                 return false;
-            if (slot.hash == hash && slot.size == name.size() &&
-                same_bytes(name.size() <= kHeadBytes ? slot.head : long_names_[slot.index].data(),
-                           name.data(), name.size())) {
-                return true;
+            if (static_cast<std::uint32_t>(slot >> 32) == tag) {
+                const Entry& entry = entries_[static_cast<std::uint32_t>(slot) - 1];
+                if (entry.size == name.size() &&
+                    same_bytes(text_.data() + entry.offset, name.data(), name.size())) {
+                    return true;
+                }
             }
         }
     }
 
     // `name` must not be in the set yet.
     void insert(std::string_view name, std::uint64_t hash) {
-        if ((count_ + 1) * 4 > slots_.size())
-            grow();
-        Slot slot;
-        slot.hash = hash;
-        slot.size = static_cast<std::uint32_t>(name.size());  // a line is at most 1 MiB
-        if (name.size() <= kHeadBytes) {
-            std::memcpy(slot.head, name.data(), name.size());
-        } else {
-            if (long_names_.size() >= std::numeric_limits<std::uint32_t>::max())
-                throw std::bad_alloc();
-            slot.index = static_cast<std::uint32_t>(long_names_.size());
-            long_names_.emplace_back(name);
+        // Offsets and sizes are 32 bits: a file of more than 4 GiB of distinct
+        // names cannot be read into memory anyway.
+        if (text_.size() + name.size() > std::numeric_limits<std::uint32_t>::max() ||
+            entries_.size() + 1 >= std::numeric_limits<std::uint32_t>::max()) {
+            throw std::bad_alloc();
         }
-        place(slot);
-        ++count_;
+        if ((entries_.size() + 1) * 4 > slots_.size())
+            grow();
+        entries_.push_back(Entry{static_cast<std::uint32_t>(text_.size()),
+                                 static_cast<std::uint32_t>(name.size())});
+        text_.append(name);
+        place(hash, entries_.size());
     }
 
   private:
-    static constexpr std::size_t kHeadBytes = 16;
-    struct Slot {
-        std::uint64_t hash = 0;  // 0: a free slot
-        std::uint32_t size = 0;
-        std::uint32_t index = 0;  // in long_names_, for a name longer than kHeadBytes
-        char head[kHeadBytes] = {};
+    struct Entry {
+        std::uint32_t offset;  // in text_
+        std::uint32_t size;
     };
 
-    // The hash's top bits, which its last multiplication mixes best (its lowest
-    // bit is always set).
     std::size_t first_slot(std::uint64_t hash) const {
         return static_cast<std::size_t>(hash >> shift_);
     }
 
-    void place(const Slot& slot) {
-        std::size_t i = first_slot(slot.hash);
-        while (slots_[i].hash != 0)
+    // `number`: the entry's index plus one, so that a slot of 0 is free.
+    void place(std::uint64_t hash, std::size_t number) {
+        std::size_t i = first_slot(hash);
+        while (slots_[i] != 0)
             i = (i + 1) & mask_;
-        slots_[i] = slot;
+        slots_[i] = (std::uint64_t{static_cast<std::uint32_t>(hash)} << 32) | number;
     }
 
     void grow() {
-        const std::vector<Slot> old = std::move(slots_);
-        slots_.assign(std::max<std::size_t>(256, old.size() * 2), Slot{});
+        slots_.assign(std::max<std::size_t>(256, slots_.size() * 2), 0);
         mask_ = slots_.size() - 1;
         shift_ = 64 - std::countr_zero(slots_.size());
-        for (const Slot& slot : old) {
-            if (slot.hash != 0)
-                place(slot);
+        for (std::size_t k = 0; k < entries_.size(); ++k) {
+            const Entry& entry = entries_[k];
+            place(raw_name_hash(std::string_view(text_.data() + entry.offset, entry.size)), k + 1);
         }
     }
 
-    std::vector<Slot> slots_;  // a power of two of them, or none
-    std::vector<std::string> long_names_;
+    std::vector<std::uint64_t> slots_;  // a power of two of them, or none; 0: free
+    std::vector<Entry> entries_;
+    std::string text_;  // the names, one after another
     std::size_t mask_ = 0;
     int shift_ = 64;
-    std::size_t count_ = 0;
 };
 
 // A name can be offered for picking only when the game can append a record of

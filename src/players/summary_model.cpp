@@ -46,8 +46,7 @@ std::string high_scores_line(const ScoreSummary& summary) {
 
 SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& state) {
     SummaryTexts t;
-    t.window_caption = "Math Zentrix - " + state.level_title + state.player_first_name +
-                       " Playing" + std::string(26, ' ') + state.game_type_title;
+    t.window_caption = game_window_caption(state, 1);
 
     // Scores are never negative, so the whole part is the floor.
     const auto average_whole = static_cast<long long>(std::floor(summary.recent_average));
@@ -57,14 +56,14 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
 
     t.your_last_10_game_label = "YOUR LAST " + number_text(summary.shown_count) + " GAME";
     t.rank_for_10_label = "For Your Last " + number_text(summary.shown_count) + " Games";
-    t.level_label = state.time_trial_game ? "Time Trial Game" : "Ten Problem Game";
+    t.level_label = state.time_trial_game() ? "Time Trial Game" : "Ten Problem Game";
     t.level_number_label = LevelCode(state.level_code).summary_text();
     t.high_scores_label = high_scores_line(summary);
     if (!state.last_game_saved) {
         t.not_saved_label = "(This score could not be saved.)";
     }
 
-    const RankTable& table = rank_table(state.time_trial_game);
+    const RankTable& table = rank_table(state.time_trial_game());
     for (int rung = 0; rung < kRungCount; ++rung) {
         t.rank_name_label[static_cast<std::size_t>(rung)] =
             std::string(table.ladder_captions[static_cast<std::size_t>(rung % kRankCount)]);

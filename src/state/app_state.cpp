@@ -3,28 +3,27 @@
 namespace mz {
 
 void select_game(AppState& state, GameKind kind) {
-    state.ten_problem_game = kind == GameKind::ten_problem;
-    state.time_trial_game = kind == GameKind::time_trial;
-    state.combat_game = kind == GameKind::combat;
-    switch (kind) {
-        case GameKind::ten_problem:
-            state.game_type = 1;
-            break;
-        case GameKind::time_trial:
-            state.game_type = 2;
-            break;
-        case GameKind::combat:
-            state.game_type = 3;
-            break;
-    }
+    state.game_kind = kind;
 }
 
 GameKind selected_game(const AppState& state) {
-    if (state.combat_game)
-        return GameKind::combat;
-    if (state.time_trial_game)
-        return GameKind::time_trial;
-    return GameKind::ten_problem;
+    return state.game_kind;
+}
+
+std::int16_t AppState::game_type() const {
+    switch (game_kind) {
+        case GameKind::time_trial:
+            return 2;
+        case GameKind::combat:
+            return 3;
+        case GameKind::ten_problem:
+            break;
+    }
+    return 1;
+}
+
+std::string AppState::game_type_title() const {
+    return game_type_title_for(game_kind);
 }
 
 const char* game_type_title_for(GameKind kind) {
@@ -37,6 +36,18 @@ const char* game_type_title_for(GameKind kind) {
             break;
     }
     return "Ten Problem Game";
+}
+
+std::string game_window_caption(const AppState& state, int blanks_after_dash) {
+    std::string caption = "Math Zentrix -" +
+                          std::string(static_cast<std::size_t>(blanks_after_dash), ' ') +
+                          state.level_title;
+    if (state.combat_game()) {
+        caption += " Players P and Q Playing" + std::string(14, ' ');
+    } else {
+        caption += state.player_first_name + " Playing" + std::string(26, ' ');
+    }
+    return caption + state.game_type_title();
 }
 
 }  // namespace mz

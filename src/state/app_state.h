@@ -6,6 +6,9 @@
 
 namespace mz {
 
+// The three games.
+enum class GameKind { ten_problem, time_trial, combat };
+
 // The one program-wide record of settings, game choice and player identity.
 // It is owned by the program, lives for the whole run and is handed to every
 // window that needs it; only level_code, the kind of game and the hint delay
@@ -13,9 +16,10 @@ namespace mz {
 struct AppState {
     bool flask_graphics_on = true;
     std::string data_file_path = "fmath.txt";
-    // 1..20 a game level, -1..-20 one function, -21..-26 a function group.
+    // 1..20 a game level, -1..-20 one function, -21..-26 a function group (see LevelCode).
     std::int16_t level_code = 1;
-    bool time_trial_game = false;
+    // The kind of game, the one record of it; set it with select_game.
+    GameKind game_kind = GameKind::ten_problem;
     std::int16_t time_limit_seconds = 120;  // set again by every board set-up
     // The next problem is a new player's worked first problem (y = 2x).
     bool tutorial_pending = true;
@@ -25,7 +29,6 @@ struct AppState {
     bool last_game_saved = true;
     std::string player_name;
     std::vector<std::string> roster_names;  // distinct names, first appearance first
-    bool combat_game = false;
     // Seconds on view before the hint shows; 1000 means no hint.
     std::int16_t hint_delay_seconds = 30;
     bool sound_on = true;
@@ -33,23 +36,30 @@ struct AppState {
     std::int16_t games_played = 0;
     std::string player_first_name;
     std::int16_t help_topic = 0;
-    std::string game_type_title;
-    bool ten_problem_game = true;
-    std::int16_t game_type = 1;  // 1 Ten Problem, 2 Time Trial, 3 Combat
     std::string level_title;
 
     // Number of names in roster_names (the roster may grow without limit).
     std::size_t roster_count() const { return roster_names.size(); }
-};
 
-// The three games. Choosing one sets the four game-type fields together, so
-// exactly one of the three flags is ever true.
-enum class GameKind { ten_problem, time_trial, combat };
+    // The kind of game seen as the board and the data file use it: exactly one of
+    // the three flags is true.
+    bool ten_problem_game() const { return game_kind == GameKind::ten_problem; }
+    bool time_trial_game() const { return game_kind == GameKind::time_trial; }
+    bool combat_game() const { return game_kind == GameKind::combat; }
+    std::int16_t game_type() const;       // 1 Ten Problem, 2 Time Trial, 3 Combat
+    std::string game_type_title() const;  // "Ten Problem Game", ...
+};
 
 void select_game(AppState& state, GameKind kind);
 GameKind selected_game(const AppState& state);
 
 // "Ten Problem Game", "Time Trial Game" or "Combat Game".
 const char* game_type_title_for(GameKind kind);
+
+// The caption of the board window, and of the summary that follows a game:
+// "Math Zentrix -", the level title, who is playing, " Playing", blanks and the
+// game's title ("Ann Playing" + 26 blanks; Combat: " Players P and Q Playing" +
+// 14 blanks). The summary puts one more blank after the dash than the board.
+std::string game_window_caption(const AppState& state, int blanks_after_dash);
 
 }  // namespace mz

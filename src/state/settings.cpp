@@ -25,7 +25,7 @@ AfterCommand choose_group_practice(AppState& state, int menu_index) {
 }
 
 AfterCommand choose_game(AppState& state, GameKind kind) {
-    select_game(state, kind);  // the title is derived when the board is set up
+    select_game(state, kind);
     return AfterCommand::reopen_board;
 }
 
@@ -83,12 +83,6 @@ MenuChecks menu_checks(const AppState& state) {
             break;
     }
     return checks;
-}
-
-void settle_game_type(AppState& state) {
-    const GameKind kind = selected_game(state);
-    select_game(state, kind);
-    state.game_type_title = game_type_title_for(kind);
 }
 
 }  // namespace mz

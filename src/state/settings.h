@@ -47,8 +47,4 @@ struct MenuChecks {
 // a hint delay that matches no item leaves all thirteen unchecked.
 MenuChecks menu_checks(const AppState& state);
 
-// Board set-up's last word on the game type: Combat wins over Time Trial, and when
-// neither is chosen the Ten Problem Game is; game_type_title follows.
-void settle_game_type(AppState& state);
-
 }  // namespace mz

@@ -192,15 +192,14 @@ TEST(BoardLoad, LinesTheSquaresUpOnTheirPanelsAndFrames) {
     }
 }
 
-TEST(BoardLoad, SettlesTheGameTypeAndChecksTheMenus) {
+TEST(BoardLoad, NamesTheGameAndChecksTheMenus) {
     AppState settings = settings_for(GameKind::ten_problem, -23);
-    settings.ten_problem_game = false;  // no game chosen at all
     settings.hint_delay_seconds = 1000;
     settings.sound_on = false;
     BoardHarness board(settings);
     board.load();
-    EXPECT_TRUE(board.app.ten_problem_game);
-    EXPECT_EQ(board.app.game_type_title, "Ten Problem Game");
+    EXPECT_TRUE(board.app.ten_problem_game());
+    EXPECT_EQ(board.app.game_type_title(), "Ten Problem Game");
     const MenuChecks& menu = board.model.menu_checks();
     EXPECT_TRUE(menu.fun_group_menu[2]);
     EXPECT_EQ(std::count(menu.level_set_menu.begin(), menu.level_set_menu.end(), true), 0);

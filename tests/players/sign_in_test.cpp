@@ -313,10 +313,10 @@ TEST_F(SignInTest, ReturningPlayerGetsTheSettingsOfTheLastGame) {
         EXPECT_EQ(s.player_first_name, "Ann") << c.what;
         EXPECT_EQ(s.level_code, c.level_code) << c.what;
         EXPECT_EQ(selected_game(s), c.game) << c.what;
-        EXPECT_EQ(s.ten_problem_game, c.game == GameKind::ten_problem) << c.what;
-        EXPECT_EQ(s.time_trial_game, c.game == GameKind::time_trial) << c.what;
-        EXPECT_FALSE(s.combat_game) << c.what;
-        EXPECT_EQ(s.game_type, c.game == GameKind::time_trial ? 2 : 1) << c.what;
+        EXPECT_EQ(s.ten_problem_game(), c.game == GameKind::ten_problem) << c.what;
+        EXPECT_EQ(s.time_trial_game(), c.game == GameKind::time_trial) << c.what;
+        EXPECT_FALSE(s.combat_game()) << c.what;
+        EXPECT_EQ(s.game_type(), c.game == GameKind::time_trial ? 2 : 1) << c.what;
         EXPECT_EQ(s.hint_delay_seconds, c.hint_delay) << c.what;
         EXPECT_EQ(s.games_played, c.games_played) << c.what;
         EXPECT_EQ(s.tried_time_trial, c.tried_time_trial) << c.what;

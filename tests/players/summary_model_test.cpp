@@ -17,11 +17,9 @@ AppState finished_game(std::int16_t final_score, bool time_trial = false,
     state.player_name = "Ann Lee";
     state.player_first_name = "Ann";
     state.level_code = level_code;
-    state.time_trial_game = time_trial;
-    state.ten_problem_game = !time_trial;
+    select_game(state, time_trial ? GameKind::time_trial : GameKind::ten_problem);
     state.final_score = final_score;
     state.level_title = " Level 5" + std::string(23, ' ');
-    state.game_type_title = time_trial ? "Time Trial Game" : "Ten Problem Game";
     return state;
 }
 
@@ -33,17 +31,17 @@ ScoreSummary summary_of(const AppState& state, const std::vector<int>& scores) {
     GameRecord other;
     other.name = "ann lee";  // another player: names match case included
     other.level = state.level_code;
-    other.time_trial = state.time_trial_game;
+    other.time_trial = state.time_trial_game();
     other.score = 1280;
     tally.add(other);
     for (const int score : scores) {
         GameRecord record;
         record.name = state.player_name;
         record.level = state.level_code;
-        record.time_trial = state.time_trial_game;
+        record.time_trial = state.time_trial_game();
         record.score = static_cast<std::int16_t>(score);
         tally.add(record);
-        record.time_trial = !state.time_trial_game;  // the other kind of game
+        record.time_trial = !state.time_trial_game();  // the other kind of game
         record.score = 1280;
         tally.add(record);
     }

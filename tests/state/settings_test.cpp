@@ -23,10 +23,10 @@ int level_checks(const MenuChecks& c) {
 TEST(AppState, StartUpValuesAreANewPlayersLevelOneTenProblemGame) {
     AppState s;
     EXPECT_EQ(s.level_code, 1);
-    EXPECT_TRUE(s.ten_problem_game);
-    EXPECT_FALSE(s.time_trial_game);
-    EXPECT_FALSE(s.combat_game);
-    EXPECT_EQ(s.game_type, 1);
+    EXPECT_TRUE(s.ten_problem_game());
+    EXPECT_FALSE(s.time_trial_game());
+    EXPECT_FALSE(s.combat_game());
+    EXPECT_EQ(s.game_type(), 1);
     EXPECT_EQ(s.hint_delay_seconds, 30);
     EXPECT_TRUE(s.sound_on);
     EXPECT_TRUE(s.flask_graphics_on);
@@ -182,29 +182,16 @@ TEST(OptionsMenu, EachGameSetsTheFourFieldsTogether) {
         select_game(s, GameKind::combat);  // start from another choice
         select_game(s, GameKind::time_trial);
         EXPECT_EQ(choose_game(s, c.kind), AfterCommand::reopen_board);
-        EXPECT_EQ(s.ten_problem_game, c.ten);
-        EXPECT_EQ(s.time_trial_game, c.trial);
-        EXPECT_EQ(s.combat_game, c.combat);
-        EXPECT_EQ(s.game_type, c.type);
-        EXPECT_TRUE(s.game_type_title.empty()) << "the board derives the title";
-        settle_game_type(s);
-        EXPECT_EQ(s.game_type_title, c.title);
+        EXPECT_EQ(s.ten_problem_game(), c.ten);
+        EXPECT_EQ(s.time_trial_game(), c.trial);
+        EXPECT_EQ(s.combat_game(), c.combat);
+        EXPECT_EQ(s.game_type(), c.type);
+        EXPECT_EQ(s.game_type_title(), c.title);
         const MenuChecks m = menu_checks(s);
         EXPECT_EQ(m.ten_problem_game_menu, c.ten);
         EXPECT_EQ(m.time_trial_menu, c.trial);
         EXPECT_EQ(m.combat_menu, c.combat);
     }
-}
-
-TEST(OptionsMenu, SettlingWithNoGameChosenPicksTheTenProblemGame) {
-    AppState s;
-    s.ten_problem_game = false;
-    s.time_trial_game = false;
-    s.combat_game = false;
-    settle_game_type(s);
-    EXPECT_TRUE(s.ten_problem_game);
-    EXPECT_EQ(s.game_type, 1);
-    EXPECT_EQ(s.game_type_title, "Ten Problem Game");
 }
 
 TEST(SettingsMenu, SoundAndFlaskActInPlaceAndMoveTheirChecks) {

@@ -90,10 +90,7 @@ class SummaryWindowTest : public ::testing::Test {
     }
 
     // The kind of game as the board's set-up leaves it in the program state.
-    void choose_game(GameKind kind) {
-        select_game(state_, kind);
-        state_.game_type_title = game_type_title_for(kind);
-    }
+    void choose_game(GameKind kind) { select_game(state_, kind); }
 
     // Writes the player's games (oldest first), with a game of another player and
     // one of another level around them that must not count.
