@@ -1,6 +1,5 @@
 #include "ui/board_window.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -40,12 +39,9 @@ QCursor window_cursor(Pointer pointer) {
 }  // namespace
 
 BoardWindow::BoardWindow(Shell& shell)
-    : QMainWindow(nullptr, game_window_flags()),
-      shell_(shell),
+    : GameWindow(shell, Window::board),
       model_(shell.state(), shell.clock(), shell.random(), *this) {
     setObjectName("series_form");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Math Zentrix");
 
     client_ = new QWidget(this);
     client_->setObjectName("series_form_client");
@@ -212,7 +208,7 @@ void BoardWindow::render() {
         timer1_.setInterval(window.timer1_interval_ms);
     if (window.placement_serial != placement_serial_) {
         placement_serial_ = window.placement_serial;
-        place_window(this, window.lift_above_centre_twips > 0);
+        place(window.lift_above_centre_twips);
     }
     if (window.skip_focus_serial != skip_focus_serial_) {
         skip_focus_serial_ = window.skip_focus_serial;
@@ -286,17 +282,16 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void BoardWindow::closeEvent(QCloseEvent* event) {
-    if (leaving_ || shell_.flow().close_requested(Window::board)) {
-        leaving_ = true;
-        model_.prepare_to_leave();
-        timer1_.stop();
-        timer2_.stop();
-        event->accept();
-        shell_.window_closing(Window::board, this);
-    } else {
-        event->ignore();  // No: the game and its clocks go on as they were
-    }
+// When the player answers No to quitting, the game and its clocks go on as they were.
+bool BoardWindow::may_close() {
+    return leaving_ || GameWindow::may_close();
+}
+
+void BoardWindow::closing() {
+    leaving_ = true;
+    model_.prepare_to_leave();
+    timer1_.stop();
+    timer2_.stop();
 }
 
 void BoardWindow::play_cue(Cue cue) {

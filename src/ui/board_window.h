@@ -10,17 +10,17 @@
 
 #include "engine/board_host.h"
 #include "play/board_model.h"
+#include "ui/game_window.h"
 
 namespace mz::ui {
 
 class BoardMenus;
-class Shell;
 
 // series_form, the game board: a view of BoardModel. It forwards clicks, mouse
 // downs and moves, keys, the two clocks and the menu commands to the model, and
 // after each of them copies the controls that changed onto the screen. It decides
 // nothing itself.
-class BoardWindow final : public QMainWindow, public BoardHost {
+class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     Q_OBJECT
   public:
     explicit BoardWindow(Shell& shell);
@@ -28,7 +28,7 @@ class BoardWindow final : public QMainWindow, public BoardHost {
     BoardWindow(const BoardWindow&) = delete;
     BoardWindow& operator=(const BoardWindow&) = delete;
 
-    void after_shown();
+    void after_shown() override;
 
     const BoardModel& model() const { return model_; }
     BoardMenus& menus() { return *menus_; }
@@ -50,7 +50,8 @@ class BoardWindow final : public QMainWindow, public BoardHost {
     void score_not_saved(const std::string& path, const std::string& reason) override;
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool may_close() override;
+    void closing() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,7 +72,6 @@ class BoardWindow final : public QMainWindow, public BoardHost {
     void render();
     bool offer_key(QKeyEvent* event);
 
-    Shell& shell_;
     BoardModel model_;
     QWidget* client_ = nullptr;
     std::unique_ptr<BoardMenus> menus_;

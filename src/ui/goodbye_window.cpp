@@ -1,5 +1,3 @@
-#include <QCloseEvent>
-
 #include "ui/goodbye_window.h"
 
 #include <QPushButton>
@@ -11,10 +9,8 @@
 
 namespace mz::ui {
 
-GoodbyeWindow::GoodbyeWindow(Shell& shell) : QWidget(nullptr, game_window_flags()), shell_(shell) {
+GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) {
     setObjectName("Good_bye_form");
-    setWindowTitle("Math Zentrix");
-    setAttribute(Qt::WA_DeleteOnClose);
     set_client_area(this, 632, 444, rgb(0x00FFFF));
 
     const LabelLook big{game_font(Face::arial, 18, true, true), rgb(0x0000C0), std::nullopt,
@@ -32,13 +28,7 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : QWidget(nullptr, game_window_flags(
     exit_command_->setAccessibleName("Exit");
     connect(exit_command_, &QPushButton::clicked, this, [this] { shell_.flow().goodbye_exit(); });
 
-    place_window(this, false);
-}
-
-void GoodbyeWindow::closeEvent(QCloseEvent* event) {
-    // No close rule here: the close box simply closes the window.
-    event->accept();
-    shell_.window_closing(Window::goodbye, this);
+    place(0);
 }
 
 }  // namespace mz::ui

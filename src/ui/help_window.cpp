@@ -1,5 +1,3 @@
-#include <QCloseEvent>
-
 #include "ui/help_window.h"
 
 #include <QLabel>
@@ -15,9 +13,8 @@
 namespace mz::ui {
 
 HelpWindow::HelpWindow(Shell& shell)
-    : QWidget(nullptr, game_window_flags()), shell_(shell), topic_(shell.state().help_topic) {
+    : GameWindow(shell, Window::help), topic_(shell.state().help_topic) {
     setObjectName("definitions_form");
-    setAttribute(Qt::WA_DeleteOnClose);
     set_client_area(this, 395, 343, std::nullopt);
     setWindowTitle(QString::fromUtf8(help_window_caption(topic_)));
 
@@ -50,12 +47,6 @@ HelpWindow::HelpWindow(Shell& shell)
 
     // The program does not centre this window: its client area opens at 234,144.
     setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame
-}
-
-void HelpWindow::closeEvent(QCloseEvent* event) {
-    // No close rule here: the close box simply closes the window.
-    event->accept();
-    shell_.window_closing(Window::help, this);
 }
 
 }  // namespace mz::ui

@@ -2,17 +2,17 @@
 
 #include <QWidget>
 
+#include "ui/game_window.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace mz::ui {
 
-class Shell;
-
 // definitions_form: one help text or glossary entry, chosen when the window is
 // created; it is not modal, so a game on the board goes on behind it.
-class HelpWindow final : public QWidget {
+class HelpWindow final : public GameWindow<QWidget> {
     Q_OBJECT
   public:
     explicit HelpWindow(Shell& shell);
@@ -22,11 +22,7 @@ class HelpWindow final : public QWidget {
     QPlainTextEdit* text_box() const { return explanation_; }
     QPushButton* ok_button() const { return ok_button_; }
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
-    Shell& shell_;
     int topic_ = 0;
     QLabel* definition_label_ = nullptr;
     QPlainTextEdit* explanation_ = nullptr;

@@ -174,12 +174,8 @@ void Shell::open_window(Window which) {
     widget->show();
     widget->raise();
     widget->activateWindow();
-    if (auto* board = qobject_cast<BoardWindow*>(widget)) {
-        board->after_shown();  // the time-trial suggestion comes over the shown board
-    }
-    if (auto* summary = qobject_cast<SummaryWindow*>(widget)) {
-        summary->after_shown();
-    }
+    if (auto* shown = dynamic_cast<ShownWindow*>(widget))
+        shown->after_shown();
 }
 
 void Shell::close_window(Window which) {

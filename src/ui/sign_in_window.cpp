@@ -1,6 +1,5 @@
 #include "ui/sign_in_window.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -65,10 +64,8 @@ void show_names(QListWidget* list, const std::vector<std::string>& names) {
 
 }  // namespace
 
-SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags()), shell_(shell) {
+SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     setObjectName("name_form");
-    setWindowTitle("Math Zentrix");
-    setAttribute(Qt::WA_DeleteOnClose);
     set_client_area(this, 632, 444, rgb(0x00FFFF));
 
     const LabelLook heading{game_font(Face::arial, 18, true, true), rgb(0x0000C0), std::nullopt,
@@ -133,7 +130,7 @@ SignInWindow::SignInWindow(Shell& shell) : QWidget(nullptr, game_window_flags())
     setTabOrder(ok_button_, player_name_list_);
     setTabOrder(player_name_list_, exit_command_);
     player_name_textbox_->setFocus();
-    place_window(this, false);
+    place(0);
 }
 
 void SignInWindow::fill_name_list() {
@@ -207,14 +204,9 @@ bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SignInWindow::closeEvent(QCloseEvent* event) {
+bool SignInWindow::may_close() {
     stop_waiting_for_roster();
-    if (shell_.flow().close_requested(Window::sign_in)) {
-        event->accept();
-        shell_.window_closing(Window::sign_in, this);
-    } else {
-        event->ignore();
-    }
+    return GameWindow::may_close();
 }
 
 }  // namespace mz::ui

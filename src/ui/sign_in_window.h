@@ -2,16 +2,16 @@
 
 #include <QWidget>
 
+#include "ui/game_window.h"
+
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace mz::ui {
 
-class Shell;
-
 // name_form: a new player types a name, a returning one picks it from the list.
-class SignInWindow final : public QWidget {
+class SignInWindow final : public GameWindow<QWidget> {
     Q_OBJECT
   public:
     explicit SignInWindow(Shell& shell);
@@ -29,7 +29,7 @@ class SignInWindow final : public QWidget {
     void roster_arrived();
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool may_close() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -38,7 +38,6 @@ class SignInWindow final : public QWidget {
     // for the roster, so the board never opens behind the quit question or the goodbye screen.
     void stop_waiting_for_roster();
 
-    Shell& shell_;
     bool ok_waits_for_roster_ = false;
     QLineEdit* player_name_textbox_ = nullptr;
     QListWidget* player_name_list_ = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/splash_window.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "ui/fonts.h"
@@ -10,10 +9,8 @@
 
 namespace mz::ui {
 
-SplashWindow::SplashWindow(Shell& shell) : QWidget(nullptr, game_window_flags()), shell_(shell) {
+SplashWindow::SplashWindow(Shell& shell) : GameWindow(shell, Window::splash) {
     setObjectName("startup_form");
-    setWindowTitle("Math Zentrix");
-    setAttribute(Qt::WA_DeleteOnClose);
     set_client_area(this, 632, 425, rgb(0x0000FF));
     setCursor(Qt::ForbiddenCursor);  // the no-drop pointer over the whole splash
     setFocusPolicy(Qt::StrongFocus);
@@ -48,7 +45,7 @@ SplashWindow::SplashWindow(Shell& shell) : QWidget(nullptr, game_window_flags())
     make_label(this, "Press Any Key To Continue", QRect(1, 397, 633, 22), press);
 
     show_colours();
-    place_window(this, true);
+    place(kLiftedTwips);
 
     timer_.setInterval(100);
     connect(&timer_, &QTimer::timeout, this, &SplashWindow::tick);
@@ -85,14 +82,10 @@ void SplashWindow::keyPressEvent(QKeyEvent* event) {
     shell_.flow().splash_finished();
 }
 
-void SplashWindow::closeEvent(QCloseEvent* event) {
-    if (shell_.flow().close_requested(Window::splash)) {
-        timer_.stop();
-        event->accept();
-        shell_.window_closing(Window::splash, this);
-    } else {
-        event->ignore();  // No: the animation goes on and still hands over at tick 73
-    }
+// When the player answers No to quitting, the animation goes on and still hands over
+// at tick 73.
+void SplashWindow::closing() {
+    timer_.stop();
 }
 
 }  // namespace mz::ui

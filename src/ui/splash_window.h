@@ -4,16 +4,15 @@
 #include <QWidget>
 
 #include "flow/splash_timeline.h"
+#include "ui/game_window.h"
 
 class QLabel;
 
 namespace mz::ui {
 
-class Shell;
-
 // startup_form: the blue splash screen that fades in its captions, lights two
 // bulbs and hands over to the sign-in screen after 7.3 seconds or at any key.
-class SplashWindow final : public QWidget {
+class SplashWindow final : public GameWindow<QWidget> {
     Q_OBJECT
   public:
     explicit SplashWindow(Shell& shell);
@@ -28,12 +27,11 @@ class SplashWindow final : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closing() override;
 
   private:
     void show_colours();
 
-    Shell& shell_;
     SplashTimeline timeline_;
     QTimer timer_;
     QLabel* presents_label_ = nullptr;

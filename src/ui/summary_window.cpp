@@ -1,6 +1,5 @@
 #include "ui/summary_window.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,8 +87,7 @@ QRect at(int left, int top) {
 }  // namespace
 
 SummaryWindow::SummaryWindow(Shell& shell)
-    : QWidget(nullptr, game_window_flags()),
-      shell_(shell),
+    : GameWindow(shell, Window::summary),
       summary_(read_summary_after_game(shell.state())),
       texts_(make_summary_texts(summary_, shell.state())),
       ladders_(summary_.game_rank, summary_.average_rank) {
@@ -97,7 +95,6 @@ SummaryWindow::SummaryWindow(Shell& shell)
     // alone when it could not be saved either: the board has already told the player
     // why, and a note on the card says the score is not kept.
     setObjectName("show_scores_form");
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text_of(texts_.window_caption));
 
     auto* layout = new QVBoxLayout(this);
@@ -136,7 +133,7 @@ SummaryWindow::SummaryWindow(Shell& shell)
 
     layout->activate();
     adjustSize();
-    place_window(this, true);
+    place(kLiftedTwips);
     play_again_->setFocus();
 
     timer1_.setObjectName("Timer1");
@@ -346,15 +343,6 @@ void SummaryWindow::show_rungs() {
         const bool visible = ladders_.rung_visible(rung);
         rank_name_label_[static_cast<std::size_t>(rung)]->setVisible(visible);
         rank_name_background_[static_cast<std::size_t>(rung)]->setVisible(visible);
-    }
-}
-
-void SummaryWindow::closeEvent(QCloseEvent* event) {
-    if (shell_.flow().close_requested(Window::summary)) {
-        event->accept();
-        shell_.window_closing(Window::summary, this);
-    } else {
-        event->ignore();
     }
 }
 

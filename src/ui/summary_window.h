@@ -6,6 +6,7 @@
 
 #include "players/score_summary.h"
 #include "players/summary_model.h"
+#include "ui/game_window.h"
 
 class QLabel;
 class QMenuBar;
@@ -21,14 +22,14 @@ class Shell;
 // rank ladders; a new rank brings up a promotion panel for 10 seconds.
 //
 // The client area (632 x 434) lies below the menu bar, as in every game window.
-class SummaryWindow final : public QWidget {
+class SummaryWindow final : public GameWindow<QWidget> {
     Q_OBJECT
   public:
     explicit SummaryWindow(Shell& shell);
 
     // The steps that come once the window is on screen: the applause, then a
     // promotion when the player has reached a new rank.
-    void after_shown();
+    void after_shown() override;
 
     const ScoreSummary& summary() const { return summary_; }
     const SummaryTexts& texts() const { return texts_; }
@@ -44,9 +45,6 @@ class SummaryWindow final : public QWidget {
     // Holds the promotion panel for 10 seconds, then hides it.
     QTimer& promotion_timer() { return promotion_timer_; }
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void build_menus();
     void build_score_boxes();
@@ -57,7 +55,6 @@ class SummaryWindow final : public QWidget {
     void on_timer1();
     void end_promotion();
 
-    Shell& shell_;
     ScoreSummary summary_;
     SummaryTexts texts_;
     RankLadders ladders_;

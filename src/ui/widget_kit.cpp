@@ -21,7 +21,7 @@ void set_client_area(QWidget* window, int width, int height, std::optional<QColo
     }
 }
 
-void place_window(QWidget* window, bool lifted) {
+void place_window(QWidget* window, int lift_twips) {
     QScreen* screen =
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
@@ -30,7 +30,7 @@ void place_window(QWidget* window, bool lifted) {
     // Before the window is mapped the frame is not known yet; its client size is
     // what the layout fixes, and centring on it is what the player sees.
     const QSize outer = window->frameGeometry().size().expandedTo(window->size());
-    const int lift = lifted ? 13 : 0;  // 200 twips / 15 twips per pixel = 13 1/3
+    const int lift = lift_twips / kTwipsPerPixel;  // whole pixels: 200 twips lift by 13
     const int left = available.left() + (available.width() - outer.width()) / 2;
     const int top = available.top() + (available.height() - outer.height()) / 2 - lift;
     window->move(left, top);

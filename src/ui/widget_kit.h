@@ -24,9 +24,13 @@ Qt::WindowFlags game_window_flags();
 // Gives the window a fixed client area of the designed size and a flat background colour.
 void set_client_area(QWidget* window, int width, int height, std::optional<QColor> background);
 
-// Centres the window on its screen; `lifted` raises it by 200 twips (13 1/3
-// pixels at 96 dots per inch) above the vertical centre.
-void place_window(QWidget* window, bool lifted);
+// Twips, the layout unit of window positions: 15 to a pixel at 96 dots per inch.
+constexpr int kTwipsPerPixel = 15;
+// The splash, the board and the summary sit this far above the centre of the screen.
+constexpr int kLiftedTwips = 200;
+
+// Centres the window on its screen, raised by `lift_twips` above the vertical centre.
+void place_window(QWidget* window, int lift_twips);
 
 // How a caption is laid out inside its label.
 struct LabelLook {
