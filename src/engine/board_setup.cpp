@@ -45,7 +45,7 @@ void load_board(BoardContext& board) {
     app.level_code = LevelCode(app.level_code).code();
     const bool combat = app.combat_game();
 
-    // 1-2. The flask shows between problems when its graphics are on; the view
+    // The flask shows between problems when its graphics are on; the view
     // places the window (centred, lifted a little).
     s.leaving_board = false;
     if (app.flask_graphics_on) {
@@ -53,32 +53,33 @@ void load_board(BoardContext& board) {
     }
     ++board.window.placement_serial;
 
-    // 3. The x and y squares of a column share a left edge, 11 pixels into the panel.
+    // The x and y squares of a column share a left edge, 11 pixels into the panel.
     for (int k = 0; k < 6; ++k) {
         const int left = c.xy_back_shape[k].left() + 11;
         c.puzzle_square[k].move_to(left, c.puzzle_square[k].top());
         c.puzzle_square[k + 6].move_to(left, c.puzzle_square[k + 6].top());
     }
 
-    // 4. Combat keeps the middle free for the player panels.
+    // Combat keeps the middle free for the player panels.
     if (combat) {
         c.correct_image.move_to(c.correct_image.left(), 300);
     }
     c.bottle_image.move_to(39, c.bottle_image.top());
 
-    // 5.
+    // The primes for the largest-prime functions; a Combat player has 5 s to answer
+    // after buzzing in, and the other player 10 s to buzz in and steal.
     for (std::size_t i = 0; i < s.prime_table.size(); ++i) {
         s.prime_table[i] = kPrimeTable[i];
     }
     s.answer_time_limit = 5;
     s.steal_time_limit = 10;
 
-    // 6. In Combat the time bonus label carries Q's score.
+    // In Combat the time bonus label carries Q's score.
     if (combat) {
         c.time_bonus.show();
     }
 
-    // 7. The Combat panels, still hidden.
+    // The Combat panels, still hidden.
     c.q_player_label.move_to(132, 175);
     c.p_player_label.move_to(391, 175);
     c.q_player_score_label.move_to(132, 221);
@@ -93,33 +94,34 @@ void load_board(BoardContext& board) {
     s.p_score = 0;
     s.q_score = 0;
 
-    // 8. Level and hint delay check marks (all taken from the settings below).
+    // Level and hint delay check marks (all taken from the settings below).
     const MenuChecks checks = menu_checks(app);
     board.menu.level_set_menu = checks.level_set_menu;
     board.menu.function_set_menu = checks.function_set_menu;
     board.menu.fun_group_menu = checks.fun_group_menu;
     board.menu.hint_delay_menu = checks.hint_delay_menu;
 
-    // 9.
+    // The Skip Problem button shows a pointing hand.
     c.skip_problem_command.set_pointer(Pointer::hand);
 
-    // 10. Once per run: the games counter moves past 3 after the box, so a
+    // Once per run: the games counter moves past 3 after the box, so a
     // reopened board does not suggest it again.
     if (!app.tried_time_trial && app.games_played == kGamesBeforeTrialSuggestion) {
         board.host.show_info(text::kTryTimeTrialTitle, text::kTryTimeTrialText);
         app.games_played = saturate_int16(app.games_played + 1);
     }
 
-    // 11-12.
+    // No score on show before the first problem; the time trial lasts 2 minutes,
+    // only 30 seconds in the practice of Function 1.
     c.total_game_score_label.hide();
     c.average_score_label.hide();
     c.score_label.hide();
     s.total_score = 0;
-    // Practice of Function 1 alone has a short time trial.
     const bool function_one_practice = LevelCode(app.level_code) == LevelCode::for_function(0);
     app.time_limit_seconds = function_one_practice ? kFunctionOneTrialSeconds : kTrialSeconds;
 
-    // 13-14.
+    // No problem number yet; the cheer for the end of the game names the player.
+    // The time-trial clock and the chalk board's ticks start from zero.
     c.Problem_number_label.hide();
     c.advanced_well_done_label.set_caption(std::string(text::kWellDone) + app.player_first_name +
                                            std::string(text::kOnePlayerCheer));
@@ -127,7 +129,7 @@ void load_board(BoardContext& board) {
     s.problem_shown = false;
     s.chalk_board_ticks = 0;
 
-    // 15. The check marks of the sound, the flask and the kind of game.
+    // The check marks of the sound, the flask and the kind of game.
     const MenuChecks settled = menu_checks(app);
     board.menu.sound_control_menu = settled.sound_control_menu;
     board.menu.flask_graphics_menu = settled.flask_graphics_menu;
@@ -135,7 +137,7 @@ void load_board(BoardContext& board) {
     board.menu.time_trial_menu = settled.time_trial_menu;
     board.menu.combat_menu = settled.combat_menu;
 
-    // 16. The step and the tick stay as set here until the board is next created,
+    // The step and the tick stay as set here until the board is next created,
     // whatever the Flask Graphics command does meanwhile.
     if (app.flask_graphics_on) {
         s.flask_shake_step = kFlaskStepWithGraphics;
@@ -145,11 +147,12 @@ void load_board(BoardContext& board) {
         board.window.timer1_interval_ms = kTickWithoutGraphics;
     }
 
-    // 17-18.
+    // The level title on the board and in the window caption.
     app.level_title = LevelCode(app.level_code).board_title();
     board.window.caption = game_window_caption(app, 0);
 
-    // 19.
+    // Combat shows both players' scores at 0 in the status bar; one-player games
+    // leave those places empty until the first problem is answered.
     if (combat) {
         c.total_game_score_label.set_caption(combat_score(text::kPsScore, 0));
         c.total_game_score_label.show();
@@ -160,21 +163,24 @@ void load_board(BoardContext& board) {
     }
     c.game_level_label.set_caption(app.level_title);
 
-    // 20-21.
+    // No game over panel; the start button's shadow sits 4 pixels right of and
+    // below it; no problem played yet; the chalk board and the solutions list go to
+    // their places.
     c.advanced_game_over.hide();
     c.start_dark.move_to(c.start_image.left() + 4, c.start_image.top() + 4);
     s.problem_number = 0;
     c.chalk_board.move_to(6, 187);
     c.solutions_label.move_to(200, 3);
 
-    // 22. Each problem puts the flask pieces back here.
+    // Each problem puts the flask pieces back here.
     for (int i = 0; i < 10; ++i) {
         const auto k = static_cast<std::size_t>(i);
         s.initial_square_left[k] = saturate_int16(c.initial_square[i].left());
         s.initial_square_top[k] = saturate_int16(c.initial_square[i].top());
     }
 
-    // 23-25. Each square's cube frame sits 2 pixels left of it and 5 above.
+    // The start button shows a pointing hand. Each square's cube frame sits 2 pixels
+    // left of it and 5 above.
     c.start_image.set_pointer(Pointer::hand);
     for (int i = 0; i <= 16; ++i) {
         const Control& square = c.puzzle_square[i];

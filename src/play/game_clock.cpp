@@ -8,6 +8,7 @@
 #include "common/rounding.h"
 #include "engine/board_texts.h"
 #include "play/flask_animation.h"
+#include "play/game_rules.h"
 #include "players/data_file.h"
 #include "state/level_code.h"
 
@@ -23,9 +24,6 @@ constexpr int kColumns = 6;
 // The reveal counter is never reset; it wraps at a multiple of 3 so a column
 // still shows on every third tick after a very long session.
 constexpr int kRevealCountWrap = 30000;
-constexpr int kProblemPoints = 100;
-constexpr int kCombatWinningScore = 5;
-constexpr int kTenProblems = 10;
 // The blink: black for five ticks of Timer2, yellow for three.
 constexpr int kBlinkCycle = 8;
 constexpr int kBlinkYellowAt = 5;
@@ -152,28 +150,14 @@ void update_time_bonus(BoardContext& board, double t) {
         board.controls.time_bonus.set_caption(std::string(text::kTimeBonus) +
                                               number_text(s.bonus_points));
         board.controls.score_label.set_caption(std::string(text::kScore) +
-                                               number_text(kProblemPoints + s.bonus_points));
+                                               number_text(kFullProblemPoints + s.bonus_points));
     }
 }
 
 // What the score label shows: 100 plus the bonus, or the halved score once a
 // wrong answer has stopped the bonus.
 int problem_points(const BoardState& s) {
-    return s.answered_wrong ? s.problem_score : kProblemPoints + s.bonus_points;
-}
-
-bool game_is_over(const BoardContext& board) {
-    const BoardState& s = board.state;
-    switch (board.app.game_type()) {
-        case 1:
-            return s.problem_number == kTenProblems;
-        case 2:
-            return s.elapsed_trial_seconds >= board.app.time_limit_seconds;
-        case 3:
-            return s.q_score == kCombatWinningScore || s.p_score == kCombatWinningScore;
-        default:
-            return false;
-    }
+    return s.answered_wrong ? s.problem_score : kFullProblemPoints + s.bonus_points;
 }
 
 // One line in the data file per finished one-player game. A file that cannot be
@@ -257,7 +241,7 @@ void end_problem(BoardContext& board, double t) {
         c.total_game_score_label.set_caption(std::string(text::kTotalScore) +
                                              number_text(s.total_score));
     }
-    if (game_is_over(board)) {
+    if (game_is_over(app, s, s.problem_number)) {
         end_game(board);
     } else {
         board.offer_next_problem(text::kNextProblem);

@@ -7,14 +7,12 @@
 #include "engine/board_setup.h"
 #include "engine/board_texts.h"
 #include "engine/problem_generator.h"
+#include "play/game_rules.h"
 
 namespace mz {
 namespace {
 
 namespace text = board_text;
-
-constexpr std::int16_t kFullProblemScore = 100;
-constexpr int kTenProblems = 10;
 
 // Hides the marks of the last Combat problem and opens buzzing for the next.
 void clear_combat_marks(BoardContext& board) {
@@ -70,13 +68,6 @@ void clear_squares(BoardContext& board) {
     }
 }
 
-bool game_is_over(const BoardContext& board) {
-    const AppState& app = board.app;
-    const BoardState& s = board.state;
-    return (s.problem_number == kTenProblems + 1 && app.ten_problem_game()) ||
-           (app.time_trial_game() && s.elapsed_trial_seconds >= app.time_limit_seconds);
-}
-
 // Writes the problem into the squares: x values above, y values below with the
 // hidden one as a white "?" on a white panel, the candidates in the purple row.
 void put_problem_on_board(BoardContext& board, const PuzzleProblem& problem) {
@@ -112,18 +103,18 @@ void start_problem(BoardContext& board) {
     BoardState& s = board.state;
     BoardControls& c = board.controls;
 
-    // 1. A finished Combat game starts over on a fresh board: scores 0 : 0.
+    // A finished Combat game starts over on a fresh board: scores 0 : 0.
     if (c.start_label.caption() == text::kPlayAgain) {
         reset_board(board);
         load_board(board);
     }
 
-    // 2-5.
+    // The marks of the last problem go and the start click sounds.
     clear_combat_marks(board);
     board.play(Cue::click);
     clear_squares(board);
 
-    // 6-8. In a time trial the problem caption becomes the time left.
+    // In a time trial the problem caption becomes the time left.
     if (s.problem_number == 0 && app.time_trial_game()) {
         c.Problem_number_label.set_caption("");
     }
@@ -141,7 +132,8 @@ void start_problem(BoardContext& board) {
     }
     c.Problem_number_label.show();
 
-    // 9-10.
+    // The start button goes; a one-player problem is worth 100 points plus the
+    // time bonus, which starts at 25; Combat players buzz in with the keyboard.
     c.start_label.hide();
     c.start_image.hide();
     c.start_background_panel.hide();
@@ -152,14 +144,15 @@ void start_problem(BoardContext& board) {
     c.instruction_label.set_transparent(true);
     board.window.key_preview = app.combat_game();
     board.window.pointer = Pointer::hourglass;  // until the answers are offered
-    s.problem_score = kFullProblemScore;
+    s.problem_score = kFullProblemPoints;
     s.answer_pending = true;
     s.answered_wrong = false;
     board.random.reseed();
     s.revealed_count = 0;
 
-    // 11. The click after the last problem hands over to the score summary.
-    if (game_is_over(board)) {
+    // The click after the last problem (the one counted here is never played)
+    // hands over to the score summary.
+    if (game_is_over(app, s, s.problem_number - 1)) {
         if (app.time_trial_game()) {
             c.Problem_number_label.set_caption(text::kTimeLeftZero);
         }
@@ -168,7 +161,7 @@ void start_problem(BoardContext& board) {
         return;
     }
 
-    // 12. The next problem; the game clock reveals it.
+    // The next problem; the game clock reveals it.
     const PuzzleProblem problem = make_problem(app.level_code, app.tutorial_pending, board.random);
     put_problem_on_board(board, problem);
     s.reveal_in_progress = true;
