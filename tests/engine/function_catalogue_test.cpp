@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "state/settings.h"
 
 namespace mz {
 namespace {
@@ -281,31 +285,92 @@ TEST(HintText, GivesTheExactFormulaEarlyAndInPracticeAndTheFamilyLater) {
     }
 }
 
+// Every item of the Level submenus and of the Hint Delay menu, runs of blanks,
+// small letters and the trailing blank of Function 4 included.
 TEST(Captions, MatchTheMenusByteForByte) {
-    EXPECT_EQ(function_caption(1), "Function 1      ax+ b");
-    EXPECT_EQ(function_caption(4), "Function 4      ax² ");
-    EXPECT_EQ(function_caption(6),
-              "Function 6     The remainder of x divided by one of 3,4,5, or 6");
-    EXPECT_EQ(function_caption(13),
-              "Function 13    x plus or minus the largest factor of x besides itself");
-    EXPECT_EQ(function_caption(20), "Function 20   x in base 5");
-    EXPECT_EQ(group_caption(1), "Function Group 1   ax² + bx + c; a, b, and c are integers");
-    EXPECT_EQ(group_caption(6), "Function Group 6   y is x expressed in base three, four, or five");
-    EXPECT_EQ(level_caption(1), "level one - function  ax+b");
-    EXPECT_EQ(level_caption(2), "level two - either of two functions");
-    EXPECT_EQ(level_caption(6), "level six- any one of six functions");
-    EXPECT_EQ(level_caption(9), "level nine - any one of nine functions");
-    EXPECT_EQ(level_caption(11), "level eleven - any one of eleven functions");
-    EXPECT_EQ(level_caption(12), "level 12 - any one of 12 functions");
-    EXPECT_EQ(level_caption(20), "level 20 - any one of 20 functions");
-
-    for (int n = 1; n <= kFunctionCount; ++n) {
-        const std::string prefix = "Function " + std::to_string(n) + " ";
-        EXPECT_EQ(function_caption(n).substr(0, prefix.size()), prefix);
-    }
-    for (int level = 12; level <= kLevelCount; ++level) {
-        const std::string n = std::to_string(level);
-        EXPECT_EQ(level_caption(level), "level " + n + " - any one of " + n + " functions");
+    struct Caption {
+        const char* item;
+        std::string_view shown;
+        std::string_view designed;
+    };
+    const Caption captions[] = {
+        {"Function 1", function_caption(1), "Function 1      ax+ b"},
+        {"Function 2", function_caption(2), "Function 2      x² + b"},
+        {"Function 3", function_caption(3), "Function 3      x² + bx"},
+        {"Function 4", function_caption(4), "Function 4      ax² "},
+        {"Function 5", function_caption(5), "Function 5      (x - 1)² or (x + 1)²"},
+        {"Function 6", function_caption(6),
+         "Function 6     The remainder of x divided by one of 3,4,5, or 6"},
+        {"Function 7", function_caption(7),
+         "Function 7     x plus or minus the remainder of x divided by one of 3,4,5 or 6"},
+        {"Function 8", function_caption(8),
+         "Function 8     x times the remainder of x divided by one of 3,4,5 or 6"},
+        {"Function 9", function_caption(9), "Function 9     The number of factors (divisors) of x"},
+        {"Function 10", function_caption(10),
+         "Function 10   x plus or minus the number of factors of x"},
+        {"Function 11", function_caption(11), "Function 11   x times the number of factors of x"},
+        {"Function 12", function_caption(12),
+         "Function 12   The largest factor of x besides itself"},
+        {"Function 13", function_caption(13),
+         "Function 13    x plus or minus the largest factor of x besides itself"},
+        {"Function 14", function_caption(14),
+         "Function 14   x times the largest factor of x besides itself"},
+        {"Function 15", function_caption(15),
+         "Function 15   The largest prime contained in the number"},
+        {"Function 16", function_caption(16),
+         "Function 16   x plus or minus the largest prime contained in the number"},
+        {"Function 17", function_caption(17),
+         "Function 17   x times the largest prime contained in the number"},
+        {"Function 18", function_caption(18), "Function 18   x in base three"},
+        {"Function 19", function_caption(19), "Function 19   x in base four"},
+        {"Function 20", function_caption(20), "Function 20   x in base 5"},
+        {"Group 1", group_caption(1), "Function Group 1   ax² + bx + c; a, b, and c are integers"},
+        {"Group 2", group_caption(2), "Function Group 2   Functions using remainders"},
+        {"Group 3", group_caption(3),
+         "Function Group 3   Functions using the number of factors of x"},
+        {"Group 4", group_caption(4),
+         "Function Group 4   Functions using the largest factor of x besides itself"},
+        {"Group 5", group_caption(5),
+         "Function Group 5   Functions using the largest prime contained in x"},
+        {"Group 6", group_caption(6),
+         "Function Group 6   y is x expressed in base three, four, or five"},
+        {"Level 1", level_caption(1), "level one - function  ax+b"},
+        {"Level 2", level_caption(2), "level two - either of two functions"},
+        {"Level 3", level_caption(3), "level three - any one of three functions"},
+        {"Level 4", level_caption(4), "level four - any one of four functions"},
+        {"Level 5", level_caption(5), "level five - any one of five functions"},
+        {"Level 6", level_caption(6), "level six- any one of six functions"},
+        {"Level 7", level_caption(7), "level seven- any one of seven functions"},
+        {"Level 8", level_caption(8), "level eight- any one of eight functions"},
+        {"Level 9", level_caption(9), "level nine - any one of nine functions"},
+        {"Level 10", level_caption(10), "level ten - any one of ten functions"},
+        {"Level 11", level_caption(11), "level eleven - any one of eleven functions"},
+        {"Level 12", level_caption(12), "level 12 - any one of 12 functions"},
+        {"Level 13", level_caption(13), "level 13 - any one of 13 functions"},
+        {"Level 14", level_caption(14), "level 14 - any one of 14 functions"},
+        {"Level 15", level_caption(15), "level 15 - any one of 15 functions"},
+        {"Level 16", level_caption(16), "level 16 - any one of 16 functions"},
+        {"Level 17", level_caption(17), "level 17 - any one of 17 functions"},
+        {"Level 18", level_caption(18), "level 18 - any one of 18 functions"},
+        {"Level 19", level_caption(19), "level 19 - any one of 19 functions"},
+        {"Level 20", level_caption(20), "level 20 - any one of 20 functions"},
+        {"Hint Delay item 0", kHintDelayCaptions[0], "5  Seconds"},
+        {"Hint Delay item 1", kHintDelayCaptions[1], "10 Seconds"},
+        {"Hint Delay item 2", kHintDelayCaptions[2], "15 Seconds"},
+        {"Hint Delay item 3", kHintDelayCaptions[3], "20 Seconds"},
+        {"Hint Delay item 4", kHintDelayCaptions[4], "25 Seconds"},
+        {"Hint Delay item 5", kHintDelayCaptions[5], "30 seconds"},
+        {"Hint Delay item 6", kHintDelayCaptions[6], "35 Seconds"},
+        {"Hint Delay item 7", kHintDelayCaptions[7], "40 Seconds"},
+        {"Hint Delay item 8", kHintDelayCaptions[8], "45 Seconds"},
+        {"Hint Delay item 9", kHintDelayCaptions[9], "50 Seconds"},
+        {"Hint Delay item 10", kHintDelayCaptions[10], "55 Seconds"},
+        {"Hint Delay item 11", kHintDelayCaptions[11], "60 Seconds"},
+        {"Hint Delay item 12", kHintDelayCaptions[12], "No Hint"},
+    };
+    EXPECT_EQ(std::size(captions), 59U);
+    for (const Caption& c : captions) {
+        EXPECT_EQ(c.shown, c.designed) << c.item;
     }
     EXPECT_EQ(function_caption(0), "");
     EXPECT_EQ(function_caption(21), "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,32 @@ TEST(Reveal, OneColumnEveryThirdTickWithCuesThatAlwaysPlay) {
         EXPECT_EQ(board.c().puzzle_square[8].text_colour(), kWhite);
         EXPECT_EQ(board.c().xy_back_shape[2].back_colour(), kWhite);
         EXPECT_EQ(board.c().xy_back_shape[1].back_colour(), kYellow);
+    }
+}
+
+// The next problem hides another column: the last hidden column turns yellow again
+// and its y value black, so only the new one shows a white "?" on white.
+TEST(Reveal, TheNextProblemHidesAnotherColumnOnFreshPanels) {
+    BoardHarness board(settings_for(GameKind::ten_problem));
+    board.load();
+    ProblemScript first;
+    first.hidden = 3;
+    board.start_and_reveal(first);
+    board.model.click_square(board.right_square());
+    board.tick1();
+    ProblemScript second;
+    second.hidden = 1;
+    board.start_and_reveal(second);
+    ASSERT_TRUE(board.s().problem_shown);
+    const std::array<std::string, 6> y = {"?", "5", "7", "12", "16", "20"};  // y = x + 3
+    for (std::size_t k = 0; k < y.size(); ++k) {
+        const bool hidden = k == 0;
+        const Control& y_square = board.c().puzzle_square[static_cast<int>(k) + 6];
+        EXPECT_EQ(y_square.caption(), y[k]) << "column " << k + 1;
+        EXPECT_EQ(y_square.text_colour(), hidden ? kWhite : kBlack) << "column " << k + 1;
+        EXPECT_EQ(board.c().xy_back_shape[static_cast<int>(k)].back_colour(),
+                  hidden ? kWhite : kYellow)
+            << "column " << k + 1;
     }
 }
 
