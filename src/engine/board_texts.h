@@ -48,19 +48,6 @@ inline constexpr std::string_view kCombatCheer = "!!! ";
 inline constexpr std::string_view kPlayerP = "Player P";
 inline constexpr std::string_view kPlayerQ = "Player Q";
 
-// The window caption and the level label.
-inline constexpr std::string_view kCaptionStart = "Math Zentrix -";
-inline constexpr std::string_view kPlaying = " Playing";
-inline constexpr std::string_view kCombatPlaying = " Players P and Q Playing";
-inline constexpr int kPlayingBlanks = 26;
-inline constexpr int kCombatPlayingBlanks = 14;
-inline constexpr std::string_view kLevel = " Level";
-inline constexpr std::string_view kFunction = " Function";
-inline constexpr std::string_view kFunctionGroup = " Function Group";
-inline constexpr int kLevelBlanks = 23;
-inline constexpr int kFunctionBlanks = 17;
-inline constexpr int kFunctionGroupBlanks = 11;
-
 // The suggestion made once to a player with three games and no time trial.
 inline constexpr std::string_view kTryTimeTrialTitle = "Try the time-trial game.";
 inline constexpr std::string_view kTryTimeTrialText =
