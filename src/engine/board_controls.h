@@ -21,6 +21,7 @@ constexpr Rgb kBlue = 0x0000FF;
 constexpr Rgb kPurple = 0xFF00FF;
 constexpr Rgb kCyan = 0x00FFFF;
 constexpr Rgb kDarkPurple = 0xC000C0;
+constexpr Rgb kDarkBlue = 0x0000C0;  // the captions of the sign-in, goodbye and summary windows
 // The panel colour of a Combat player who is out of the current problem; the buzz
 // key of that player is refused while the name panel shows it.
 constexpr Rgb kLockedOutGrey = 0xE0E0E0;

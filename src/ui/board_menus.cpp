@@ -4,6 +4,7 @@
 
 #include "engine/function_catalogue.h"
 #include "flow/help_texts.h"
+#include "ui/widget_kit.h"
 
 namespace mz::ui {
 namespace {
@@ -33,6 +34,25 @@ QString indexed(const char* name, int i) {
 }
 
 }  // namespace
+
+void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
+    struct Topic {
+        const char* caption;
+        const char* name;
+        int topic;
+    };
+    static constexpr Topic kTopics[] = {
+        {"Instructions", "instructions_menu", kHelpInstructions},
+        {"Scoring", "scoring_menu", kHelpScoring},
+        {"Combat! Game Instructions", "combat_game_instructions_menu", kHelpCombat},
+        {"Why Play?", "why_play_menu", kHelpWhyPlay},
+        {"Game Tips and Strategies", "suggestions_menu", kHelpTips},
+    };
+    for (const Topic& topic : kTopics) {
+        const int chosen = topic.topic;
+        command(help, topic.caption, topic.name, [open, chosen] { open(chosen); });
+    }
+}
 
 BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     QMenu* level_menu = bar->addMenu("Level");
@@ -78,9 +98,8 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     hints->setObjectName("hint_delay_list");
     for (int i = 0; i < 13; ++i) {
         const auto caption = kHintDelayCaptions[static_cast<std::size_t>(i)];
-        hint_delay_menu[static_cast<std::size_t>(i)] =
-            item(hints, QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
-                 indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
+        hint_delay_menu[static_cast<std::size_t>(i)] = item(
+            hints, qstring(caption), indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
     }
     QMenu* flask = settings->addMenu("Flask Graphics");
     flask->setObjectName("flask_menu");
@@ -91,12 +110,7 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
 
     QMenu* help = bar->addMenu("Help");
     help->setObjectName("help_menu");
-    command(help, "Instructions", "instructions_menu", [c] { c.help(kHelpInstructions); });
-    command(help, "Scoring", "scoring_menu", [c] { c.help(kHelpScoring); });
-    command(help, "Combat! Game Instructions", "combat_game_instructions_menu",
-            [c] { c.help(kHelpCombat); });
-    command(help, "Why Play?", "why_play_menu", [c] { c.help(kHelpWhyPlay); });
-    command(help, "Game Tips and Strategies", "suggestions_menu", [c] { c.help(kHelpTips); });
+    add_help_topics(help, c.help);
     QMenu* glossary = help->addMenu("Glossary");
     glossary->setObjectName("glossary_menu");
     command(glossary, "Factors", "def_menu_0", [c] { c.help(kHelpFactors); });

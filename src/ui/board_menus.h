@@ -24,6 +24,10 @@ struct BoardMenuCommands {
     std::function<void()> exit;
 };
 
+// The five help topics that the board's and the summary's Help menus share, each
+// opening its topic through `open`.
+void add_help_topics(QMenu* help, const std::function<void(int topic)>& open);
+
 // The board's menu bar, its items named and captioned as the game has them.
 class BoardMenus {
   public:

@@ -25,20 +25,6 @@ Qt::Alignment alignment_of(Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QCursor cursor_of(Pointer pointer, const QWidget* widget) {
-    switch (pointer) {
-        case Pointer::hand:
-            return hand_cursor(widget);
-        case Pointer::no_drop:
-            return QCursor(Qt::ForbiddenCursor);
-        case Pointer::hourglass:
-            return QCursor(Qt::WaitCursor);
-        case Pointer::arrow:
-            break;
-    }
-    return QCursor(Qt::ArrowCursor);
-}
-
 QFont font_of(const Control& control) {
     const ControlLook& look = control.look();
     const double size = control.font_size() > 0 ? control.font_size() : 8.25;

@@ -18,13 +18,9 @@ void MessageBoxDialogs::information(QWidget* parent, const QString& title, const
     box.exec();
 }
 
-void MessageBoxDialogs::exclamation(QWidget* parent, const QString& title, const QString& text) {
+void MessageBoxDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.exec();
-}
-
-void MessageBoxDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
-    exclamation(parent, title, text);
 }
 
 }  // namespace mz::ui

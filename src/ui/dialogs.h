@@ -16,9 +16,8 @@ class Dialogs {
     virtual bool ask_quit(QWidget* parent) = 0;
     // An information box with one OK button.
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
-    // A box with the exclamation icon and one OK button (the sign-in refusals).
-    virtual void exclamation(QWidget* parent, const QString& title, const QString& text) = 0;
-    // A warning that something could not be done (a score that could not be saved).
+    // A box with the exclamation icon and one OK button: a sign-in refusal, or a warning
+    // that something could not be done (a score that could not be saved).
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
@@ -27,7 +26,6 @@ class MessageBoxDialogs final : public Dialogs {
   public:
     bool ask_quit(QWidget* parent) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
-    void exclamation(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
 };
 

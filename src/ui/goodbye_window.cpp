@@ -11,10 +11,10 @@ namespace mz::ui {
 
 GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) {
     setObjectName("Good_bye_form");
-    set_client_area(this, 632, 444, rgb(0x00FFFF));
+    set_client_area(this, 632, 444, rgb(kCyan));
 
-    const LabelLook big{game_font(Face::arial, 18, true, true), rgb(0x0000C0), std::nullopt,
-                        Qt::AlignLeft | Qt::AlignTop,           false,         true};
+    const LabelLook big{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,
+                        Qt::AlignLeft | Qt::AlignTop,           false,          true};
     const QString first_name = QString::fromStdString(shell_.state().player_first_name);
     goodbye_label_ = make_label(this, "Goodbye, " + first_name + "!!!", QRect(18, 3, 283, 28), big);
     make_label(this, "Hope you enjoyed playing!", QRect(18, 36, 302, 28), big);

@@ -30,4 +30,18 @@ QCursor hand_cursor(const QWidget* widget) {
     return art::hand_cursor(widget != nullptr ? widget->devicePixelRatioF() : 1.0);
 }
 
+QCursor cursor_of(Pointer pointer, const QWidget* widget) {
+    switch (pointer) {
+        case Pointer::hand:
+            return hand_cursor(widget);
+        case Pointer::no_drop:
+            return QCursor(Qt::ForbiddenCursor);
+        case Pointer::hourglass:
+            return QCursor(Qt::WaitCursor);
+        case Pointer::arrow:
+            break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
 }  // namespace mz::ui

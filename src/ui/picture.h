@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "engine/board_controls.h"
 #include "ui/art.h"
 
 namespace mz::ui {
@@ -29,5 +30,8 @@ Picture* make_picture(QWidget* parent, art::Role role, const QRect& place);
 
 // The hand pointer for the screen the widget is on.
 QCursor hand_cursor(const QWidget* widget);
+
+// The mouse pointer the game asks for, over `widget`.
+QCursor cursor_of(Pointer pointer, const QWidget* widget);
 
 }  // namespace mz::ui

@@ -66,10 +66,10 @@ void show_names(QListWidget* list, const std::vector<std::string>& names) {
 
 SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     setObjectName("name_form");
-    set_client_area(this, 632, 444, rgb(0x00FFFF));
+    set_client_area(this, 632, 444, rgb(kCyan));
 
-    const LabelLook heading{game_font(Face::arial, 18, true, true), rgb(0x0000C0), std::nullopt,
-                            Qt::AlignLeft | Qt::AlignTop,           false,         true};
+    const LabelLook heading{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,
+                            Qt::AlignLeft | Qt::AlignTop,           false,          true};
     make_label(this, "Welcome to Math Zentrix", QRect(32, 28, 300, 28), heading);
     make_picture(this, art::Role::kSmilingFace, QRect(421, 26, 32, 32));
     make_label(this, "Please Sign In", QRect(32, 67, 200, 28), heading);
@@ -163,8 +163,8 @@ void SignInWindow::accept_typed_name() {
     }
     const std::string typed = player_name_textbox_->text().toStdString();
     if (const auto refusal = check_new_name(shell_.state(), typed)) {
-        shell_.dialogs().exclamation(this, QString::fromStdString(refusal->title),
-                                     QString::fromStdString(refusal->text));
+        shell_.dialogs().warning(this, QString::fromStdString(refusal->title),
+                                 QString::fromStdString(refusal->text));
         // The typed text stays; OK waits for the next change.
         ok_button_->setEnabled(false);
         player_name_textbox_->setFocus();

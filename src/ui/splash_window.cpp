@@ -11,7 +11,7 @@ namespace mz::ui {
 
 SplashWindow::SplashWindow(Shell& shell) : GameWindow(shell, Window::splash) {
     setObjectName("startup_form");
-    set_client_area(this, 632, 425, rgb(0x0000FF));
+    set_client_area(this, 632, 425, rgb(kBlue));
     setCursor(Qt::ForbiddenCursor);  // the no-drop pointer over the whole splash
     setFocusPolicy(Qt::StrongFocus);
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "flow/help_texts.h"
+#include "ui/board_menus.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
@@ -17,16 +18,8 @@ namespace {
 
 constexpr int kClientWidth = 632;
 constexpr int kClientHeight = 434;
-constexpr std::uint32_t kDarkBlue = 0x0000C0;
-constexpr std::uint32_t kYellow = 0xFFFF00;
-constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kMagenta = 0xFF00FF;
 constexpr int kLadderMs = 500;
 constexpr int kPromotionMs = 10000;
-
-QString text_of(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
 
 // A flat coloured box (the panels and the white rules across the score boxes).
 QWidget* make_panel(QWidget* parent, const char* name, const QRect& place,
@@ -66,8 +59,8 @@ Shadowed make_shadowed(QWidget* parent, const QString& name, const QString& capt
 }
 
 LabelLook magenta_caption() {
-    return LabelLook{game_font(Face::arial, 11.25, true), rgb(kMagenta), std::nullopt,
-                     Qt::AlignLeft | Qt::AlignTop,        false,         true};
+    return LabelLook{game_font(Face::arial, 11.25, true), rgb(kPurple), std::nullopt,
+                     Qt::AlignLeft | Qt::AlignTop,        false,        true};
 }
 
 LabelLook red_caption(double points, bool bold, bool italic, bool wrap = false) {
@@ -95,7 +88,7 @@ SummaryWindow::SummaryWindow(Shell& shell)
     // alone when it could not be saved either: the board has already told the player
     // why, and a note on the card says the score is not kept.
     setObjectName("show_scores_form");
-    setWindowTitle(text_of(texts_.window_caption));
+    setWindowTitle(qstring(texts_.window_caption));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -150,24 +143,7 @@ SummaryWindow::SummaryWindow(Shell& shell)
 void SummaryWindow::build_menus() {
     QMenu* help = menu_bar_->addMenu("Help");
     help->setObjectName("Help_menu");
-    struct Item {
-        const char* caption;
-        const char* name;
-        int topic;
-    };
-    const Item items[] = {
-        {"Instructions", "instructions_menu", kHelpInstructions},
-        {"Scoring", "Scoring_menu", kHelpScoring},
-        {"Combat! Game Instructions", "combat_game_instructions_menu", kHelpCombat},
-        {"Why Play?", "why_play_menu", kHelpWhyPlay},
-        {"Game Tips and Strategies", "Suggestions_menu", kHelpTips},
-    };
-    for (const Item& item : items) {
-        QAction* action = help->addAction(item.caption);
-        action->setObjectName(item.name);
-        const int topic = item.topic;
-        connect(action, &QAction::triggered, this, [this, topic] { shell_.open_help(topic); });
-    }
+    add_help_topics(help, [this](int topic) { shell_.open_help(topic); });
     QAction* about = help->addAction("About Math Zentrix");
     about->setObjectName("about_menu");
     connect(about, &QAction::triggered, this, [this] { shell_.show_about(this); });
@@ -187,7 +163,7 @@ void SummaryWindow::build_score_boxes() {
     make_shadowed(first, "score_summary_header", "SCORE SUMMARY", QRect(7, 17, 165, 62), header);
     if (!texts_.not_saved_label.empty()) {
         // On the card between the header and the score boxes, which it speaks for.
-        QLabel* note = make_label(first, text_of(texts_.not_saved_label), QRect(7, 82, 165, 32),
+        QLabel* note = make_label(first, qstring(texts_.not_saved_label), QRect(7, 82, 165, 32),
                                   red_caption(9.75, true, true, true));
         note->setObjectName("not_saved_label");
     }
@@ -195,9 +171,9 @@ void SummaryWindow::build_score_boxes() {
     const LabelLook magenta = magenta_caption();
     const auto score_label = [&](QWidget* box, const char* name, const ScoreText& score) {
         const Shadowed s =
-            make_shadowed(box, name, text_of(score.caption), at(score.left, score.top), magenta);
+            make_shadowed(box, name, qstring(score.caption), at(score.left, score.top), magenta);
         s.shadow->move(score.shadow_left(), score.shadow_top());
-        s.label->setAccessibleName(box->accessibleName() + text_of(score.caption));
+        s.label->setAccessibleName(box->accessibleName() + qstring(score.caption));
     };
     // The white rule between two boxes, 4 pixels wide, centred on y = 63.
     const auto white_rule = [](QWidget* box) {
@@ -227,7 +203,7 @@ void SummaryWindow::build_score_boxes() {
         make_panel(client_, "your_last_10_game_container", QRect(25, 260, 158, 87), rgb(kYellow));
     QWidget* average = your_last_10_game_container_;
     average->setAccessibleName("Average:");
-    make_shadowed(average, "your_last_10_game_label", text_of(texts_.your_last_10_game_label),
+    make_shadowed(average, "your_last_10_game_label", qstring(texts_.your_last_10_game_label),
                   QRect(6, 5, 81, 56), two_lines);
     make_shadowed(average, "average_label", "AVERAGE", at(6, 60), magenta);
     score_label(average, "player_average_score", texts_.player_average_score);
@@ -240,16 +216,16 @@ void SummaryWindow::build_ladders() {
                   QRect(1, 17, 172, 32), red_caption(20.25, true, false));
     make_shadowed(middle_panel_, "rank_permanance", "This Game", QRect(5, 51, 167, 23),
                   red_caption(14.25, false, true));
-    make_shadowed(middle_panel_, "level_label", text_of(texts_.level_label), QRect(11, 74, 154, 18),
+    make_shadowed(middle_panel_, "level_label", qstring(texts_.level_label), QRect(11, 74, 154, 18),
                   red_caption(12, true, true));
-    make_shadowed(middle_panel_, "level_number_label", text_of(texts_.level_number_label),
+    make_shadowed(middle_panel_, "level_number_label", qstring(texts_.level_number_label),
                   QRect(4, 96, 166, 18), red_caption(12, true, true));
 
     last_panel_ = make_panel(client_, "last_panel", QRect(432, 10, 178, 346), rgb(kDarkBlue));
     make_picture(last_panel_, art::Role::kSummaryCard, QRect(0, 0, 173, 345));
     make_shadowed(last_panel_, "rank_label_1", "rank_background_label_1", "RANK",
                   QRect(4, 17, 169, 32), red_caption(20.25, true, false));
-    make_shadowed(last_panel_, "rank_for_10_label", text_of(texts_.rank_for_10_label),
+    make_shadowed(last_panel_, "rank_for_10_label", qstring(texts_.rank_for_10_label),
                   QRect(26, 51, 120, 48), red_caption(14.25, false, true, true));
 
     const LabelLook rung_look = magenta_caption();
@@ -259,7 +235,7 @@ void SummaryWindow::build_ladders() {
         const Shadowed s =
             make_shadowed(panel, QString("rank_name_label_%1").arg(rung),
                           QString("rank_name_background_%1").arg(rung),
-                          text_of(texts_.rank_name_label[static_cast<std::size_t>(rung)]),
+                          qstring(texts_.rank_name_label[static_cast<std::size_t>(rung)]),
                           at(place.left, place.top), rung_look);
         rank_name_label_[static_cast<std::size_t>(rung)] = s.label;
         rank_name_background_[static_cast<std::size_t>(rung)] = s.shadow;
@@ -275,7 +251,7 @@ void SummaryWindow::build_status_bar() {
                          false,
                          false};
     QLabel* high_scores =
-        make_label(client_, text_of(texts_.high_scores_label), QRect(5, 413, 628, 19), line);
+        make_label(client_, qstring(texts_.high_scores_label), QRect(5, 413, 628, 19), line);
     high_scores->setObjectName("high_scores_label");
 }
 
@@ -303,7 +279,7 @@ void SummaryWindow::build_promotion_panel() {
         {"good_work_label", p.good_work_label, QRect(6, 287, 630, 30)},
     };
     for (const Line& line : lines) {
-        make_label(promotion_panel_, text_of(line.caption), line.place, look)
+        make_label(promotion_panel_, qstring(line.caption), line.place, look)
             ->setObjectName(line.name);
     }
     make_picture(promotion_panel_, art::Role::kHandshake, QRect(130, 285, 32, 32))

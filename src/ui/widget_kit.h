@@ -8,8 +8,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace mz::ui {
+
+// The core's UTF-8 text as a QString.
+inline QString qstring(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // 0xRRGGBB as a QColor.
 inline QColor rgb(std::uint32_t value) {

@@ -46,9 +46,6 @@ class ScriptedDialogs final : public Dialogs {
     void information(QWidget* /*parent*/, const QString& title, const QString& text) override {
         shown.push_back(title + ": " + text);
     }
-    void exclamation(QWidget* /*parent*/, const QString& title, const QString& text) override {
-        shown.push_back(title + ": " + text);
-    }
     void warning(QWidget* /*parent*/, const QString& title, const QString& text) override {
         shown.push_back(title + ": " + text);
     }
@@ -377,7 +374,7 @@ TEST_F(SummaryWindowTest, HelpMenuOpensItsTopicsAndTheAboutBox) {
     EXPECT_EQ(bar->actions()[0]->text(), "Help");
     EXPECT_EQ(bar->actions()[1]->text(), "Exit");
 
-    action(window, "Scoring_menu")->trigger();
+    action(window, "scoring_menu")->trigger();
     auto* help = qobject_cast<HelpWindow*>(shell_->window(Window::help));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->topic(), 17);

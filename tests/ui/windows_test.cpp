@@ -62,9 +62,6 @@ class ScriptedDialogs final : public Dialogs {
         shown.emplace_back(title, text);
         over_visible_window.push_back(parent != nullptr && parent->isVisible());
     }
-    void exclamation(QWidget*, const QString& title, const QString& text) override {
-        shown.emplace_back(title, text);
-    }
     void warning(QWidget*, const QString& title, const QString& text) override {
         shown.emplace_back(title, text);
         ++warnings;
