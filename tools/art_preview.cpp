@@ -23,14 +23,14 @@ using mz::art::Role;
 // The colour behind a picture where the game shows it.
 QColor backdrop(Role role) {
     switch (role) {
-        case Role::kBulbLeft:
-        case Role::kBulbRight:
+        case Role::bulb_left:
+        case Role::bulb_right:
             return QColor(0x00, 0x00, 0xFF);
-        case Role::kHandshake:
-        case Role::kSummaryCard:
+        case Role::handshake:
+        case Role::summary_card:
             return QColor(0x00, 0x00, 0xC0);
-        case Role::kHappyFace:
-        case Role::kChalkBoard:
+        case Role::happy_face:
+        case Role::chalk_board:
             return QColor(0x00, 0x00, 0x00);
         default:
             return QColor(0x00, 0xFF, 0xFF);
@@ -51,11 +51,11 @@ QPixmap board(qreal dpr) {
     p.setRenderHint(QPainter::Antialiasing);
 
     // Start button group.
-    p.drawPixmap(QPointF(-2, 0), mz::art::pixmap(Role::kStartPanel, QSize(110, 89), dpr));
+    p.drawPixmap(QPointF(-2, 0), mz::art::pixmap(Role::start_panel, QSize(110, 89), dpr));
     p.setFont(QFont(QStringLiteral("Liberation Sans"), 26, QFont::Bold, true));
     p.setPen(QColor(0xFF, 0xFF, 0x00));
     p.drawText(QRectF(-3, 2, 110, 38), Qt::AlignCenter, QStringLiteral("start"));
-    draw(p, Role::kStartButton, QPointF(36, 43));
+    draw(p, Role::start_button, QPointF(36, 43));
 
     // Columns: yellow panels with x and y squares.
     const int panel_left[] = {145, 215, 285, 355, 425, 495};
@@ -69,9 +69,9 @@ QPixmap board(qreal dpr) {
         p.fillRect(x_square, QColor(0x00, 0xFF, 0x00));
         p.fillRect(y_square, QColor(0xFF, 0x00, 0x00));
         p.drawPixmap(x_square.topLeft() - QPointF(2, 5),
-                     mz::art::pixmap(Role::kAlwaysBlackBackground, QSize(45, 29), dpr));
+                     mz::art::pixmap(Role::always_black_background, QSize(45, 29), dpr));
         p.drawPixmap(y_square.topLeft() - QPointF(2, 5),
-                     mz::art::pixmap(Role::kAlwaysBlackBackground, QSize(45, 29), dpr));
+                     mz::art::pixmap(Role::always_black_background, QSize(45, 29), dpr));
         p.setPen(QColor(0x00, 0x00, 0xFF));
         p.drawText(x_square, Qt::AlignCenter, QString::number(c + 2));
         p.setPen(c == 3 ? Qt::white : Qt::black);
@@ -80,7 +80,7 @@ QPixmap board(qreal dpr) {
     }
     // Answer row.
     p.fillRect(QRectF(92, 136, 35, 23), QColor(0xFF, 0x00, 0x00));
-    p.drawPixmap(QPointF(90, 131), mz::art::pixmap(Role::kCubeFrame, QSize(45, 29), dpr));
+    p.drawPixmap(QPointF(90, 131), mz::art::pixmap(Role::cube_frame, QSize(45, 29), dpr));
     p.setPen(Qt::white);
     p.drawText(QRectF(92, 136, 35, 23), Qt::AlignCenter, QStringLiteral("?"));
     p.setPen(Qt::black);
@@ -90,17 +90,17 @@ QPixmap board(qreal dpr) {
         const QRectF square(answer_left[k], 136, 35, 23);
         p.fillRect(square, QColor(0xFF, 0x00, 0xFF));
         p.drawPixmap(square.topLeft() - QPointF(2, 5),
-                     mz::art::pixmap(Role::kAlwaysBlackBackground, QSize(45, 29), dpr));
+                     mz::art::pixmap(Role::always_black_background, QSize(45, 29), dpr));
         p.setPen(QColor(0xFF, 0xFF, 0x00));
         p.drawText(square, Qt::AlignCenter, QString::number(9 + 2 * k));
         if (k == 1) {
-            p.drawPixmap(square.topLeft(), mz::art::pixmap(Role::kBigRedX, QSize(36, 30), dpr));
+            p.drawPixmap(square.topLeft(), mz::art::pixmap(Role::big_red_x, QSize(36, 30), dpr));
         }
     }
 
     // The flask with its squares at their start places and the board's white glints.
     const QPointF flask(39, 166);
-    draw(p, Role::kFlask, flask);
+    draw(p, Role::flask, flask);
     p.setPen(QPen(Qt::white, 15));
     p.drawLine(flask + QPointF(107, 188), flask + QPointF(228, 48));
     p.drawLine(flask + QPointF(123, 190), flask + QPointF(217, 63));
@@ -114,7 +114,7 @@ QPixmap board(qreal dpr) {
     }
 
     // Status bar with its first two texts.
-    draw(p, Role::kStatusBar, QPointF(-9, 381));
+    draw(p, Role::status_bar, QPointF(-9, 381));
     p.setFont(QFont(QStringLiteral("Liberation Sans"), 10, QFont::Bold));
     p.setPen(Qt::black);
     p.drawText(QRectF(0, 384, 58, 15), Qt::AlignLeft | Qt::AlignVCenter,
@@ -130,11 +130,11 @@ QPixmap board_after(qreal dpr) {
     canvas.setDevicePixelRatio(dpr);
     canvas.fill(QColor(0x00, 0xFF, 0xFF));
     QPainter p(&canvas);
-    draw(p, Role::kCorrect, QPointF(196, 40));
-    draw(p, Role::kChalkBoard, QPointF(6, 187 - 60));
+    draw(p, Role::correct, QPointF(196, 40));
+    draw(p, Role::chalk_board, QPointF(6, 187 - 60));
     p.fillRect(QRectF(6 - 1, 187 - 60 + 12, 616, 175 - 60), Qt::black);
-    draw(p, Role::kHappyFace, QPointF(6 + 295, 187 - 60 + 12 + 40));
-    draw(p, Role::kStatusBar, QPointF(-9, 381));
+    draw(p, Role::happy_face, QPointF(6 + 295, 187 - 60 + 12 + 40));
+    draw(p, Role::status_bar, QPointF(-9, 381));
     return canvas;
 }
 
@@ -190,10 +190,10 @@ QPixmap sheet() {
 // The small pictures as their pixels really are: rendered at 1x and 2x, then blown up
 // without smoothing, on the colour they are shown on.
 QPixmap pixels() {
-    const Role small[] = {Role::kSmilingFace, Role::kHappyFace,   Role::kGoodbyeFace,
-                          Role::kHandshake,   Role::kHandPointer, Role::kBigRedX,
-                          Role::kStartButton, Role::kCubeFrame,   Role::kBulbLeft,
-                          Role::kBulbRight,   Role::kWindowIcon};
+    const Role small[] = {Role::smiling_face, Role::happy_face,   Role::goodbye_face,
+                          Role::handshake,    Role::hand_pointer, Role::big_red_x,
+                          Role::start_button, Role::cube_frame,   Role::bulb_left,
+                          Role::bulb_right,   Role::window_icon};
     const int zoom = 6;
     int width = 0;
     for (Role role : small) {

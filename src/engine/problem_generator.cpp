@@ -1,5 +1,7 @@
 #include "engine/problem_generator.h"
 
+#include <algorithm>
+
 #include "common/rounding.h"
 #include "state/level_code.h"
 
@@ -45,16 +47,6 @@ XValues draw_x_values(Random& random) {
         x[static_cast<std::size_t>(i)] = draw_distinct(random, kXLimit, x, i);
     }
     return x;
-}
-
-void sort_ascending(XValues& x) {
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (x[i] < x[j]) {
-                std::swap(x[i], x[j]);
-            }
-        }
-    }
 }
 
 bool uses_key_values(int function_number) {
@@ -130,7 +122,7 @@ PuzzleProblem generate_problem(int level_code, bool tutorial_pending, Random& ra
                 ++value;
             }
         }
-        sort_ascending(x);
+        std::ranges::sort(x);
         problem.params = draw_parameters(function_number, code, tutorial_pending, random);
         for (std::size_t i = 0; i < x.size(); ++i) {
             problem.x_values[i] = static_cast<std::int16_t>(x[i]);

@@ -15,37 +15,37 @@ namespace mz::art {
 namespace {
 
 constexpr std::array kRoles = std::to_array<RoleInfo>({
-    {Role::kFlask, "flask", {563, 214}, QColor(0x9E, 0xE8, 0xF4)},
-    {Role::kFlaskSquare0, "flask_square_0", {48, 32}, QColor(0xFF, 0x30, 0x30)},
-    {Role::kFlaskSquare1, "flask_square_1", {48, 32}, QColor(0xFF, 0x90, 0x10)},
-    {Role::kFlaskSquare2, "flask_square_2", {48, 32}, QColor(0xFF, 0xE0, 0x00)},
-    {Role::kFlaskSquare3, "flask_square_3", {48, 32}, QColor(0x70, 0xE0, 0x20)},
-    {Role::kFlaskSquare4, "flask_square_4", {48, 32}, QColor(0x00, 0xA8, 0x40)},
-    {Role::kFlaskSquare5, "flask_square_5", {48, 32}, QColor(0x10, 0xB8, 0xB0)},
-    {Role::kFlaskSquare6, "flask_square_6", {48, 32}, QColor(0x20, 0x60, 0xF0)},
-    {Role::kFlaskSquare7, "flask_square_7", {48, 32}, QColor(0x70, 0x30, 0xD0)},
-    {Role::kFlaskSquare8, "flask_square_8", {48, 32}, QColor(0xE0, 0x20, 0xE0)},
-    {Role::kFlaskSquare9, "flask_square_9", {48, 32}, QColor(0xFF, 0x60, 0xA0)},
-    {Role::kStartButton, "start_button", {42, 42}, QColor(0xFF, 0x00, 0xFF)},
-    {Role::kStartPanel, "start_panel", {110, 89}, QColor(0x00, 0x00, 0xC0)},
-    {Role::kCubeFrame, "cube_frame", {45, 29}, QColor(0x00, 0x00, 0x00)},
-    {Role::kAlwaysBlackBackground, "always_black_background", {45, 29}, QColor(0x00, 0x00, 0x00)},
-    {Role::kBigRedX, "big_red_x", {36, 30}, QColor(0xFF, 0x00, 0x00)},
-    {Role::kCorrect, "correct", {278, 72}, QColor(0x00, 0xA0, 0x30)},
-    {Role::kChalkBoard, "chalk_board", {619, 205}, QColor(0x10, 0x10, 0x10)},
-    {Role::kHappyFace, "happy_face", {32, 32}, QColor(0xFF, 0xFF, 0x00)},
-    {Role::kHandPointer, "hand_pointer", {32, 32}, QColor(0xFF, 0xFF, 0xFF)},
-    {Role::kStatusBar, "status_bar", {646, 27}, QColor(0xC8, 0xC8, 0xC8)},
-    {Role::kSummaryCard, "summary_card", {173, 345}, QColor(0xFF, 0xFF, 0xFF)},
-    {Role::kHandshake, "handshake", {32, 32}, QColor(0xFF, 0xC8, 0x80)},
-    {Role::kSmilingFace, "smiling_face", {32, 32}, QColor(0xFF, 0xFF, 0x00)},
-    {Role::kBulbLeft, "bulb_left", {41, 52}, QColor(0xFF, 0xF0, 0x60)},
-    {Role::kBulbRight, "bulb_right", {40, 53}, QColor(0xFF, 0xF0, 0x60)},
-    {Role::kGoodbyeFace, "goodbye_face", {32, 32}, QColor(0xFF, 0xFF, 0x00)},
-    {Role::kWindowIcon, "window_icon", {64, 64}, QColor(0xFF, 0x00, 0xFF)},
+    {Role::flask, "flask", {563, 214}, QColor(0x9E, 0xE8, 0xF4)},
+    {Role::flask_square_0, "flask_square_0", {48, 32}, QColor(0xFF, 0x30, 0x30)},
+    {Role::flask_square_1, "flask_square_1", {48, 32}, QColor(0xFF, 0x90, 0x10)},
+    {Role::flask_square_2, "flask_square_2", {48, 32}, QColor(0xFF, 0xE0, 0x00)},
+    {Role::flask_square_3, "flask_square_3", {48, 32}, QColor(0x70, 0xE0, 0x20)},
+    {Role::flask_square_4, "flask_square_4", {48, 32}, QColor(0x00, 0xA8, 0x40)},
+    {Role::flask_square_5, "flask_square_5", {48, 32}, QColor(0x10, 0xB8, 0xB0)},
+    {Role::flask_square_6, "flask_square_6", {48, 32}, QColor(0x20, 0x60, 0xF0)},
+    {Role::flask_square_7, "flask_square_7", {48, 32}, QColor(0x70, 0x30, 0xD0)},
+    {Role::flask_square_8, "flask_square_8", {48, 32}, QColor(0xE0, 0x20, 0xE0)},
+    {Role::flask_square_9, "flask_square_9", {48, 32}, QColor(0xFF, 0x60, 0xA0)},
+    {Role::start_button, "start_button", {42, 42}, QColor(0xFF, 0x00, 0xFF)},
+    {Role::start_panel, "start_panel", {110, 89}, QColor(0x00, 0x00, 0xC0)},
+    {Role::cube_frame, "cube_frame", {45, 29}, QColor(0x00, 0x00, 0x00)},
+    {Role::always_black_background, "always_black_background", {45, 29}, QColor(0x00, 0x00, 0x00)},
+    {Role::big_red_x, "big_red_x", {36, 30}, QColor(0xFF, 0x00, 0x00)},
+    {Role::correct, "correct", {278, 72}, QColor(0x00, 0xA0, 0x30)},
+    {Role::chalk_board, "chalk_board", {619, 205}, QColor(0x10, 0x10, 0x10)},
+    {Role::happy_face, "happy_face", {32, 32}, QColor(0xFF, 0xFF, 0x00)},
+    {Role::hand_pointer, "hand_pointer", {32, 32}, QColor(0xFF, 0xFF, 0xFF)},
+    {Role::status_bar, "status_bar", {646, 27}, QColor(0xC8, 0xC8, 0xC8)},
+    {Role::summary_card, "summary_card", {173, 345}, QColor(0xFF, 0xFF, 0xFF)},
+    {Role::handshake, "handshake", {32, 32}, QColor(0xFF, 0xC8, 0x80)},
+    {Role::smiling_face, "smiling_face", {32, 32}, QColor(0xFF, 0xFF, 0x00)},
+    {Role::bulb_left, "bulb_left", {41, 52}, QColor(0xFF, 0xF0, 0x60)},
+    {Role::bulb_right, "bulb_right", {40, 53}, QColor(0xFF, 0xF0, 0x60)},
+    {Role::goodbye_face, "goodbye_face", {32, 32}, QColor(0xFF, 0xFF, 0x00)},
+    {Role::window_icon, "window_icon", {64, 64}, QColor(0xFF, 0x00, 0xFF)},
 });
 
-static_assert(static_cast<int>(Role::kWindowIcon) + 1 == static_cast<int>(kRoles.size()),
+static_assert(static_cast<int>(Role::window_icon) + 1 == static_cast<int>(kRoles.size()),
               "one entry per role");
 
 constexpr bool roles_in_enum_order() {
@@ -121,7 +121,7 @@ std::optional<Role> role_from_name(std::string_view name) {
 
 Role flask_square(int index) {
     const int wrapped = ((index % 10) + 10) % 10;
-    return static_cast<Role>(static_cast<int>(Role::kFlaskSquare0) + wrapped);
+    return static_cast<Role>(static_cast<int>(Role::flask_square_0) + wrapped);
 }
 
 QPixmap render(const QString& svg_path, QSize logical, qreal device_pixel_ratio,
@@ -170,14 +170,14 @@ QPixmap pixmap(Role role, qreal device_pixel_ratio) {
 
 QCursor hand_cursor(qreal device_pixel_ratio) {
     // Qt takes the hot spot in logical pixels and scales it with the pixmap's ratio.
-    return QCursor(pixmap(Role::kHandPointer, device_pixel_ratio), kHandHotSpot.x(),
+    return QCursor(pixmap(Role::hand_pointer, device_pixel_ratio), kHandHotSpot.x(),
                    kHandHotSpot.y());
 }
 
 QIcon window_icon() {
     QIcon icon;
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(pixmap(Role::kWindowIcon, QSize(side, side), 1.0));
+        icon.addPixmap(pixmap(Role::window_icon, QSize(side, side), 1.0));
     }
     return icon;
 }

@@ -24,39 +24,39 @@ namespace mz::art {
 
 enum class Role {
     // Game board.
-    kFlask,         // 563 x 214; glass walls on x = 221 - 0.78 y and x = 341 + 0.772 y
-    kFlaskSquare0,  // 48 x 32 each: the ten coloured squares that bubble up in the flask
-    kFlaskSquare1,
-    kFlaskSquare2,
-    kFlaskSquare3,
-    kFlaskSquare4,
-    kFlaskSquare5,
-    kFlaskSquare6,
-    kFlaskSquare7,
-    kFlaskSquare8,
-    kFlaskSquare9,
-    kStartButton,            // 42 x 42, `start_image`
-    kStartPanel,             // 110 x 89, `start_background_panel`
-    kCubeFrame,              // 45 x 29, the frame around a square (`Q_background_image`)
-    kAlwaysBlackBackground,  // 45 x 29, the frame given to every answer square
-    kBigRedX,                // 36 x 30, the cross on a wrong answer
-    kCorrect,                // 278 x 72, `correct_image`
-    kChalkBoard,             // 619 x 205
-    kHappyFace,              // 32 x 32, on the chalk board at the end of a game
-    kHandPointer,            // 32 x 32, the hand pointer's picture
-    kStatusBar,              // 646 x 27, board and summary
+    flask,           // 563 x 214; glass walls on x = 221 - 0.78 y and x = 341 + 0.772 y
+    flask_square_0,  // 48 x 32 each: the ten coloured squares that bubble up in the flask
+    flask_square_1,
+    flask_square_2,
+    flask_square_3,
+    flask_square_4,
+    flask_square_5,
+    flask_square_6,
+    flask_square_7,
+    flask_square_8,
+    flask_square_9,
+    start_button,             // 42 x 42, `start_image`
+    start_panel,              // 110 x 89, `start_background_panel`
+    cube_frame,               // 45 x 29, the frame around a square (`Q_background_image`)
+    always_black_background,  // 45 x 29, the frame given to every answer square
+    big_red_x,                // 36 x 30, the cross on a wrong answer
+    correct,                  // 278 x 72, `correct_image`
+    chalk_board,              // 619 x 205
+    happy_face,               // 32 x 32, on the chalk board at the end of a game
+    hand_pointer,             // 32 x 32, the hand pointer's picture
+    status_bar,               // 646 x 27, board and summary
     // Score summary.
-    kSummaryCard,  // 173 x 345, the raised card on the three big panels
-    kHandshake,    // 32 x 32
+    summary_card,  // 173 x 345, the raised card on the three big panels
+    handshake,     // 32 x 32
     // Sign-in and summary.
-    kSmilingFace,  // 32 x 32, yellow
+    smiling_face,  // 32 x 32, yellow
     // Splash.
-    kBulbLeft,   // 41 x 52
-    kBulbRight,  // 40 x 53
+    bulb_left,   // 41 x 52
+    bulb_right,  // 40 x 53
     // Goodbye.
-    kGoodbyeFace,  // 32 x 32
+    goodbye_face,  // 32 x 32
     // The program's icon (window frames and the desktop menu).
-    kWindowIcon,  // 64 x 64
+    window_icon,  // 64 x 64
 };
 
 struct RoleInfo {

@@ -136,29 +136,29 @@ std::optional<art::Role> picture_role(PictureRole picture, int index) {
     using art::Role;
     switch (picture) {
         case PictureRole::flask:
-            return Role::kFlask;
+            return Role::flask;
         case PictureRole::flask_piece:
             return art::flask_square(index);
         case PictureRole::chalk_board:
-            return Role::kChalkBoard;
+            return Role::chalk_board;
         case PictureRole::status_bar:
-            return Role::kStatusBar;
+            return Role::status_bar;
         case PictureRole::start_button:
-            return Role::kStartButton;
+            return Role::start_button;
         case PictureRole::start_panel:
-            return Role::kStartPanel;
+            return Role::start_panel;
         case PictureRole::cube_frame:
-            return Role::kCubeFrame;
+            return Role::cube_frame;
         case PictureRole::square_frame:
-            return Role::kAlwaysBlackBackground;
+            return Role::always_black_background;
         case PictureRole::red_cross:
-            return Role::kBigRedX;
+            return Role::big_red_x;
         case PictureRole::correct:
-            return Role::kCorrect;
+            return Role::correct;
         case PictureRole::happy_face:
-            return Role::kHappyFace;
+            return Role::happy_face;
         case PictureRole::hand_pointer:
-            return Role::kHandPointer;
+            return Role::hand_pointer;
         case PictureRole::none:
             break;
     }
@@ -182,7 +182,7 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
             // Every image control names its picture where the board builds it.
             const std::optional<art::Role> role = picture_role(control.look().picture, index);
             Q_ASSERT(role.has_value());
-            widget = new Picture(parent, role.value_or(art::Role::kCubeFrame));
+            widget = new Picture(parent, role.value_or(art::Role::cube_frame));
             break;
         }
         case ControlKind::shape:

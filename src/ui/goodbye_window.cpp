@@ -18,7 +18,7 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) 
     const QString first_name = QString::fromStdString(shell_.state().player_first_name);
     goodbye_label_ = make_label(this, "Goodbye, " + first_name + "!!!", QRect(18, 3, 283, 28), big);
     make_label(this, "Hope you enjoyed playing!", QRect(18, 36, 302, 28), big);
-    make_picture(this, art::Role::kGoodbyeFace, QRect(336, 36, 32, 32));
+    make_picture(this, art::Role::goodbye_face, QRect(336, 36, 32, 32));
 
     exit_command_ = new QPushButton("Exit", this);
     exit_command_->setObjectName("exit_command");

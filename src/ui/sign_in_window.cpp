@@ -71,7 +71,7 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     const LabelLook heading{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,
                             Qt::AlignLeft | Qt::AlignTop,           false,          true};
     make_label(this, "Welcome to Math Zentrix", QRect(32, 28, 300, 28), heading);
-    make_picture(this, art::Role::kSmilingFace, QRect(421, 26, 32, 32));
+    make_picture(this, art::Role::smiling_face, QRect(421, 26, 32, 32));
     make_label(this, "Please Sign In", QRect(32, 67, 200, 28), heading);
 
     const QFont times = game_font(Face::times_new_roman, 12);

@@ -114,19 +114,19 @@ CueSource SoundPlayer::play_file(const QString& name) {
         const QFileInfo own(folder, name);
         if (own.isFile() && own.isReadable() &&
             backend_->play(QUrl::fromLocalFile(own.absoluteFilePath()))) {
-            return CueSource::kWorkingDir;
+            return CueSource::working_dir;
         }
         QUrl built_in;
         built_in.setScheme(QStringLiteral("qrc"));
         built_in.setPath(QStringLiteral("/sounds/") + name);
         if (QFile::exists(built_in_path(name)) && backend_->play(built_in)) {
-            return CueSource::kBuiltIn;
+            return CueSource::built_in;
         }
     }
     // Nothing to play: the last cue is cut off all the same, as a new cue would cut it.
     backend_->stop();
     backend_->beep();
-    return CueSource::kBeep;
+    return CueSource::beep;
 }
 
 void SoundPlayer::play(Cue cue) {

@@ -19,9 +19,9 @@ namespace mz {
 
 // Where the sound of one `SoundPlayer::play` came from.
 enum class CueSource {
-    kWorkingDir,  // the file of that name in the working directory
-    kBuiltIn,     // the program's own copy, compiled into its resources
-    kBeep,        // the system beep: the cue could not be played at all
+    working_dir,  // the file of that name in the working directory
+    built_in,     // the program's own copy, compiled into its resources
+    beep,         // the system beep: the cue could not be played at all
 };
 
 // What actually makes the noise. The real one plays through QSoundEffect; tests put in a

@@ -31,8 +31,8 @@ SplashWindow::SplashWindow(Shell& shell) : GameWindow(shell, Window::splash) {
     title_label_black_->hide();
     title_label_->hide();
 
-    bulb_left_ = make_picture(this, art::Role::kBulbLeft, QRect(20, 86, 41, 52));
-    bulb_right_ = make_picture(this, art::Role::kBulbRight, QRect(559, 86, 40, 53));
+    bulb_left_ = make_picture(this, art::Role::bulb_left, QRect(20, 86, 41, 52));
+    bulb_right_ = make_picture(this, art::Role::bulb_right, QRect(559, 86, 40, 53));
     bulb_left_->hide();
     bulb_right_->hide();
 

@@ -158,7 +158,7 @@ void SummaryWindow::build_menus() {
 void SummaryWindow::build_score_boxes() {
     QWidget* first =
         make_panel(client_, "first_panel_container", QRect(21, 10, 178, 346), rgb(kYellow));
-    make_picture(first, art::Role::kSummaryCard, QRect(0, 0, 173, 345));
+    make_picture(first, art::Role::summary_card, QRect(0, 0, 173, 345));
     LabelLook header = red_caption(20.25, true, false, true);
     make_shadowed(first, "score_summary_header", "SCORE SUMMARY", QRect(7, 17, 165, 62), header);
     if (!texts_.not_saved_label.empty()) {
@@ -211,7 +211,7 @@ void SummaryWindow::build_score_boxes() {
 
 void SummaryWindow::build_ladders() {
     middle_panel_ = make_panel(client_, "middle_panel", QRect(227, 10, 178, 346), rgb(kDarkBlue));
-    make_picture(middle_panel_, art::Role::kSummaryCard, QRect(0, 0, 173, 345));
+    make_picture(middle_panel_, art::Role::summary_card, QRect(0, 0, 173, 345));
     make_shadowed(middle_panel_, "rank_label_0", "rank_background_label_0", "RANK",
                   QRect(1, 17, 172, 32), red_caption(20.25, true, false));
     make_shadowed(middle_panel_, "rank_permanance", "This Game", QRect(5, 51, 167, 23),
@@ -222,7 +222,7 @@ void SummaryWindow::build_ladders() {
                   QRect(4, 96, 166, 18), red_caption(12, true, true));
 
     last_panel_ = make_panel(client_, "last_panel", QRect(432, 10, 178, 346), rgb(kDarkBlue));
-    make_picture(last_panel_, art::Role::kSummaryCard, QRect(0, 0, 173, 345));
+    make_picture(last_panel_, art::Role::summary_card, QRect(0, 0, 173, 345));
     make_shadowed(last_panel_, "rank_label_1", "rank_background_label_1", "RANK",
                   QRect(4, 17, 169, 32), red_caption(20.25, true, false));
     make_shadowed(last_panel_, "rank_for_10_label", qstring(texts_.rank_for_10_label),
@@ -243,7 +243,7 @@ void SummaryWindow::build_ladders() {
 }
 
 void SummaryWindow::build_status_bar() {
-    make_picture(client_, art::Role::kStatusBar, QRect(-6, 411, 646, 27));
+    make_picture(client_, art::Role::status_bar, QRect(-6, 411, 646, 27));
     const LabelLook line{game_font(Face::times_new_roman, 12, true),
                          Qt::black,
                          std::nullopt,
@@ -282,9 +282,9 @@ void SummaryWindow::build_promotion_panel() {
         make_label(promotion_panel_, qstring(line.caption), line.place, look)
             ->setObjectName(line.name);
     }
-    make_picture(promotion_panel_, art::Role::kHandshake, QRect(130, 285, 32, 32))
+    make_picture(promotion_panel_, art::Role::handshake, QRect(130, 285, 32, 32))
         ->setObjectName("Image4");
-    make_picture(promotion_panel_, art::Role::kSmilingFace, QRect(476, 285, 32, 32))
+    make_picture(promotion_panel_, art::Role::smiling_face, QRect(476, 285, 32, 32))
         ->setObjectName("Image5");
     promotion_panel_->raise();
     promotion_panel_->hide();

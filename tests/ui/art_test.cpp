@@ -26,34 +26,34 @@ struct Expected {
 };
 
 const Expected kExpected[] = {
-    {Role::kFlask, "flask", 563, 214},
-    {Role::kFlaskSquare0, "flask_square_0", 48, 32},
-    {Role::kFlaskSquare1, "flask_square_1", 48, 32},
-    {Role::kFlaskSquare2, "flask_square_2", 48, 32},
-    {Role::kFlaskSquare3, "flask_square_3", 48, 32},
-    {Role::kFlaskSquare4, "flask_square_4", 48, 32},
-    {Role::kFlaskSquare5, "flask_square_5", 48, 32},
-    {Role::kFlaskSquare6, "flask_square_6", 48, 32},
-    {Role::kFlaskSquare7, "flask_square_7", 48, 32},
-    {Role::kFlaskSquare8, "flask_square_8", 48, 32},
-    {Role::kFlaskSquare9, "flask_square_9", 48, 32},
-    {Role::kStartButton, "start_button", 42, 42},
-    {Role::kStartPanel, "start_panel", 110, 89},
-    {Role::kCubeFrame, "cube_frame", 45, 29},
-    {Role::kAlwaysBlackBackground, "always_black_background", 45, 29},
-    {Role::kBigRedX, "big_red_x", 36, 30},
-    {Role::kCorrect, "correct", 278, 72},
-    {Role::kChalkBoard, "chalk_board", 619, 205},
-    {Role::kHappyFace, "happy_face", 32, 32},
-    {Role::kHandPointer, "hand_pointer", 32, 32},
-    {Role::kStatusBar, "status_bar", 646, 27},
-    {Role::kSummaryCard, "summary_card", 173, 345},
-    {Role::kHandshake, "handshake", 32, 32},
-    {Role::kSmilingFace, "smiling_face", 32, 32},
-    {Role::kBulbLeft, "bulb_left", 41, 52},
-    {Role::kBulbRight, "bulb_right", 40, 53},
-    {Role::kGoodbyeFace, "goodbye_face", 32, 32},
-    {Role::kWindowIcon, "window_icon", 64, 64},
+    {Role::flask, "flask", 563, 214},
+    {Role::flask_square_0, "flask_square_0", 48, 32},
+    {Role::flask_square_1, "flask_square_1", 48, 32},
+    {Role::flask_square_2, "flask_square_2", 48, 32},
+    {Role::flask_square_3, "flask_square_3", 48, 32},
+    {Role::flask_square_4, "flask_square_4", 48, 32},
+    {Role::flask_square_5, "flask_square_5", 48, 32},
+    {Role::flask_square_6, "flask_square_6", 48, 32},
+    {Role::flask_square_7, "flask_square_7", 48, 32},
+    {Role::flask_square_8, "flask_square_8", 48, 32},
+    {Role::flask_square_9, "flask_square_9", 48, 32},
+    {Role::start_button, "start_button", 42, 42},
+    {Role::start_panel, "start_panel", 110, 89},
+    {Role::cube_frame, "cube_frame", 45, 29},
+    {Role::always_black_background, "always_black_background", 45, 29},
+    {Role::big_red_x, "big_red_x", 36, 30},
+    {Role::correct, "correct", 278, 72},
+    {Role::chalk_board, "chalk_board", 619, 205},
+    {Role::happy_face, "happy_face", 32, 32},
+    {Role::hand_pointer, "hand_pointer", 32, 32},
+    {Role::status_bar, "status_bar", 646, 27},
+    {Role::summary_card, "summary_card", 173, 345},
+    {Role::handshake, "handshake", 32, 32},
+    {Role::smiling_face, "smiling_face", 32, 32},
+    {Role::bulb_left, "bulb_left", 41, 52},
+    {Role::bulb_right, "bulb_right", 40, 53},
+    {Role::goodbye_face, "goodbye_face", 32, 32},
+    {Role::window_icon, "window_icon", 64, 64},
 };
 
 void PrintTo(const Expected& e, std::ostream* out) {
@@ -140,7 +140,7 @@ TEST(Art, EveryPictureInTheResourcesHasARoleAndEveryRoleAnEntry) {
 
 TEST(Art, StretchesToTheSizeAControlGivesIt) {
     // `always_black_background` is a 45 x 45 control holding the 45 x 29 frame.
-    const QPixmap pm = pixmap(Role::kAlwaysBlackBackground, QSize(45, 45), 1.5);
+    const QPixmap pm = pixmap(Role::always_black_background, QSize(45, 45), 1.5);
     EXPECT_EQ(pm.size(), QSize(68, 68));
     EXPECT_EQ(pm.devicePixelRatio(), 1.5);
 }
@@ -186,31 +186,31 @@ struct Spot {
 
 const Spot kSpots[] = {
     // The cube frames: open middle over the square, bands all round, cut corners.
-    {Role::kCubeFrame, 20, 16, QColor()},
-    {Role::kCubeFrame, 3, 6, QColor()},
-    {Role::kCubeFrame, 36, 27, QColor()},
-    {Role::kCubeFrame, 0, 15, Qt::black},   // thin band on the left
-    {Role::kCubeFrame, 20, 28, Qt::black},  // thin band at the bottom
-    {Role::kCubeFrame, 20, 2, Qt::black},   // deep band above
-    {Role::kCubeFrame, 41, 15, Qt::black},  // deep band on the right
-    {Role::kCubeFrame, 0, 0, QColor()},     // top left corner cut away
-    {Role::kCubeFrame, 44, 28, QColor()},   // bottom right corner cut away
-    {Role::kAlwaysBlackBackground, 20, 16, QColor()},
-    {Role::kAlwaysBlackBackground, 0, 15, Qt::black},
-    {Role::kAlwaysBlackBackground, 41, 15, Qt::black},
-    {Role::kAlwaysBlackBackground, 0, 0, QColor()},
-    {Role::kAlwaysBlackBackground, 44, 28, QColor()},
+    {Role::cube_frame, 20, 16, QColor()},
+    {Role::cube_frame, 3, 6, QColor()},
+    {Role::cube_frame, 36, 27, QColor()},
+    {Role::cube_frame, 0, 15, Qt::black},   // thin band on the left
+    {Role::cube_frame, 20, 28, Qt::black},  // thin band at the bottom
+    {Role::cube_frame, 20, 2, Qt::black},   // deep band above
+    {Role::cube_frame, 41, 15, Qt::black},  // deep band on the right
+    {Role::cube_frame, 0, 0, QColor()},     // top left corner cut away
+    {Role::cube_frame, 44, 28, QColor()},   // bottom right corner cut away
+    {Role::always_black_background, 20, 16, QColor()},
+    {Role::always_black_background, 0, 15, Qt::black},
+    {Role::always_black_background, 41, 15, Qt::black},
+    {Role::always_black_background, 0, 0, QColor()},
+    {Role::always_black_background, 44, 28, QColor()},
     // The summary card: a pale yellow bevel at top and left, near-black at bottom and
     // right, a black outline and a white face.
-    {Role::kSummaryCard, 2, 170, QColor(0xFF, 0xFF, 0xB2)},
-    {Role::kSummaryCard, 86, 2, QColor(0xFF, 0xFF, 0xB2)},
-    {Role::kSummaryCard, 170, 170, QColor(0x03, 0x03, 0x00)},
-    {Role::kSummaryCard, 86, 342, QColor(0x03, 0x03, 0x00)},
-    {Role::kSummaryCard, 5, 170, Qt::black},
-    {Role::kSummaryCard, 86, 170, Qt::white},
+    {Role::summary_card, 2, 170, QColor(0xFF, 0xFF, 0xB2)},
+    {Role::summary_card, 86, 2, QColor(0xFF, 0xFF, 0xB2)},
+    {Role::summary_card, 170, 170, QColor(0x03, 0x03, 0x00)},
+    {Role::summary_card, 86, 342, QColor(0x03, 0x03, 0x00)},
+    {Role::summary_card, 5, 170, Qt::black},
+    {Role::summary_card, 86, 170, Qt::white},
     // The status bar: light grey with a sunken panel where the texts go.
-    {Role::kStatusBar, 3, 13, QColor(0xD4, 0xD4, 0xD4)},
-    {Role::kStatusBar, 300, 12, QColor(0xEF, 0xEF, 0xEF)},
+    {Role::status_bar, 3, 13, QColor(0xD4, 0xD4, 0xD4)},
+    {Role::status_bar, 300, 12, QColor(0xEF, 0xEF, 0xEF)},
 };
 
 TEST(Art, KeepsTheColoursTheWindowsAreDesignedAround) {
@@ -228,7 +228,7 @@ TEST(Art, KeepsTheColoursTheWindowsAreDesignedAround) {
 }
 
 TEST(Art, TheHandPointerPointsWithItsFingertip) {
-    const QImage hand = image_of(pixmap(Role::kHandPointer, 1.0));
+    const QImage hand = image_of(pixmap(Role::hand_pointer, 1.0));
     // The hot spot sits on the glove, and nothing of the glove is higher up than it.
     EXPECT_GT(qAlpha(hand.pixel(kHandHotSpot)), 128);
     int top = hand.height();

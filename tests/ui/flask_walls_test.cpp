@@ -61,7 +61,7 @@ class FlaskWalls : public ::testing::TestWithParam<double> {};
 TEST_P(FlaskWalls, StandWhereTheMotionKeepsTheSquares) {
     const qreal dpr = GetParam();
     const QImage flask =
-        art::pixmap(art::Role::kFlask, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+        art::pixmap(art::Role::flask, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(flask.size(), QSize(563, 214) * dpr);
     // The colour at picture pixel (x, y), sampled at the pixel's middle.
     const auto at = [&](int x, int y) {

@@ -67,7 +67,7 @@ class SoundPlayerTest : public ::testing::Test {
 TEST_F(SoundPlayerTest, PlaysTheWorkingDirectorysFileBeforeItsOwnCopy) {
     put_file(QStringLiteral("pop.wav"), "RIFF....WAVE");
     SoundPlayer sounds = player();
-    EXPECT_EQ(sounds.play_file(QStringLiteral("pop.wav")), CueSource::kWorkingDir);
+    EXPECT_EQ(sounds.play_file(QStringLiteral("pop.wav")), CueSource::working_dir);
     ASSERT_EQ(log_->played.size(), 1u);
     EXPECT_EQ(log_->played[0], own_file(QStringLiteral("pop.wav")));
     EXPECT_EQ(log_->beeps, 0);
@@ -79,7 +79,7 @@ TEST_F(SoundPlayerTest, PlaysItsBuiltInCopyWhenTheFileIsMissingOrUnplayable) {
     SoundPlayer sounds = player();
     for (const char* name : {"Musica.wav", "tada.wav", "cheer.wav"}) {
         log_->played.clear();
-        EXPECT_EQ(sounds.play_file(QLatin1String(name)), CueSource::kBuiltIn) << name;
+        EXPECT_EQ(sounds.play_file(QLatin1String(name)), CueSource::built_in) << name;
         ASSERT_EQ(log_->played.size(), 1u) << name;
         EXPECT_EQ(log_->played[0].toString(), QStringLiteral("qrc:/sounds/") + QLatin1String(name));
         EXPECT_TRUE(QFile::exists(SoundPlayer::built_in_path(QLatin1String(name))));
@@ -102,7 +102,7 @@ TEST_F(SoundPlayerTest, BeepsOnlyWhenACueCannotBePlayedAtAll) {
                                QStringLiteral(".")};
     int beeps = 0;
     for (const QString& name : refused) {
-        EXPECT_EQ(sounds.play_file(name), CueSource::kBeep) << name.toStdString();
+        EXPECT_EQ(sounds.play_file(name), CueSource::beep) << name.toStdString();
         EXPECT_EQ(log_->beeps, ++beeps) << name.toStdString();
     }
     EXPECT_TRUE(log_->played.empty());
@@ -114,9 +114,9 @@ TEST_F(SoundPlayerTest, LooksInTheWorkingDirectoryAsItIsAtEachCue) {
     put_file(QStringLiteral("drumroll.wav"), "RIFF....WAVE");
     const QString before = QDir::currentPath();
     SoundPlayer sounds(std::make_unique<RecordingBackend>(log_));
-    EXPECT_EQ(sounds.play_file(QStringLiteral("drumroll.wav")), CueSource::kBuiltIn);
+    EXPECT_EQ(sounds.play_file(QStringLiteral("drumroll.wav")), CueSource::built_in);
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    EXPECT_EQ(sounds.play_file(QStringLiteral("drumroll.wav")), CueSource::kWorkingDir);
+    EXPECT_EQ(sounds.play_file(QStringLiteral("drumroll.wav")), CueSource::working_dir);
     QDir::setCurrent(before);
     ASSERT_EQ(log_->played.size(), 2u);
     EXPECT_EQ(log_->played[1], own_file(QStringLiteral("drumroll.wav")));
@@ -192,9 +192,9 @@ TEST(SoundEffectBackend, AJunkFileInTheWorkingDirectoryFallsBackToTheBuiltInCue)
     }
     {
         SoundPlayer sounds(make_sound_effect_backend(), folder.path());
-        EXPECT_EQ(sounds.play_file(QStringLiteral("tada.wav")), CueSource::kBuiltIn);
+        EXPECT_EQ(sounds.play_file(QStringLiteral("tada.wav")), CueSource::built_in);
         QFile::copy(QStringLiteral(":/sounds/pop.wav"), folder.filePath(QStringLiteral("pop.wav")));
-        EXPECT_EQ(sounds.play_file(QStringLiteral("pop.wav")), CueSource::kWorkingDir);
+        EXPECT_EQ(sounds.play_file(QStringLiteral("pop.wav")), CueSource::working_dir);
         let_loading_finish(sounds);
     }
     delete_scheduled_objects();
