@@ -70,3 +70,17 @@ click_client() {
 }
 
 focus_window() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
+
+# From the splash to the sign-in screen with a key, then a new name and Enter.
+# Prints the board window's id. Each window is waited for up to $3 seconds (default 30).
+sign_in_new_player() {  # name first_name [seconds]
+    local splash sign_in limit=${3:-30}
+    splash=$(wait_window '^Math Zentrix$' "$limit") || return 1
+    focus_window "$splash"
+    xdotool key space
+    sign_in=$(wait_new_window '^Math Zentrix$' "$splash" "$limit") || return 1
+    focus_window "$sign_in"
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    wait_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "$2" "Ten Problem Game")")" "$limit"
+}

@@ -39,20 +39,6 @@ run() {  # name function
     rm -rf "$dir"
 }
 
-# From the splash to the sign-in screen with a key, then a new name and Enter.
-# Prints the board window's id.
-sign_in_new_player() {  # name first_name
-    local splash sign_in
-    splash=$(wait_window '^Math Zentrix$' 20) || return 1
-    focus_window "$splash"
-    xdotool key space
-    sign_in=$(wait_new_window '^Math Zentrix$' "$splash" 20) || return 1
-    focus_window "$sign_in"
-    xdotool type --delay 20 "$1"
-    xdotool key Return
-    wait_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "$2" "Ten Problem Game")")" 20
-}
-
 new_player_reaches_the_board() {
     start_game "$1"
     sign_in_new_player "Ann Lee" "Ann" >/dev/null || return 1

@@ -125,20 +125,6 @@ run() {  # name function
     stop_recorder
 }
 
-# From the splash to the sign-in screen with a key, then a new name and Enter.
-# Prints the board window's id.
-sign_in_new_player() {  # name first_name
-    local splash sign_in
-    splash=$(wait_window '^Math Zentrix$' 30) || return 1
-    focus_window "$splash"
-    xdotool key space
-    sign_in=$(wait_new_window '^Math Zentrix$' "$splash" 30) || return 1
-    focus_window "$sign_in"
-    xdotool type --delay 20 "$1"
-    xdotool key Return
-    wait_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "$2" "Ten Problem Game")")" 30
-}
-
 # Our own cues in the game's folder stand in for the board's: pure tones the
 # recording can tell apart, whatever the order and the timing. The click sound
 # lasts a second, so only the next cue can cut it short; a column's pop lasts
