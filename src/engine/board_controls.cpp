@@ -123,7 +123,7 @@ Control chalk_text(Layer layer, Parent parent, int left, int top, int width, int
 
 BoardControls::BoardControls() {
     // Problem columns: six yellow panels 70 pixels apart, the x square above the y
-    // square. The design places of the squares wander by a few pixels; the load
+    // square. The squares are created a few pixels off their panels; the load
     // step lines them up on their panels.
     constexpr std::array<int, 6> panel_left = {145, 215, 285, 355, 425, 495};
     constexpr std::array<int, 6> x_left = {156, 229, 298, 363, 438, 506};
