@@ -6,12 +6,14 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/clock.h"
 #include "common/random.h"
 #include "engine/board_host.h"
 #include "play/board_model.h"
+#include "records/game_records.h"
 #include "state/app_state.h"
 
 namespace mz {
@@ -25,6 +27,15 @@ class SilentHost final : public BoardHost {
     void reopen_board() override {}
     void open_summary() override {}
     void score_not_saved(const std::string&, const std::string&) override {}
+};
+
+// The timed games never end, and a benchmark keeps no scores anyway.
+class NoRecords final : public GameRecords {
+  public:
+    FileResult append(const GameRecord&) override { return {}; }
+    FileResult scan(const OnRecord&) override { return {}; }
+    FileResult scan_player(std::string_view, const OnRecord&) override { return {}; }
+    std::string describe() const override { return "no file"; }
 };
 
 using Stopwatch = std::chrono::steady_clock;
@@ -42,7 +53,7 @@ struct Board {
 
     // A new board: the trial's used seconds start again from 0.
     void fresh() {
-        model = std::make_unique<BoardModel>(app, clock, random, host);
+        model = std::make_unique<BoardModel>(app, clock, random, records, host);
         model->load();
     }
 
@@ -72,6 +83,7 @@ struct Board {
     FakeClock clock{1000.0};
     SystemRandom random{42};
     SilentHost host;
+    NoRecords records;
     std::unique_ptr<BoardModel> model;
 };
 

@@ -34,7 +34,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "players/data_file.h"
+#include "players/record_file.h"
 #include "players/score_summary.h"
 #include "players/sign_in.h"
 

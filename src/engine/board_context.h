@@ -9,6 +9,7 @@
 #include "engine/board_controls.h"
 #include "engine/board_host.h"
 #include "engine/board_state.h"
+#include "records/game_records.h"
 #include "state/app_state.h"
 #include "state/settings.h"
 
@@ -19,12 +20,17 @@ namespace mz {
 // game clock, answers and Combat are free functions over this record.
 struct BoardContext {
     BoardContext(AppState& app_state, const Clock& game_clock, Random& source,
-                 BoardHost& board_host)
-        : app(app_state), clock(game_clock), random(source), host(board_host) {}
+                 GameRecords& game_records, BoardHost& board_host)
+        : app(app_state),
+          clock(game_clock),
+          random(source),
+          records(game_records),
+          host(board_host) {}
 
     AppState& app;
     const Clock& clock;
     Random& random;
+    GameRecords& records;  // where a finished game is stored
     BoardHost& host;
 
     BoardState state;

@@ -6,6 +6,7 @@
 #include "engine/board_controls.h"
 #include "engine/board_host.h"
 #include "engine/board_state.h"
+#include "records/game_records.h"
 #include "state/app_state.h"
 #include "state/settings.h"
 
@@ -23,8 +24,10 @@ namespace mz {
 // takes the answers; the next timer1_tick ends the problem or the game.
 class BoardModel {
   public:
-    BoardModel(AppState& app, const Clock& clock, Random& random, BoardHost& host)
-        : board_(app, clock, random, host) {}
+    // A finished one-player game is appended to `records`.
+    BoardModel(AppState& app, const Clock& clock, Random& random, GameRecords& records,
+               BoardHost& host)
+        : board_(app, clock, random, records, host) {}
     BoardModel(const BoardModel&) = delete;
     BoardModel& operator=(const BoardModel&) = delete;
 

@@ -9,7 +9,7 @@
 #include "engine/board_texts.h"
 #include "play/flask_animation.h"
 #include "play/game_rules.h"
-#include "players/data_file.h"
+#include "records/game_record.h"
 #include "state/level_code.h"
 
 namespace mz {
@@ -160,8 +160,8 @@ int problem_points(const BoardState& s) {
     return s.answered_wrong ? s.problem_score : kFullProblemPoints + s.bonus_points;
 }
 
-// One line in the data file per finished one-player game. A file that cannot be
-// written costs the record, never the game: the host tells the player.
+// One record per finished one-player game. A store that cannot take it costs
+// the record, never the game: the host tells the player.
 void record_game(BoardContext& board) {
     AppState& app = board.app;
     app.final_score = board.state.total_score;
@@ -171,14 +171,14 @@ void record_game(BoardContext& board) {
                             .time_trial = app.time_trial_game(),
                             .score = app.final_score,
                             .hint_delay = app.hint_delay_seconds};
-    const FileResult result = append_game_record(app.data_file_path, record);
+    const FileResult result = board.records.append(record);
     app.last_game_saved = result.ok;
     app.games_played = saturate_int16(app.games_played + 1);
     if (app.time_trial_game()) {
         app.tried_time_trial = true;
     }
     if (!result.ok) {
-        board.host.score_not_saved(app.data_file_path, result.reason);
+        board.host.score_not_saved(board.records.describe(), result.reason);
     }
 }
 

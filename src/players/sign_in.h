@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "players/data_file.h"
+#include "players/record_file.h"
 #include "state/app_state.h"
 
 namespace mz {

@@ -40,7 +40,8 @@ QCursor window_cursor(Pointer pointer) {
 
 BoardWindow::BoardWindow(Shell& shell)
     : GameWindow(shell, Window::board),
-      model_(shell.state(), shell.clock(), shell.random(), *this) {
+      records_(shell.state().data_file_path),
+      model_(shell.state(), shell.clock(), shell.random(), records_, *this) {
     setObjectName("series_form");
 
     client_ = new QWidget(this);

@@ -10,6 +10,7 @@
 
 #include "engine/board_host.h"
 #include "play/board_model.h"
+#include "players/record_file.h"
 #include "ui/game_window.h"
 
 namespace mz::ui {
@@ -72,6 +73,9 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     void render();
     bool offer_key(QKeyEvent* event);
 
+    // The data file the finished game is appended to, as the program state names it
+    // when the board opens.
+    FileGameRecords records_;
     BoardModel model_;
     QWidget* client_ = nullptr;
     std::unique_ptr<BoardMenus> menus_;

@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "players/data_file.h"
+#include "players/record_file.h"
 #include "players/sign_in.h"
 #include "ui/board_window.h"
 #include "ui/dialogs.h"

@@ -1,25 +1,22 @@
 #pragma once
 
 // A board driven as the window would drive it, with a clock that stands still
-// until the test lets time pass, scripted draws and a host that records what the
-// board asked for.
+// until the test lets time pass, scripted draws, a host that records what the
+// board asked for and game records kept in memory.
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "common/clock.h"
 #include "common/random.h"
 #include "engine/board_host.h"
 #include "play/board_model.h"
+#include "records/game_record.h"
 #include "state/app_state.h"
+#include "support/memory_game_records.h"
 
 namespace mz::test {
 
@@ -91,22 +88,12 @@ inline AppState settings_for(GameKind kind, int level_code = 1) {
 class BoardHarness {
   public:
     explicit BoardHarness(const AppState& settings, double flask_draw = kFlaskRests)
-        : app(settings), random({}, flask_draw) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mz_play_" + std::to_string(::getpid()) + "_" + std::to_string(++instances_));
-        std::filesystem::create_directories(dir_);
-        app.data_file_path = (dir_ / "fmath.txt").string();
-    }
-    ~BoardHarness() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+        : app(settings), random({}, flask_draw) {}
     BoardHarness(const BoardHarness&) = delete;
     BoardHarness& operator=(const BoardHarness&) = delete;
 
     const BoardControls& c() const { return model.controls(); }
     const BoardState& s() const { return model.state(); }
-    const std::filesystem::path& dir() const { return dir_; }
 
     void load() {
         model.load();
@@ -176,24 +163,25 @@ class BoardHarness {
         return squares;
     }
 
+    // The records the board appended, as the data file would hold them.
     std::string data_file_text() const {
-        std::ifstream in(app.data_file_path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        std::string text;
+        for (const GameRecord& record : records.records) {
+            text += format_record_line(record);
+        }
+        return text;
     }
 
     AppState app;
     FakeClock clock{1000.0};
     ScriptedRandom random;
     RecordingHost host;
-    BoardModel model{app, clock, random, host};
+    MemoryGameRecords records;
+    BoardModel model{app, clock, random, records, host};
 
   private:
     void set_clock() { clock.set(1000.0 + static_cast<double>(now_ms_) / 1000.0); }
 
-    static inline int instances_ = 0;
-    std::filesystem::path dir_;
     long long now_ms_ = 0;
     long long next_timer1_ms_ = 0;
     long long next_timer2_ms_ = 0;

@@ -6,12 +6,13 @@
 
 #include "board_harness.h"
 #include "common/number_text.h"
-#include "players/data_file.h"
+#include "records/game_record.h"
 
 namespace mz {
 namespace {
 
 using test::BoardHarness;
+using test::MemoryGameRecords;
 using test::ProblemScript;
 using test::settings_for;
 
@@ -219,23 +220,32 @@ TEST(TimeTrial, AMarathonScoreStopsAtTheLargestScoreInsteadOfWrapping) {
     EXPECT_EQ(board.data_file_text(), format_record_line(expected));
 }
 
-TEST(GameEnd, AFileThatCannotBeWrittenIsReportedAndTheGameStillEnds) {
-    BoardHarness board(settings_for(GameKind::ten_problem));
-    board.app.data_file_path = board.dir().string();  // a folder where the file should be
-    board.load();
-    for (int i = 0; i < 10; ++i) {
-        board.start_and_reveal();
-        board.model.click_square(board.right_square());
-        board.tick1();
+TEST(GameEnd, ARecordThatCannotBeStoredIsReportedAndTheGameStillEnds) {
+    using Failure = MemoryGameRecords::Failure;
+    struct Case {
+        Failure failure;
+        std::string reason;
+    };
+    const Case cases[] = {{Failure::permission_denied, "Permission denied"},
+                          {Failure::disk_full, "No space left on device"}};
+    for (const Case& c : cases) {
+        BoardHarness board(settings_for(GameKind::ten_problem));
+        board.records.fail_appends(c.failure);
+        board.load();
+        for (int i = 0; i < 10; ++i) {
+            board.start_and_reveal();
+            board.model.click_square(board.right_square());
+            board.tick1();
+        }
+        EXPECT_EQ(board.records.appends_tried, 1) << c.reason;
+        EXPECT_EQ(board.host.count("not saved fmath.txt"), 1) << c.reason;
+        EXPECT_EQ(board.host.not_saved_reasons, std::vector<std::string>{c.reason});
+        EXPECT_FALSE(board.app.last_game_saved);  // the summary counts this game from memory
+        EXPECT_EQ(board.c().start_label.caption(), "show scores");
+        EXPECT_TRUE(board.c().chalk_board.visible());
+        board.model.click_start();
+        EXPECT_EQ(board.host.count("summary"), 1) << c.reason;
     }
-    EXPECT_EQ(board.host.count("not saved " + board.dir().string()), 1);
-    ASSERT_EQ(board.host.not_saved_reasons.size(), 1u);
-    EXPECT_FALSE(board.host.not_saved_reasons[0].empty());
-    EXPECT_FALSE(board.app.last_game_saved);  // the summary counts this game from memory
-    EXPECT_EQ(board.c().start_label.caption(), "show scores");
-    EXPECT_TRUE(board.c().chalk_board.visible());
-    board.model.click_start();
-    EXPECT_EQ(board.host.count("summary"), 1);
 }
 
 struct HintCase {

@@ -1,14 +1,18 @@
-#include "players/data_file.h"
+#include "players/record_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,62 @@ using test::TempDir;
 using test::write_file;
 
 const std::string kAnnLine = "\"Ann Lee\",\"03-14-1998\",5,#FALSE#,1130,30\r\n";
+
+// Runs `check` in a child process with the rights of an ordinary user, so that
+// permission bits count even when the tests run as root (who ignores them): a
+// root child becomes nobody (uid and gid 65534, no other groups) before it
+// touches a file. The results come back through a pipe, one "ok<TAB>reason"
+// line each; a child that cannot drop its rights or dies gives a failure that
+// says so.
+std::vector<FileResult> as_ordinary_user(const std::function<std::vector<FileResult>()>& check) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0)
+        return {FileResult{false, "pipe failed"}};
+    const pid_t child = ::fork();
+    if (child < 0)
+        return {FileResult{false, "fork failed"}};
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        std::string report;
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+             ::setresuid(kNobody, kNobody, kNobody) != 0)) {
+            report = std::string("0\tcannot become nobody: ") + std::strerror(errno) + "\n";
+        } else {
+            for (const FileResult& result : check())
+                report += (result.ok ? "1\t" : "0\t") + result.reason + "\n";
+        }
+        for (std::size_t done = 0; done < report.size();) {
+            const ssize_t wrote = ::write(pipe_ends[1], report.data() + done, report.size() - done);
+            if (wrote <= 0)
+                ::_exit(1);
+            done += static_cast<std::size_t>(wrote);
+        }
+        ::_exit(0);
+    }
+    ::close(pipe_ends[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        report.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipe_ends[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {FileResult{false, "the child process failed"}};
+    std::vector<FileResult> results;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        results.push_back(FileResult{line.starts_with("1\t"), line.substr(2)});
+    return results;
+}
 
 TEST(RecordFormat, WritesTheExactBytesOfALine) {
     const GameRecord ann =
@@ -146,19 +206,23 @@ TEST_F(DataFileTest, AppendAndEnsureReportFailuresAndChangeNothing) {
 
 TEST_F(DataFileTest, AppendIntoAReadOnlyFolderReportsFailureAndCreatesNothing) {
     const std::string folder = dir.file("read_only");
+    const std::string open_folder = dir.file("open");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // an ordinary user may look in
     ASSERT_EQ(::mkdir(folder.c_str(), 0555), 0);
-    // Root ignores permission bits; the failures above cover that case.
-    const std::string probe = folder + "/probe";
-    if (FILE* f = std::fopen(probe.c_str(), "w")) {
-        std::fclose(f);
-        std::remove(probe.c_str());
-        GTEST_SKIP() << "running with rights that ignore a read-only folder";
-    }
-    const FileResult result =
-        append_game_record(folder + "/fmath.txt", make_record("Ann Lee", 5, false, 1130));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, std::strerror(EACCES));
+    ASSERT_EQ(::mkdir(open_folder.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(open_folder.c_str(), 0777), 0);  // whatever the umask
+    const std::vector<FileResult> results = as_ordinary_user([&] {
+        return std::vector<FileResult>{
+            append_game_record(folder + "/fmath.txt", make_record("Ann Lee", 5, false, 1130)),
+            append_game_record(open_folder + "/fmath.txt", make_record("Ann Lee", 5, false, 1130))};
+    });
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].ok);
+    EXPECT_EQ(results[0].reason, std::strerror(EACCES));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+    // The same user appends beside it: only the folder's permissions stood in the way.
+    EXPECT_TRUE(results[1].ok) << results[1].reason;
+    EXPECT_EQ(read_file(open_folder + "/fmath.txt"), kAnnLine);
 }
 
 // A disk that fills up in the middle of the line: the part written is taken
@@ -377,15 +441,28 @@ TEST_F(DataFileTest, WhatCannotBeReadGivesNoRecordsAndAReason) {
 }
 
 TEST_F(DataFileTest, AnUnreadableFileGivesNoRecords) {
+    const std::string readable = dir.file("readable.txt");
     write_file(path, kAnnLine);
+    write_file(readable, kAnnLine);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // an ordinary user may look in
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
-        std::fclose(f);
-        GTEST_SKIP() << "running with rights that ignore file permissions";
-    }
-    FileResult result;
-    EXPECT_TRUE(scan_all(path, &result).empty());
-    EXPECT_EQ(result.reason, std::strerror(EACCES));
+    ASSERT_EQ(::chmod(readable.c_str(), 0644), 0);
+    // What each scan gave: the reason of a failure, or the number of records.
+    const std::vector<FileResult> results = as_ordinary_user([&] {
+        std::vector<FileResult> scans;
+        for (const std::string& file : {path, readable}) {
+            FileResult result;
+            const std::size_t count = scan_all(file, &result).size();
+            scans.push_back(result.ok ? FileResult{true, std::to_string(count)} : result);
+        }
+        return scans;
+    });
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].ok);
+    EXPECT_EQ(results[0].reason, std::strerror(EACCES));
+    // The same user reads the file beside it: only the file's permissions stood in the way.
+    EXPECT_TRUE(results[1].ok) << results[1].reason;
+    EXPECT_EQ(results[1].reason, "1");
 }
 
 // Records that straddle the reader's buffer ends come through whole, in order.

@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "players/data_file.h"
+#include "players/record_file.h"
 #include "players/line_reader.h"
 #include "players/name_text.h"
 #include "players/score_summary.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "players/data_file.h"
+#include "players/record_file.h"
 
 namespace mz {
 

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "player_test_files.h"
-#include "players/data_file.h"
+#include "players/record_file.h"
 
 namespace mz {
 namespace {

@@ -1,4 +1,4 @@
-#include "players/data_file.h"
+#include "players/record_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <thread>
 
@@ -20,112 +19,31 @@ namespace mz {
 
 namespace {
 
-constexpr std::string_view kTrue = "#TRUE#";
-constexpr std::string_view kFalse = "#FALSE#";
-
-void append_number(std::string& out, int value) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+FileResult file_failure(int error_number) {
+    return FileResult{false, std::strerror(error_number)};
 }
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
+// Owns one file descriptor for the length of a scope.
+class UniqueFd {
+  public:
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now and reports the close's own result.
+    int close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd);
+    }
 
-// Where the opening quote of a name is when only blanks, zero bytes and UTF-8
-// byte-order marks stand before it (at `pos` or later), or npos. An editor that
-// saved the file with a byte-order mark, or a disk that left zero bytes behind
-// after a crash, puts them there; the quotes still say where the name is.
-std::size_t quote_after_junk(std::string_view line, std::size_t pos) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::size_t n = line.size();
-    while (pos < n) {
-        if (line[pos] == '"')
-            return pos;
-        if (is_blank(line[pos]) || line[pos] == '\0') {
-            ++pos;
-        } else if (line.substr(pos, kByteOrderMark.size()) == kByteOrderMark) {
-            pos += kByteOrderMark.size();
-        } else {
-            return std::string_view::npos;
-        }
-    }
-    return std::string_view::npos;
-}
-
-// Reads the field that starts at `pos` and moves `pos` past the comma that ends
-// it; `line_ended` tells whether the line end ended it instead. Returns false for
-// a quoted field whose closing quote is missing from the line. A name field
-// (the first) also finds its opening quote past zero bytes and byte-order marks.
-bool next_field(std::string_view line, std::size_t& pos, std::string_view& value, bool& line_ended,
-                bool name_field = false) {
-    const std::size_t n = line.size();
-    while (pos < n && is_blank(line[pos]))
-        ++pos;
-    if (name_field && pos < n && line[pos] != '"') {
-        const std::size_t quote = quote_after_junk(line, pos);
-        if (quote != std::string_view::npos)
-            pos = quote;
-    }
-    std::size_t stop;  // where the comma or the line end is
-    if (pos < n && line[pos] == '"') {
-        const std::size_t close = line.find('"', pos + 1);
-        if (close == std::string_view::npos)
-            return false;
-        value = line.substr(pos + 1, close - pos - 1);
-        stop = line.find(',', close + 1);  // whatever follows the quote is passed over
-    } else {
-        stop = line.find(',', pos);
-        std::size_t last = stop == std::string_view::npos ? n : stop;
-        while (last > pos && is_blank(line[last - 1]))
-            --last;
-        value = line.substr(pos, last - pos);
-    }
-    if (stop == std::string_view::npos) {
-        pos = n;
-        line_ended = true;
-    } else {
-        pos = stop + 1;
-        line_ended = false;
-    }
-    return true;
-}
-
-bool parse_int16(std::string_view text, std::int16_t& out) {
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, out);
-    return result.ec == std::errc() && result.ptr == end;
-}
-
-bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-// Hand edits sometimes lower the flag's case; the words themselves must match.
-bool parse_flag(std::string_view text, bool& out) {
-    if (equals_ignoring_ascii_case(text, kTrue)) {
-        out = true;
-        return true;
-    }
-    if (equals_ignoring_ascii_case(text, kFalse)) {
-        out = false;
-        return true;
-    }
-    return false;
-}
+  private:
+    int fd_;
+};
 
 bool has_non_ascii(std::string_view text) {
     for (const char c : text) {
@@ -220,35 +138,6 @@ LockOutcome lock_whole_file(int fd, std::chrono::milliseconds wait) {
 }
 
 }  // namespace
-
-std::string format_record_date(const CivilDate& date) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
-    return text;
-}
-
-std::string format_record_line(const GameRecord& record) {
-    std::string line;
-    line.reserve(record.name.size() + record.date.size() + 32);
-    line += '"';
-    line += record.name;
-    line += "\",\"";
-    line += record.date;
-    line += "\",";
-    append_number(line, record.level);
-    line += ',';
-    line += record.time_trial ? kTrue : kFalse;
-    line += ',';
-    append_number(line, record.score);
-    line += ',';
-    append_number(line, record.hint_delay);
-    line += "\r\n";
-    return line;
-}
-
-bool name_fits_record_line(std::string_view name) {
-    return name.find_first_of("\"\r\n") == std::string_view::npos;
-}
 
 FileResult ensure_data_file(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
@@ -368,47 +257,42 @@ FileResult append_game_record(const std::string& path, const GameRecord& record,
     }
 }
 
-bool read_raw_name(std::string_view line, std::string_view& raw) {
-    // Almost every line starts with the quote: its closing quote settles the
-    // name, and the comma after it does not matter here.
-    if (!line.empty() && line[0] == '"') {
-        const auto* close =
-            static_cast<const char*>(std::memchr(line.data() + 1, '"', line.size() - 1));
-        if (close == nullptr)
-            return false;
-        raw = std::string_view(line.data() + 1, static_cast<std::size_t>(close - line.data() - 1));
-        return true;
+FileResult read_fd_bytes(int fd, std::size_t read_size, const OnBytes& on_bytes) {
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[read_size]);
+    if (!buffer)
+        return out_of_memory();
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.get(), read_size);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return file_failure(errno);
+        }
+        if (got == 0)
+            return FileResult{};
+        on_bytes(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
     }
-    std::size_t pos = 0;
-    bool line_ended = false;
-    return next_field(line, pos, raw, line_ended, true);
 }
 
-bool parse_record_line(std::string_view line, GameRecord& record) {
-    std::string_view fields[6];
-    std::size_t pos = 0;
-    bool ended = false;
-    for (std::string_view& field : fields) {
-        if (ended)
-            return false;  // the line ended before the sixth field
-        if (!next_field(line, pos, field, ended, &field == &fields[0]))
-            return false;
-    }
-    std::int16_t level;
-    bool time_trial;
-    std::int16_t score;
-    std::int16_t hint_delay;
-    if (!parse_int16(fields[2], level) || !parse_flag(fields[3], time_trial) ||
-        !parse_int16(fields[4], score) || !parse_int16(fields[5], hint_delay)) {
-        return false;
-    }
-    decode_stored_text(fields[0], record.name);
-    decode_stored_text(fields[1], record.date);
-    record.level = level;
-    record.time_trial = time_trial;
-    record.score = score;
-    record.hint_delay = hint_delay;
-    return true;
+FileResult read_file_bytes(const std::string& path, std::size_t read_size,
+                           const OnBytes& on_bytes) {
+    // O_NONBLOCK keeps a FIFO in the file's place from hanging the program.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        return file_failure(errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return file_failure(errno);
+    if (S_ISDIR(info.st_mode))
+        return file_failure(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return FileResult{false, "Not a regular file"};
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    // A small file needs no large buffer (a file that grows meanwhile still
+    // reads whole, in more reads).
+    const auto size = static_cast<std::size_t>(info.st_size);
+    read_size = std::min(read_size, std::max<std::size_t>(size + 1, 4096));
+    return read_fd_bytes(fd.get(), read_size, on_bytes);
 }
 
 FileResult scan_game_records(const std::string& path,

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <chrono>
+// The record format of "fmath.txt": one finished game per line, how a line is
+// written and how it is read back. Plain text rules; the file itself is
+// players/record_file.h.
+
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,38 +39,6 @@ std::string format_record_date(const CivilDate& date);
 // The exact bytes of one record line, CR LF included.
 std::string format_record_line(const GameRecord& record);
 
-// Creates the file empty when it is missing; leaves an existing file untouched.
-FileResult ensure_data_file(const std::string& path);
-
-// How long an append waits for other copies of the game (on this machine or on
-// others sharing the folder) to finish writing their own records.
-inline constexpr std::chrono::milliseconds kAppendLockWait{5000};
-
-// The reason an append gives when other copies held the file all that time.
-inline constexpr std::string_view kScoreFileBusy = "The score file is busy";
-
-// Appends one whole record line, in one write, then syncs it to the disk. While
-// it looks at the file's end, writes and syncs (or takes back a failed write) it
-// holds an exclusive lock on the file, so copies of the game that share one file
-// never tear, interleave or erase each other's records; it waits `lock_wait` at
-// most for that lock and then fails with kScoreFileBusy. A failure (read-only
-// folder, full disk, a directory in the file's place) leaves the file as it was
-// and says why. Readers take no lock.
-FileResult append_game_record(const std::string& path, const GameRecord& record,
-                              std::chrono::milliseconds lock_wait = kAppendLockWait);
-
-// Streams the records of the file to `on_record` in file order, without loading
-// the whole file. Lines that do not hold six readable fields are skipped. A file
-// that is missing or unreadable gives no records and a failed result.
-FileResult scan_game_records(const std::string& path,
-                             const std::function<void(const GameRecord&)>& on_record);
-
-// Like scan_game_records, but delivers only the records whose name equals `name`
-// exactly (after the same decoding). Other lines are passed over after their
-// first field, which makes one player's scan of a long file several times faster.
-FileResult scan_player_records(const std::string& path, std::string_view name,
-                               const std::function<void(const GameRecord&)>& on_record);
-
 // Reads one line (without its line end) by the reading rules: blanks and tabs
 // before a field are skipped; a field in double quotes runs to the next quote and
 // anything after that quote up to the comma is ignored; any other field runs to
@@ -89,7 +59,7 @@ bool read_raw_name(std::string_view line, std::string_view& raw);
 
 // Whether a name can be written into a record line: the line format has no
 // escape, so a double quote would end the name early and a CR or LF would break
-// the line. append_game_record refuses such a name.
+// the line. Appending refuses such a name.
 bool name_fits_record_line(std::string_view name);
 
 }  // namespace mz
