@@ -16,28 +16,6 @@
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
-namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QCursor window_cursor(Pointer pointer) {
-    switch (pointer) {
-        case Pointer::hourglass:
-            return QCursor(Qt::WaitCursor);
-        case Pointer::no_drop:
-            return QCursor(Qt::ForbiddenCursor);
-        case Pointer::hand:
-            return QCursor(Qt::PointingHandCursor);
-        case Pointer::arrow:
-            break;
-    }
-    return QCursor(Qt::ArrowCursor);
-}
-
-}  // namespace
-
 BoardWindow::BoardWindow(Shell& shell)
     : GameWindow(shell, Window::board),
       records_(shell.state().data_file_path),
@@ -203,7 +181,7 @@ void BoardWindow::render() {
         setWindowTitle(caption);
     if (shown_pointer_ != window.pointer) {
         shown_pointer_ = window.pointer;
-        client_->setCursor(window_cursor(window.pointer));
+        client_->setCursor(cursor_of(window.pointer, client_));
     }
     if (timer1_.interval() != window.timer1_interval_ms)
         timer1_.setInterval(window.timer1_interval_ms);
@@ -305,10 +283,10 @@ void BoardWindow::beep() {
 
 void BoardWindow::show_info(std::string_view title, std::string_view text) {
     if (!isVisible()) {
-        pending_info_.emplace_back(qs(title), qs(text));
+        pending_info_.emplace_back(qstring(title), qstring(text));
         return;
     }
-    shell_.dialogs().information(this, qs(title), qs(text));
+    shell_.dialogs().information(this, qstring(title), qstring(text));
 }
 
 void BoardWindow::reopen_board() {
