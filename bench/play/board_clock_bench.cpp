@@ -15,6 +15,7 @@
 #include "play/board_model.h"
 #include "records/game_records.h"
 #include "state/app_state.h"
+#include "support/fake_clock.h"
 
 namespace mz {
 namespace {

@@ -37,14 +37,4 @@ void SystemRandom::reseed() {
     engine_.seed(splitmix64(clock_ticks() ^ splitmix64(reseed_count_)));
 }
 
-double ScriptedRandom::next() {
-    if (pos_ < draws_.size()) {
-        return draws_[pos_++];
-    }
-    if (then_) {
-        return *then_;
-    }
-    throw std::out_of_range("ScriptedRandom: the script of draws is used up");
-}
-
 }  // namespace mz

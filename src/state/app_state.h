@@ -38,9 +38,6 @@ struct AppState {
     std::int16_t help_topic = 0;
     std::string level_title;
 
-    // Number of names in roster_names (the roster may grow without limit).
-    std::size_t roster_count() const { return roster_names.size(); }
-
     // The kind of game seen as the board and the data file use it: exactly one of
     // the three flags is true.
     bool ten_problem_game() const { return game_kind == GameKind::ten_problem; }

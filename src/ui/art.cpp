@@ -110,15 +110,6 @@ QString resource_path(Role role) {
     return QStringLiteral(":/images/%1.svg").arg(QLatin1String(info(role).name));
 }
 
-std::optional<Role> role_from_name(std::string_view name) {
-    for (const RoleInfo& entry : kRoles) {
-        if (name == entry.name) {
-            return entry.role;
-        }
-    }
-    return std::nullopt;
-}
-
 Role flask_square(int index) {
     const int wrapped = ((index % 10) + 10) % 10;
     return static_cast<Role>(static_cast<int>(Role::flask_square_0) + wrapped);

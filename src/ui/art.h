@@ -73,7 +73,6 @@ const RoleInfo& info(Role role);
 QSize designed_size(Role role);
 // ":/images/<name>.svg"
 QString resource_path(Role role);
-std::optional<Role> role_from_name(std::string_view name);
 
 // The flask square with index 0..9 (`initial_square(index)`); indexes outside wrap round.
 Role flask_square(int index);

@@ -7,6 +7,8 @@
 #include "common/number_text.h"
 #include "common/random.h"
 #include "common/rounding.h"
+#include "support/fake_clock.h"
+#include "support/scripted_random.h"
 
 namespace mz {
 namespace {

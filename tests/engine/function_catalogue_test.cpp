@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/settings.h"
+#include "support/scripted_random.h"
 
 namespace mz {
 namespace {

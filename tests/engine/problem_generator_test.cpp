@@ -1,4 +1,5 @@
 #include "engine/problem_generator.h"
+#include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 

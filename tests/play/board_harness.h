@@ -16,7 +16,9 @@
 #include "play/board_model.h"
 #include "records/game_record.h"
 #include "state/app_state.h"
+#include "support/fake_clock.h"
 #include "support/memory_game_records.h"
+#include "support/scripted_random.h"
 
 namespace mz::test {
 

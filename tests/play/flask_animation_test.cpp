@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "support/scripted_random.h"
 
 namespace mz {
 namespace {

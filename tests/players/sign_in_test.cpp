@@ -44,7 +44,7 @@ TEST_F(SignInTest, RosterHoldsEachNameOnceInOrderOfFirstAppearance) {
     EXPECT_TRUE(load_roster(state).file);
     const std::vector<std::string> expected = {"Ann Lee", "ann lee", "Bob", "Renée", "Ann"};
     EXPECT_EQ(state.roster_names, expected);
-    EXPECT_EQ(state.roster_count(), 5u);
+    EXPECT_EQ(state.roster_names.size(), 5u);
 }
 
 TEST_F(SignInTest, RosterGrowsPastFiveHundredAndOneNames) {
@@ -54,7 +54,7 @@ TEST_F(SignInTest, RosterGrowsPastFiveHundredAndOneNames) {
     records.push_back(make_record("Pupil 3", 2, false, 600));
     write_records(records);
     ASSERT_TRUE(load_roster(state).file);
-    ASSERT_EQ(state.roster_count(), 700u);
+    ASSERT_EQ(state.roster_names.size(), 700u);
     EXPECT_EQ(state.roster_names.front(), "Pupil 0");
     EXPECT_EQ(state.roster_names.back(), "Pupil 699");
 }

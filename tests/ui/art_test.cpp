@@ -100,7 +100,7 @@ TEST_P(EveryRole, IsAnSvgResourceOfItsDesignedSizeAtAnyPixelRatio) {
     // The drawing's own coordinates match the layout, so nothing is squeezed.
     EXPECT_EQ(renderer.viewBox(), QRect(0, 0, e.width, e.height)) << e.name;
     EXPECT_EQ(designed_size(e.role), QSize(e.width, e.height));
-    EXPECT_EQ(role_from_name(e.name), e.role);
+    EXPECT_EQ(std::string_view(info(e.role).name), std::string_view(e.name));
 
     for (qreal dpr : {1.0, 2.0}) {
         const QPixmap pm = pixmap(e.role, dpr);

@@ -1,2 +1,2 @@
 # Offscreen tests of the score summary window.
-mz_ui_test(mz_summary_window_test SOURCES summary_window_test.cpp DEPS Qt6::Test)
+mz_ui_test(summary_window_tests SOURCES summary_window_test.cpp DEPS Qt6::Test)

@@ -19,6 +19,8 @@
 #include "common/clock.h"
 #include "common/random.h"
 #include "state/app_state.h"
+#include "support/fake_clock.h"
+#include "support/scripted_random.h"
 #include "ui/dialogs.h"
 #include "ui/help_window.h"
 #include "ui/shell.h"

@@ -22,6 +22,7 @@
 
 #include "common/clock.h"
 #include "common/random.h"
+#include "support/fake_clock.h"
 #include "ui/board_menus.h"
 #include "ui/board_window.h"
 #include "ui/dialogs.h"
@@ -584,7 +585,7 @@ TEST_F(WindowTest, AScoreFileThatCannotBeUsedOrReadIsToldOnceOverTheHeldSplash) 
         start();
         ASSERT_TRUE(wait_for_roster()) << c.what;
         dialogs_.while_open = nullptr;
-        EXPECT_EQ(state_.roster_count(), c.listed) << c.what;
+        EXPECT_EQ(state_.roster_names.size(), c.listed) << c.what;
         if (c.text.isEmpty()) {
             EXPECT_TRUE(dialogs_.shown.empty()) << c.what;
             continue;
@@ -673,7 +674,7 @@ TEST_F(WindowTest, TheProgramEndsCleanlyWhileTheRosterIsStillBeingRead) {
         }
         shell_.reset();
         settle();
-        EXPECT_EQ(state_.roster_count(), 0U) << ended_first;
+        EXPECT_EQ(state_.roster_names.size(), 0U) << ended_first;
     }
 }
 
