@@ -27,9 +27,9 @@
 #include <string_view>
 #include <vector>
 
-#include "players/record_file.h"
 #include "players/line_reader.h"
 #include "players/name_text.h"
+#include "players/record_file.h"
 #include "players/score_summary.h"
 #include "players/sign_in.h"
 
