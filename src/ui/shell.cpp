@@ -137,9 +137,10 @@ QWidget* Shell::message_parent() const {
     return QApplication::activeWindow();
 }
 
+// The board and the screen flow have already applied the Sound setting; the splash and
+// the help window play only cues that sound whatever it says.
 void Shell::play_cue(Cue cue) {
-    if (cue_heard(cue, state_.sound_on))
-        sound_.play(cue);
+    sound_.play(cue);
 }
 
 void Shell::beep() {
