@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "board/board_host.h"
 #include "common/clock.h"
 #include "common/random.h"
-#include "engine/board_host.h"
 #include "play/board_model.h"
 #include "records/game_records.h"
 #include "state/app_state.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "board/board_texts.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
-#include "engine/board_texts.h"
 #include "play/combat.h"
 
 namespace mz {

@@ -1,6 +1,6 @@
 #include "play/board_model.h"
 
-#include "engine/board_setup.h"
+#include "board/board_setup.h"
 #include "play/answer_checking.h"
 #include "play/combat.h"
 #include "play/game_clock.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "board/board_context.h"
+#include "board/board_controls.h"
+#include "board/board_host.h"
+#include "board/board_state.h"
 #include "common/clock.h"
 #include "common/random.h"
-#include "engine/board_context.h"
-#include "engine/board_controls.h"
-#include "engine/board_host.h"
-#include "engine/board_state.h"
 #include "records/game_records.h"
 #include "state/app_state.h"
 #include "state/settings.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "board/board_texts.h"
 #include "common/rounding.h"
-#include "engine/board_texts.h"
 
 namespace mz {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "board/board_texts.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
-#include "engine/board_texts.h"
 #include "play/flask_animation.h"
 #include "play/game_rules.h"
 #include "records/game_record.h"

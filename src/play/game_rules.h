@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/board_state.h"
+#include "board/board_state.h"
 #include "state/app_state.h"
 
 namespace mz {

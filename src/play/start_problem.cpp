@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "board/board_setup.h"
+#include "board/board_texts.h"
 #include "common/number_text.h"
 #include "common/rounding.h"
-#include "engine/board_setup.h"
-#include "engine/board_texts.h"
-#include "engine/problem_generator.h"
+#include "functions/problem_generator.h"
 #include "play/game_rules.h"
 
 namespace mz {

@@ -2,8 +2,8 @@
 
 #include <QMenu>
 
-#include "engine/function_catalogue.h"
-#include "flow/help_texts.h"
+#include "functions/function_catalogue.h"
+#include "screens/help_texts.h"
 #include "ui/widget_kit.h"
 
 namespace mz::ui {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/board_host.h"
+#include "board/board_host.h"
 #include "play/board_model.h"
 #include "players/record_file.h"
 #include "ui/game_window.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/board_controls.h"
+#include "board/board_controls.h"
 #include "ui/art.h"
 
 namespace mz::ui {

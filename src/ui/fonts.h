@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "engine/board_controls.h"
+#include "board/board_controls.h"
 
 namespace mz::ui {
 

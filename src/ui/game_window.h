@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "flow/screen_flow.h"
+#include "screens/screen_flow.h"
 #include "ui/shell.h"
 #include "ui/widget_kit.h"
 

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "flow/help_texts.h"
+#include "screens/help_texts.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"

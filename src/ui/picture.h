@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "engine/board_controls.h"
+#include "board/board_controls.h"
 #include "ui/art.h"
 
 namespace mz::ui {

@@ -13,8 +13,8 @@
 
 #include "common/clock.h"
 #include "common/random.h"
-#include "flow/screen_flow.h"
 #include "players/sign_in.h"
+#include "screens/screen_flow.h"
 #include "state/app_state.h"
 
 namespace mz::ui {

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "flow/splash_timeline.h"
+#include "screens/splash_timeline.h"
 #include "ui/game_window.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "flow/help_texts.h"
+#include "screens/help_texts.h"
 #include "ui/board_menus.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board_harness.h"
 #include "common/rounding.h"
+#include "support/board_harness.h"
 
 namespace mz {
 namespace {

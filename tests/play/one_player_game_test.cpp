@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "board_harness.h"
 #include "common/number_text.h"
 #include "records/game_record.h"
+#include "support/board_harness.h"
 
 namespace mz {
 namespace {

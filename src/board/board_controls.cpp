@@ -1,8 +1,8 @@
-#include "engine/board_controls.h"
+#include "board/board_controls.h"
 
 #include <algorithm>
 
-#include "engine/board_texts.h"
+#include "board/board_texts.h"
 
 namespace mz {
 namespace {

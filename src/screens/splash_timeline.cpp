@@ -1,4 +1,4 @@
-#include "flow/splash_timeline.h"
+#include "screens/splash_timeline.h"
 
 #include "common/rounding.h"
 

@@ -1,4 +1,4 @@
-#include "engine/function_catalogue.h"
+#include "functions/function_catalogue.h"
 
 #include "common/number_text.h"
 #include "state/level_code.h"

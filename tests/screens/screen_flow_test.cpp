@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/screen_flow.h"
+#include "screens/screen_flow.h"
 
 namespace mz {
 namespace {

@@ -1,4 +1,4 @@
-#include "flow/screen_flow.h"
+#include "screens/screen_flow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/problem_generator.h"
+#include "functions/problem_generator.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "board_harness.h"
-#include "engine/board_controls.h"
-#include "engine/board_setup.h"
-#include "engine/board_texts.h"
+#include "board/board_controls.h"
+#include "board/board_setup.h"
+#include "board/board_texts.h"
+#include "support/board_harness.h"
 
 namespace mz {
 namespace {

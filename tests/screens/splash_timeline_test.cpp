@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/splash_timeline.h"
+#include "screens/splash_timeline.h"
 
 namespace mz {
 namespace {

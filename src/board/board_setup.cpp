@@ -1,8 +1,8 @@
-#include "engine/board_setup.h"
+#include "board/board_setup.h"
 
+#include "board/board_texts.h"
 #include "common/rounding.h"
-#include "engine/board_texts.h"
-#include "engine/function_catalogue.h"
+#include "functions/function_catalogue.h"
 #include "state/level_code.h"
 
 namespace mz {

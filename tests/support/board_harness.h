@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "board/board_host.h"
 #include "common/clock.h"
 #include "common/random.h"
-#include "engine/board_host.h"
 #include "play/board_model.h"
 #include "records/game_record.h"
 #include "state/app_state.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/random.h"
-#include "engine/function_catalogue.h"
+#include "functions/function_catalogue.h"
 
 namespace mz {
 

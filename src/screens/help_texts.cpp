@@ -1,4 +1,4 @@
-#include "flow/help_texts.h"
+#include "screens/help_texts.h"
 
 namespace mz {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/board_context.h"
+#include "board/board_context.h"
 
 namespace mz {
 
