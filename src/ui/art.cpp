@@ -1,15 +1,13 @@
 #include "ui/art.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 namespace mz::art {
 namespace {
@@ -73,25 +71,6 @@ void paint_placeholder(QPainter& painter, QRectF area, const QColor& colour) {
     painter.drawRect(area.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2));
 }
 
-using CacheKey = std::tuple<int, int, int, qint64>;
-
-std::map<CacheKey, QPixmap> pixmap_cache;
-
-void clear_pixmap_cache() {
-    pixmap_cache.clear();
-}
-
-// Pixmaps must go while the application still exists, not at static destruction
-// after it: the cache is emptied as the application shuts down.
-std::map<CacheKey, QPixmap>& cache() {
-    static const bool cleared_at_exit = [] {
-        qAddPostRoutine(clear_pixmap_cache);
-        return true;
-    }();
-    (void)cleared_at_exit;
-    return pixmap_cache;
-}
-
 }  // namespace
 
 std::span<const RoleInfo> all_roles() {
@@ -140,18 +119,18 @@ QPixmap render(const QString& svg_path, QSize logical, qreal device_pixel_ratio,
 
 QPixmap pixmap(Role role, QSize logical, qreal device_pixel_ratio) {
     const qreal dpr = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
-    const CacheKey key{static_cast<int>(role), logical.width(), logical.height(),
-                       static_cast<qint64>(std::llround(dpr * 1000.0))};
-    auto& pixmaps = cache();
-    if (auto found = pixmaps.find(key); found != pixmaps.end()) {
-        return found->second;
-    }
-    // A window asks for a handful of sizes at most; the bound only guards odd callers.
-    if (pixmaps.size() > 256) {
-        pixmaps.clear();
-    }
+    // Qt's pixmap cache keeps each rendering (by picture, size and pixel ratio) and
+    // lets go of it with the application.
+    const QString key = QStringLiteral("mz-art-%1-%2x%3@%4")
+                            .arg(info(role).name)
+                            .arg(logical.width())
+                            .arg(logical.height())
+                            .arg(std::llround(dpr * 1000.0));
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QPixmap rendered = render(resource_path(role), logical, dpr, info(role).placeholder);
-    pixmaps.emplace(key, rendered);
+    QPixmapCache::insert(key, rendered);
     return rendered;
 }
 
