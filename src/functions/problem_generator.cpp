@@ -131,7 +131,6 @@ PuzzleProblem generate_problem(int level_code, bool tutorial_pending, Random& ra
         }
         problem.hidden_column =
             static_cast<std::int16_t>(draw_hidden_column(random, problem.y_values));
-        problem.attempts = attempt;
         // Factor counts, largest factors and largest primes repeat a lot; when too many
         // visible columns share a key value the pupil cannot tell the function apart,
         // so the problem is drawn again (the tenth attempt stands whatever it shows).

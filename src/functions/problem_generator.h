@@ -23,7 +23,6 @@ struct PuzzleProblem {
     double choice_step = 1.0;      // half the spacing of the candidates
     std::string formula_text;
     std::string hint_text;
-    int attempts = 1;  // generation attempts used (1..10), for tests and tuning
 };
 
 // The five candidates and where the answer sits among them.

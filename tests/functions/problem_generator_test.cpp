@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mz {
@@ -107,7 +108,6 @@ TEST(GenerateProblem, LevelThreeWorkedExample) {
     EXPECT_EQ(p.answer_choices, (Choices5{13, 15, 17, 19, 21}));
     EXPECT_EQ(p.formula_text, "y = x² -  2x");
     EXPECT_EQ(p.hint_text, "Hint: y = x² -  2x");
-    EXPECT_EQ(p.attempts, 1);
     EXPECT_EQ(random.remaining(), 0U);
     EXPECT_EQ(random.reseeds(), 2) << "one generation attempt and the answer choices";
 }
@@ -275,7 +275,6 @@ TEST(GenerateProblem, RedrawsWhenVisibleKeyValuesRepeatTooOften) {
         }
         ScriptedRandom random = script.random();
         const PuzzleProblem p = generate_problem(c.level_code, false, random);
-        EXPECT_EQ(p.attempts, c.attempts);
         EXPECT_EQ(p.hidden_column, c.hidden_column);
         EXPECT_EQ(random.reseeds(), c.attempts) << "every attempt starts from a fresh seed";
         EXPECT_EQ(random.remaining(), 0U);
@@ -344,6 +343,30 @@ class SeededRandom final : public Random {
     std::mt19937_64 engine_;
 };
 
+// Counts the re-seeds of the source it wraps: the generator re-seeds once for every
+// generation attempt and once more for the answer choices.
+class CountingReseeds final : public Random {
+  public:
+    explicit CountingReseeds(Random& inner) : inner_(inner) {}
+    double next() override { return inner_.next(); }
+    void reseed() override {
+        ++reseeds_;
+        inner_.reseed();
+    }
+    int reseeds() const { return reseeds_; }
+
+  private:
+    Random& inner_;
+    int reseeds_ = 0;
+};
+
+// A whole problem (make_problem) and the number of generation attempts it took.
+std::pair<PuzzleProblem, int> make_counted(int level_code, bool tutorial, Random& random) {
+    CountingReseeds counted(random);
+    PuzzleProblem p = make_problem(level_code, tutorial, counted);
+    return {p, counted.reseeds() - 1};
+}
+
 std::vector<int> all_level_codes() {
     std::vector<int> codes;
     for (int code = 1; code <= 20; ++code)
@@ -354,7 +377,7 @@ std::vector<int> all_level_codes() {
 }
 
 // Everything a generated problem must satisfy, whatever the draws were.
-void expect_well_formed(const PuzzleProblem& p, int level_code) {
+void expect_well_formed(const PuzzleProblem& p, int attempts, int level_code) {
     const int f = p.function_number;
     const std::vector<int> allowed = functions_for_level(level_code);
     ASSERT_TRUE(std::find(allowed.begin(), allowed.end(), f) != allowed.end()) << "Function " << f;
@@ -385,9 +408,9 @@ void expect_well_formed(const PuzzleProblem& p, int level_code) {
     ASSERT_LE(p.hidden_column, 6);
     EXPECT_EQ(p.correct_answer, p.y_values[static_cast<std::size_t>(p.hidden_column - 1)]);
     if (f >= 9 && f <= 17) {
-        EXPECT_TRUE(p.attempts == 10 || count_equal_key_pairs(f, p.x_values, p.hidden_column) <= 3);
+        EXPECT_TRUE(attempts == 10 || count_equal_key_pairs(f, p.x_values, p.hidden_column) <= 3);
     } else {
-        EXPECT_EQ(p.attempts, 1);
+        EXPECT_EQ(attempts, 1);
     }
 
     ASSERT_GE(p.answer_slot, 1);
@@ -414,8 +437,8 @@ TEST_P(EveryLevelCode, GeneratesWellFormedProblemsAndUsesEveryAllowedFunction) {
     bool showed_x_one = false;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         SeededRandom random(static_cast<std::uint64_t>(seed));
-        const PuzzleProblem p = make_problem(level_code, false, random);
-        expect_well_formed(p, level_code);
+        const auto [p, attempts] = make_counted(level_code, false, random);
+        expect_well_formed(p, attempts, level_code);
         if (HasFatalFailure() || HasNonfatalFailure()) {
             FAIL() << "seed " << seed;
         }
@@ -433,8 +456,8 @@ TEST_P(EveryLevelCode, GameGeneratorReseededFromTheClockGivesWellFormedProblems)
     SystemRandom random(static_cast<std::uint64_t>(level_code + 100));
     for (int n = 0; n < 100; ++n) {
         const bool tutorial = n == 0;
-        const PuzzleProblem p = make_problem(level_code, tutorial, random);
-        expect_well_formed(p, level_code);
+        const auto [p, attempts] = make_counted(level_code, tutorial, random);
+        expect_well_formed(p, attempts, level_code);
         if (tutorial) {
             // A new player's first problem fixes a = 2 and b = 0 whichever function comes up.
             EXPECT_EQ(p.params.coef_a, 2);
