@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ui/board_announcer.h"
 #include "ui/board_menus.h"
 #include "ui/control_widgets.h"
 #include "ui/dialogs.h"
@@ -46,6 +47,7 @@ BoardWindow::BoardWindow(Shell& shell)
     menus_ = std::make_unique<BoardMenus>(menuBar(), commands);
 
     build_controls();
+    announcer_ = std::make_unique<BoardAnnouncer>(client_);
 
     // The load step runs before the board is first shown; it may show the
     // time-trial suggestion.
@@ -198,6 +200,7 @@ void BoardWindow::render() {
         shown_checks_ = model_.menu_checks();
         menus_->set_checks(*shown_checks_);
     }
+    announcer_->observe(model_);
 }
 
 QWidget* BoardWindow::widget_of(const Control& control) const {

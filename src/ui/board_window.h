@@ -16,6 +16,7 @@
 namespace mz::ui {
 
 class BoardMenus;
+class BoardAnnouncer;
 
 // series_form, the game board: a view of BoardModel. It forwards clicks, mouse
 // downs and moves, keys, the two clocks and the menu commands to the model, and
@@ -33,6 +34,8 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
 
     const BoardModel& model() const { return model_; }
     BoardMenus& menus() { return *menus_; }
+    // The board's screen-reader status object; it hears of every change the board shows.
+    const BoardAnnouncer& announcer() const { return *announcer_; }
     QWidget* client() const { return client_; }
     // The widget showing a control of the model, e.g. widget_of(controls.puzzle_square[12]).
     QWidget* widget_of(const Control& control) const;
@@ -80,6 +83,7 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     QWidget* client_ = nullptr;
     std::unique_ptr<BoardMenus> menus_;
     std::vector<Entry> entries_;
+    std::unique_ptr<BoardAnnouncer> announcer_;
     QWidget* start_image_ = nullptr;
     QWidget* skip_button_ = nullptr;
     QTimer timer1_;
