@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <thread>
 
 #include "players/line_reader.h"
@@ -96,10 +95,6 @@ NameCheck quick_name_check(std::string_view line, std::string_view wanted,
     }
 }
 
-FileResult out_of_memory() {
-    return FileResult{false, "Out of memory"};
-}
-
 enum class LockOutcome { held, busy, not_offered, failed };
 
 // Takes an exclusive lock on the whole file, polling for at most `wait`. An
@@ -160,7 +155,7 @@ FileResult ensure_data_file(const std::string& path) {
 
 FileResult append_game_record(const std::string& path, const GameRecord& record,
                               std::chrono::milliseconds lock_wait) {
-    try {
+    return guard_file_operation([&]() -> FileResult {
         // The line format has no escape: such a name or date would end the field
         // early or break the line, and every later reader would lose the record.
         if (!name_fits_record_line(record.name)) {
@@ -252,26 +247,24 @@ FileResult append_game_record(const std::string& path, const GameRecord& record,
         if (fd.close() != 0 && errno != EINTR)
             return file_failure(errno);
         return FileResult{};
-    } catch (const std::bad_alloc&) {
-        return out_of_memory();
-    }
+    });
 }
 
 FileResult read_fd_bytes(int fd, std::size_t read_size, const OnBytes& on_bytes) {
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[read_size]);
-    if (!buffer)
-        return out_of_memory();
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.get(), read_size);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return file_failure(errno);
+    return guard_file_operation([&]() -> FileResult {
+        const std::unique_ptr<char[]> buffer(new char[read_size]);
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer.get(), read_size);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                return file_failure(errno);
+            }
+            if (got == 0)
+                return FileResult{};
+            on_bytes(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
         }
-        if (got == 0)
-            return FileResult{};
-        on_bytes(std::string_view(buffer.get(), static_cast<std::size_t>(got)));
-    }
+    });
 }
 
 FileResult read_file_bytes(const std::string& path, std::size_t read_size,
@@ -297,15 +290,13 @@ FileResult read_file_bytes(const std::string& path, std::size_t read_size,
 
 FileResult scan_game_records(const std::string& path,
                              const std::function<void(const GameRecord&)>& on_record) {
-    try {
+    return guard_file_operation([&] {
         GameRecord record;  // reused, so its strings keep their capacity
         return read_lines(path, [&](std::string_view line) {
             if (parse_record_line(line, record))
                 on_record(record);
         });
-    } catch (const std::bad_alloc&) {
-        return out_of_memory();
-    }
+    });
 }
 
 FileResult scan_player_records(const std::string& path, std::string_view name,
@@ -313,7 +304,7 @@ FileResult scan_player_records(const std::string& path, std::string_view name,
     // Names read back are always UTF-8, so a name that is not can match none.
     if (!is_valid_utf8(name))
         return read_lines(path, [](std::string_view) {});
-    try {
+    return guard_file_operation([&] {
         const bool non_ascii = has_non_ascii(name);
         // A quoted name never holds a quote, so such a name is only ever found
         // unquoted, by the general comparison.
@@ -339,9 +330,7 @@ FileResult scan_player_records(const std::string& path, std::string_view name,
             if (parse_record_line(line, record))
                 on_record(record);
         });
-    } catch (const std::bad_alloc&) {
-        return out_of_memory();
-    }
+    });
 }
 
 }  // namespace mz

@@ -214,7 +214,7 @@ struct RosterRead {
 
 RosterRead read_roster_names(const std::string& path) {
     RosterRead read;
-    try {
+    read.file = guard_file_operation([&] {
         // The raw names (as they stand in the file) of lines that read as records.
         // A player has many games and each raw name always reads back as the same
         // name, so most lines are settled by their first field alone; only a raw
@@ -222,7 +222,7 @@ RosterRead read_roster_names(const std::string& path) {
         RawNameSet known_raw;
         std::unordered_set<std::string> listed;
         GameRecord record;
-        read.file = read_lines(path, [&](std::string_view line) {
+        return read_lines(path, [&](std::string_view line) {
             std::string_view raw;
             std::uint64_t hash;
             if (!line.empty() && line[0] == '"' && std::endian::native == std::endian::little) {
@@ -245,9 +245,7 @@ RosterRead read_roster_names(const std::string& path) {
             if (can_be_listed(record.name) && listed.insert(record.name).second)
                 read.names.push_back(record.name);
         });
-    } catch (const std::bad_alloc&) {
-        read.file = FileResult{false, "Out of memory"};
-    }
+    });
     return read;
 }
 

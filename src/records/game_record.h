@@ -5,6 +5,7 @@
 // players/record_file.h.
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,20 @@ struct FileResult {
     std::string reason;
     explicit operator bool() const { return ok; }
 };
+
+// How every operation on the data file meets a failure: it never throws and never
+// stops the game; it returns the failure, and the window that asked tells the player
+// the reason in one warning. Running out of memory (a file of millions of games) is
+// one more such failure: `operation` runs here, and memory exhaustion becomes
+// "Out of memory".
+template <class Operation>
+FileResult guard_file_operation(Operation&& operation) noexcept {
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        return FileResult{false, "Out of memory"};
+    }
+}
 
 // "MM-DD-YYYY", the date layout of the file.
 std::string format_record_date(const CivilDate& date);

@@ -11,9 +11,11 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "player_test_files.h"
@@ -437,6 +439,30 @@ TEST_F(DataFileTest, WhatCannotBeReadGivesNoRecordsAndAReason) {
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_EQ(result.reason, c.reason) << c.what;
         EXPECT_EQ(calls, 0) << c.what;
+    }
+}
+
+// A file of millions of games can exhaust memory while it is read: the scan then
+// fails with a reason like any other failure instead of throwing out of the game.
+TEST_F(DataFileTest, RunningOutOfMemoryWhileScanningIsAFailureWithAReason) {
+    write_file(path, kAnnLine + kAnnLine + kAnnLine);
+    using Scan = std::function<FileResult(const std::function<void(const GameRecord&)>&)>;
+    const std::pair<const char*, Scan> scans[] = {
+        {"every record", [&](const auto& on_record) { return scan_game_records(path, on_record); }},
+        {"one player's records",
+         [&](const auto& on_record) { return scan_player_records(path, "Ann Lee", on_record); }},
+    };
+    for (const auto& [what, scan] : scans) {
+        int delivered = 0;
+        FileResult result;
+        EXPECT_NO_THROW(result = scan([&](const GameRecord&) {
+                            if (++delivered == 2)
+                                throw std::bad_alloc();
+                        }))
+            << what;
+        EXPECT_FALSE(result.ok) << what;
+        EXPECT_EQ(result.reason, "Out of memory") << what;
+        EXPECT_EQ(delivered, 2) << what << ": the scan stops where memory ran out";
     }
 }
 
