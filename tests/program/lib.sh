@@ -84,3 +84,28 @@ sign_in_new_player() {  # name first_name [seconds]
     xdotool key Return
     wait_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "$2" "Ten Problem Game")")" "$limit"
 }
+
+# Each test case: a name, a function that gets the case's folder and succeeds or
+# fails, and a count of both. On a failure the end of the program's log (the
+# folder's program.log) is shown, and `case_failed FOLDER` is called when the
+# scenarios define it. The caller makes the folder and cleans up after the case.
+passed=0
+failed=0
+run_case() {  # name function folder
+    local name=$1 dir=$3
+    echo "---- $name"
+    if "$2" "$dir"; then
+        passed=$((passed + 1))
+        echo "ok: $name"
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $name"
+        [ -s "$dir/program.log" ] && sed 's/^/  program: /' "$dir/program.log" | tail -20
+        if declare -F case_failed >/dev/null; then case_failed "$dir"; fi
+    fi
+}
+# The last line of a run ("program: 3 passed, 0 failed"); fails when any case failed.
+finish_cases() {  # suite name
+    echo "$1: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}

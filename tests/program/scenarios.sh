@@ -8,8 +8,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 program=$(realpath "$1")
 
-passed=0
-failed=0
 pid=""
 
 start_game() {  # folder
@@ -24,17 +22,9 @@ stop_game() {
     pid=""
 }
 run() {  # name function
-    local name=$1 dir
+    local dir
     dir=$(mktemp -d)
-    echo "---- $name"
-    if "$2" "$dir"; then
-        passed=$((passed + 1))
-        echo "ok: $name"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name"
-        [ -f "$dir/program.log" ] && sed 's/^/  program: /' "$dir/program.log" | tail -20
-    fi
+    run_case "$1" "$2" "$dir"
     stop_game
     rm -rf "$dir"
 }
@@ -105,5 +95,4 @@ run "a new player reaches the board" new_player_reaches_the_board
 run "a damaged fmath.txt still reaches the sign-in screen" damaged_file_still_reaches_sign_in
 run "a whole Ten Problem Game ends in the summary and one record" whole_game_to_the_summary
 
-echo "program: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_cases program

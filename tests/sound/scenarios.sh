@@ -15,8 +15,6 @@ pcm() { python3 "$here/pcm.py" "$@"; }
 bytes_per_second=96000
 sink=mz_test
 
-passed=0
-failed=0
 pid=""
 recorder_pid=""
 server_pid=""
@@ -106,23 +104,18 @@ start_game() {  # case folder: the game plays in its play/ folder
 }
 
 run() {  # name function
-    local name=$1 dir
+    local dir
     dir=$(mktemp -d "$work/case.XXXXXX")
-    echo "---- $name"
-    if "$2" "$dir"; then
-        passed=$((passed + 1))
-        echo "ok: $name"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name"
-        [ -s "$dir/program.log" ] && sed 's/^/  program: /' "$dir/program.log" | tail -20
-        if [ -f "$dir/rec.raw" ]; then
-            echo "  the whole recording (name, 20 ms windows, seconds from its start):"
-            pcm runs "$dir/rec.raw" 0 "$(bytes_of "$dir/rec.raw")" | sed 's/^/    /' | tail -40
-        fi
-    fi
+    run_case "$1" "$2" "$dir"
     stop_game
     stop_recorder
+}
+# A failed case shows what the recorder heard.
+case_failed() {  # case folder
+    if [ -f "$1/rec.raw" ]; then
+        echo "  the whole recording (name, 20 ms windows, seconds from its start):"
+        pcm runs "$1/rec.raw" 0 "$(bytes_of "$1/rec.raw")" | sed 's/^/    /' | tail -40
+    fi
 }
 
 # Our own cues in the game's folder stand in for the board's: pure tones the
@@ -248,5 +241,4 @@ run "the splash plays its drum roll as it opens" splash_plays_its_drum_roll
 run "the start button plays the click sound with Sound On" start_button_clicks_with_sound_on
 run "Settings > Sound Off keeps the start button's click silent" sound_off_silences_the_start_button
 
-echo "sound: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish_cases sound
