@@ -54,9 +54,11 @@ enum class Face { arial, times_new_roman, comic_sans_ms, ms_sans_serif };
 // layer keep their order of creation; BoardControls::send_to_back can still put a
 // control behind all of them while the game runs.
 enum class Layer {
-    status_bar,
     flask,
-    chalk_board,    // the chalk board and its SOLUTIONS caption
+    chalk_board,  // the chalk board and its SOLUTIONS caption
+    // The status bar's texts stay readable while the chalk board's lower edge runs
+    // behind the bar at the end of a game.
+    status_bar,
     panels,         // the problem panels, and the game-over panel over SOLUTIONS
     square_frames,  // the frames behind the squares
     start_panel,

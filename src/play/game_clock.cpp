@@ -210,6 +210,9 @@ void end_game(BoardContext& board) {
     c.formula_label.hide();
     c.chalk_board.show();
     c.advanced_game_over.show();
+    // The game-over panel takes the chalk board's place below its top edge; the
+    // SOLUTIONS caption above the panel would peek out, so it goes.
+    c.solutions_label.hide();
     if (!app.combat_game()) {
         record_game(board);  // Combat stores nothing
     }

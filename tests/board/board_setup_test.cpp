@@ -324,6 +324,8 @@ TEST(BoardCreation, EveryControlCarriesWhatTheViewNeedsToDrawIt) {
     EXPECT_LT(created.puzzle_square[12].look().layer, created.Big_red_X[1].look().layer);
     EXPECT_LT(created.Big_red_X[1].look().layer, created.puzzle_square_yellow.look().layer);
     EXPECT_LT(created.solutions_label.look().layer, created.advanced_game_over.look().layer);
+    // The chalk board's lower edge runs behind the status bar, whose texts stay whole.
+    EXPECT_LT(created.chalk_board.look().layer, created.status_bar_image.look().layer);
 }
 
 }  // namespace

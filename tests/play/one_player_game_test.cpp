@@ -95,6 +95,7 @@ TEST(TenProblemGame, PlaysFromLoadToShowScores) {
               "Now click on the show scores button to see your results.");
     EXPECT_TRUE(board.c().chalk_board.visible());
     EXPECT_TRUE(board.c().advanced_game_over.visible());
+    EXPECT_FALSE(board.c().solutions_label.visible()) << "nothing peeks out above the panel";
     EXPECT_EQ(board.c().advanced_well_done_label.caption(), "Well Done, Ann!!!");
     EXPECT_FALSE(board.c().correct_image.visible());
     EXPECT_FALSE(board.c().formula_label.visible());
