@@ -10,8 +10,9 @@ program=$(realpath "$1")
 
 pid=""
 
-start_game() {  # folder
-    (cd "$1" && exec "$program" >"$1/program.log" 2>&1) &
+start_game() {  # folder: the game plays there, with a settings folder of its own
+    mkdir -p "$1/config"
+    (cd "$1" && exec env XDG_CONFIG_HOME="$1/config" "$program" >"$1/program.log" 2>&1) &
     pid=$!
 }
 stop_game() {

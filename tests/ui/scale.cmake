@@ -1,0 +1,2 @@
+# Offscreen tests of drawing the windows larger than designed.
+mz_ui_test(view_scale_tests SOURCES view_scale_test.cpp)
