@@ -1,5 +1,6 @@
 #include "ui/board_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -62,7 +63,11 @@ BoardWindow::BoardWindow(Shell& shell)
     timer2_.start();
 }
 
-BoardWindow::~BoardWindow() = default;
+// The focus moves once more while the window's widgets are torn down; the board no
+// longer follows it by then.
+BoardWindow::~BoardWindow() {
+    disconnect(focus_changes_);
+}
 
 void BoardWindow::tick1() {
     forward([this] { model_.on_timer1(); });
@@ -74,7 +79,10 @@ void BoardWindow::tick2() {
 
 void BoardWindow::after_shown() {
     activateWindow();
-    client_->setFocus();
+    if (model_.controls().start_image.visible())
+        start_image_->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        client_->setFocus(Qt::ActiveWindowFocusReason);
     // The time-trial suggestion of the load step, now over the shown board.
     while (!pending_info_.empty()) {
         const auto [title, text] = pending_info_.front();
@@ -93,9 +101,23 @@ void BoardWindow::build_controls() {
                 containers[control.look().holds] = widget;
             entries_.push_back(Entry{&control, widget, control.revision(), control.stack_order()});
         });
+    focus_frame_ = new FocusFrame(client_);
     restack();
     for (const auto& entry : entries_)
         wire_events(entry);
+    focus_changes_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget* /*old*/, QWidget* now) { frame_focus(now); });
+}
+
+// The frame marks the focused start button or answer square; Skip Problem, a real
+// button, shows its focus itself.
+void BoardWindow::frame_focus(QWidget* focused) {
+    const bool framed =
+        focused != nullptr && focused->window() == this && focused->isVisible() &&
+        (focused == start_image_ ||
+         std::any_of(answer_squares_.begin(), answer_squares_.end(),
+                     [focused](const AnswerSquare& s) { return s.widget == focused; }));
+    focus_frame_->follow(framed ? focused : nullptr);
 }
 
 void BoardWindow::restack() {
@@ -113,6 +135,7 @@ void BoardWindow::restack() {
     });
     for (const Entry* entry : order)
         entry->widget->raise();
+    focus_frame_->raise();  // over everything, or it could not be seen
 }
 
 void BoardWindow::wire_events(const Entry& entry) {
@@ -125,6 +148,10 @@ void BoardWindow::wire_events(const Entry& entry) {
                 forward([&] { model_.square_mouse_move(i, x, y); });
             };
             label->events.click = [this, i] { forward([&] { model_.click_square(i); }); };
+            if (entry.control->look().speech == Speech::answer) {
+                answer_squares_.push_back(AnswerSquare{i, label});
+                label->installEventFilter(this);
+            }
             break;
         }
         case ClickRole::combat_panel: {
@@ -169,7 +196,6 @@ void BoardWindow::render() {
             continue;
         entry.revision = control.revision();
         apply_control(entry.widget, control);
-        entry.widget->setAccessibleName(accessible_name_of(control));
         if (control.stack_order() != entry.stack_order) {
             entry.stack_order = control.stack_order();
             restack_needed = true;
@@ -196,6 +222,7 @@ void BoardWindow::render() {
         if (skip_button_ != nullptr && skip_button_->isVisible())
             skip_button_->setFocus();
     }
+    settle_focus();
     if (shown_checks_ != model_.menu_checks()) {
         shown_checks_ = model_.menu_checks();
         menus_->set_checks(*shown_checks_);
@@ -222,8 +249,172 @@ bool BoardWindow::offer_key(QKeyEvent* event) {
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
-    if (!offer_key(event))
+    if (!offer_key(event) && !board_key(event))
         QMainWindow::keyPressEvent(event);
+}
+
+namespace {
+
+bool with_command_modifier(const QKeyEvent* event) {
+    return (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+bool is_enter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The next (or previous) of `ring` after the focused widget, going round; the first
+// (or last) when the focus is elsewhere.
+QWidget* step_round(const std::vector<QWidget*>& ring, const QWidget* focused, bool next) {
+    const auto at = std::find(ring.begin(), ring.end(), focused);
+    if (at == ring.end())
+        return next ? ring.front() : ring.back();
+    const auto size = static_cast<std::ptrdiff_t>(ring.size());
+    const std::ptrdiff_t place = (at - ring.begin() + (next ? 1 : size - 1)) % size;
+    return ring[static_cast<std::size_t>(place)];
+}
+
+}  // namespace
+
+std::vector<BoardWindow::AnswerSquare> BoardWindow::answer_squares_in_place() const {
+    std::vector<AnswerSquare> squares = answer_squares_;
+    const BoardControls& controls = model_.controls();
+    std::stable_sort(
+        squares.begin(), squares.end(), [&controls](const AnswerSquare& a, const AnswerSquare& b) {
+            return controls.puzzle_square[a.index].left() < controls.puzzle_square[b.index].left();
+        });
+    return squares;
+}
+
+std::vector<QWidget*> BoardWindow::focus_ring() const {
+    const BoardControls& controls = model_.controls();
+    std::vector<QWidget*> ring;
+    if (controls.start_image.visible())
+        ring.push_back(start_image_);
+    // A crossed square is out of the running: the focus passes it by (it stays in
+    // the ring only while it has the focus, so the next step starts from there).
+    const QWidget* focused = focusWidget();
+    for (const AnswerSquare& square : answer_squares_in_place()) {
+        const bool crossed = controls.Big_red_X[square.index - 11].visible();
+        if (controls.puzzle_square[square.index].visible() &&
+            (!crossed || square.widget == focused))
+            ring.push_back(square.widget);
+    }
+    const Control& skip = controls.skip_problem_command;
+    if (skip.visible() && skip.enabled())
+        ring.push_back(skip_button_);
+    return ring;
+}
+
+bool BoardWindow::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> ring = focus_ring();
+    if (ring.empty())
+        client_->setFocus(Qt::OtherFocusReason);
+    else
+        step_round(ring, focusWidget(), next)
+            ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void BoardWindow::move_among_squares(bool rightwards) {
+    std::vector<QWidget*> row = focus_ring();
+    std::erase_if(row, [this](QWidget* w) { return w == start_image_ || w == skip_button_; });
+    if (!row.empty())
+        step_round(row, focusWidget(), rightwards)->setFocus(Qt::OtherFocusReason);
+}
+
+// A press of the start button is its mouse down and its click, as the mouse makes them.
+void BoardWindow::press_start() {
+    forward([this] {
+        model_.start_mouse_down();
+        model_.click_start();
+    });
+}
+
+// The same for an answer square: the model decides what a press there means (an
+// answer, a beep, or nothing under a red cross).
+void BoardWindow::press_square(int index) {
+    forward([this, index] {
+        model_.square_mouse_down(index);
+        model_.click_square(index);
+    });
+}
+
+// Keys that no control took: 1 to 5 answer with the square in that place, left to
+// right; Left and Right move the focus along the squares. A key held down presses
+// only once.
+bool BoardWindow::board_key(QKeyEvent* event) {
+    if (with_command_modifier(event))
+        return false;
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        move_among_squares(event->key() == Qt::Key_Right);
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    const int place = text.at(0).digitValue();
+    const std::vector<AnswerSquare> squares = answer_squares_in_place();
+    if (place < 1 || place > static_cast<int>(squares.size()))
+        return false;
+    if (!event->isAutoRepeat())
+        press_square(squares[static_cast<std::size_t>(place - 1)].index);
+    return true;
+}
+
+// A key on the focused start button, answer square or Skip Problem.
+bool BoardWindow::button_key(QObject* watched, QKeyEvent* event) {
+    if (watched != start_image_ && watched != skip_button_ &&
+        std::none_of(answer_squares_.begin(), answer_squares_.end(),
+                     [watched](const AnswerSquare& s) { return s.widget == watched; }))
+        return false;
+    // Key preview: in Combat the Q and P keys reach the board before the focused control.
+    if (model_.window().key_preview && offer_key(event))
+        return true;
+    if (with_command_modifier(event))
+        return false;
+    if (watched == skip_button_) {
+        // Space is the button's own key; Enter presses it as well.
+        if (!is_enter(event))
+            return false;
+        if (!event->isAutoRepeat())
+            static_cast<QPushButton*>(skip_button_)->click();
+        return true;
+    }
+    if (!is_enter(event) && event->key() != Qt::Key_Space)
+        return false;
+    if (event->isAutoRepeat())
+        return true;
+    if (watched == start_image_) {
+        press_start();
+        return true;
+    }
+    for (const AnswerSquare& square : answer_squares_) {
+        if (square.widget == watched) {
+            press_square(square.index);
+            break;
+        }
+    }
+    return true;
+}
+
+// The start button takes the focus whenever it comes back; a focus left on a control
+// that went out of sight goes back to the board. The start button's description
+// says what a press does now ("Next Problem", "show scores").
+void BoardWindow::settle_focus() {
+    const BoardControls& controls = model_.controls();
+    const bool start_shown = controls.start_image.visible();
+    if (start_shown && !start_was_shown_)
+        start_image_->setFocus(Qt::OtherFocusReason);
+    start_was_shown_ = start_shown;
+    QWidget* focused = focusWidget();
+    if (isVisible() && focused != nullptr && !focused->isVisible())
+        client_->setFocus(Qt::OtherFocusReason);
+    frame_focus(focusWidget());
+    const QString description =
+        start_shown ? QString::fromStdString(controls.start_label.caption()) : QString();
+    if (start_image_->accessibleDescription() != description)
+        start_image_->setAccessibleDescription(description);
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -254,13 +445,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
     }
-    if (watched == skip_button_ && event->type() == QEvent::KeyPress &&
-        model_.window().key_preview) {
-        // Key preview: in Combat the Q and P keys reach the board before the
-        // focused Skip button.
-        if (offer_key(static_cast<QKeyEvent*>(event)))
-            return true;
-    }
+    if (event->type() == QEvent::KeyPress && button_key(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

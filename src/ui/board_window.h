@@ -17,11 +17,18 @@ namespace mz::ui {
 
 class BoardMenus;
 class BoardAnnouncer;
+class FocusFrame;
 
 // series_form, the game board: a view of BoardModel. It forwards clicks, mouse
 // downs and moves, keys, the two clocks and the menu commands to the model, and
 // after each of them copies the controls that changed onto the screen. It decides
 // nothing itself.
+//
+// The keyboard plays the board as the mouse does: a key makes exactly the model
+// calls a click on that control makes. Enter or Space presses the focused start
+// button, answer square or Skip Problem; the keys 1 to 5 answer with the square in
+// that place, left to right; Tab, Shift+Tab and Left/Right move the focus. The
+// start button takes the focus whenever it comes back.
 class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     Q_OBJECT
   public:
@@ -58,6 +65,8 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     void closing() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab go round what can be pressed now, in its order on the board.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     struct Entry {
@@ -76,6 +85,24 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     void render();
     bool offer_key(QKeyEvent* event);
 
+    // Keyboard play (see the class comment).
+    struct AnswerSquare {
+        int index;  // in puzzle_square
+        QWidget* widget;
+    };
+    // The answer squares in their places on the board, left to right.
+    std::vector<AnswerSquare> answer_squares_in_place() const;
+    // What Tab goes round: the start button, the answer squares that can be
+    // pressed and Skip Problem, as far as they show.
+    std::vector<QWidget*> focus_ring() const;
+    bool board_key(QKeyEvent* event);
+    bool button_key(QObject* watched, QKeyEvent* event);
+    void press_start();
+    void press_square(int index);
+    void move_among_squares(bool rightwards);
+    void settle_focus();
+    void frame_focus(QWidget* focused);
+
     // The data file the finished game is appended to, as the program state names it
     // when the board opens.
     FileGameRecords records_;
@@ -86,6 +113,10 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     std::unique_ptr<BoardAnnouncer> announcer_;
     QWidget* start_image_ = nullptr;
     QWidget* skip_button_ = nullptr;
+    std::vector<AnswerSquare> answer_squares_;
+    FocusFrame* focus_frame_ = nullptr;
+    QMetaObject::Connection focus_changes_;
+    bool start_was_shown_ = false;
     QTimer timer1_;
     QTimer timer2_;
     // Messages of the load step wait until the board is on screen, so they come over it.

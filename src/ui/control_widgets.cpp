@@ -1,6 +1,9 @@
 #include "ui/control_widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -23,6 +26,47 @@ Qt::Alignment alignment_of(Align align) {
             break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// The property that marks a widget as a board control pressed like a button.
+constexpr const char* kPressedLikeAButton = "mz_pressed_like_a_button";
+
+// A board control that a screen reader presents as a push button. Its press action
+// is the Space key on it, so it does whatever the keyboard does there.
+class ControlButtonAccessible final : public QAccessibleWidget {
+  public:
+    explicit ControlButtonAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(widget(), &press);
+        QCoreApplication::sendEvent(widget(), &release);
+    }
+};
+
+QAccessibleInterface* board_button_factory(const QString& /*class_name*/, QObject* object) {
+    if (object == nullptr || !object->isWidgetType() ||
+        !object->property(kPressedLikeAButton).toBool()) {
+        return nullptr;
+    }
+    return new ControlButtonAccessible(static_cast<QWidget*>(object));
+}
+
+// Fills a band `width` pixels wide just inside `outer`.
+void fill_band(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), colour);
+    painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
+    painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), colour);
 }
 
 QFont font_of(const Control& control) {
@@ -49,6 +93,61 @@ QString accessible_name_of(const Control& control) {
             break;
     }
     return caption;
+}
+
+bool pressed_like_a_button(const Control& control) {
+    return control.look().speech == Speech::answer ||
+           control.look().click == ClickRole::start_button;
+}
+
+FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("focus_frame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    qApp->installEventFilter(this);
+}
+
+void FocusFrame::follow(const QWidget* target) {
+    target_ = target;
+    update_shown();
+}
+
+bool FocusFrame::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        keys_in_use_ = true;
+    else if (event->type() == QEvent::MouseButtonPress)
+        keys_in_use_ = false;
+    else
+        return false;
+    if (isHidden() == wanted())
+        update_shown();
+    return false;
+}
+
+bool FocusFrame::wanted() const {
+    return keys_in_use_ && !target_.isNull() && !target_->isHidden();
+}
+
+void FocusFrame::update_shown() {
+    if (!wanted()) {
+        hide();
+        return;
+    }
+    setGeometry(target_->geometry().adjusted(-kReach, -kReach, kReach, kReach));
+    raise();
+    show();
+    update();
+}
+
+// Three rings, black, white and black again, in the band between the control's
+// edge and the frame's: one of them stands out against any colour of the board.
+void FocusFrame::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect r = rect();
+    fill_band(painter, r, 1, Qt::black);
+    fill_band(painter, r.adjusted(1, 1, -1, -1), kReach - 2, Qt::white);
+    fill_band(painter, r.adjusted(kReach - 1, kReach - 1, 1 - kReach, 1 - kReach), 1, Qt::black);
 }
 
 void ControlLabel::mousePressEvent(QMouseEvent* event) {
@@ -212,8 +311,17 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
     const std::string object_name =
         index < 0 ? std::string(name) : std::string(name) + "_" + std::to_string(index);
     widget->setObjectName(QString::fromStdString(object_name));
+    if (pressed_like_a_button(control)) {
+        // The pointer keeps the focus where it was; Tab brings the focus here.
+        static const bool installed = [] {
+            QAccessible::installFactory(board_button_factory);
+            return true;
+        }();
+        (void)installed;
+        widget->setProperty(kPressedLikeAButton, true);
+        widget->setFocusPolicy(Qt::TabFocus);
+    }
     apply_control(widget, control);
-    widget->setAccessibleName(accessible_name_of(control));
     return widget;
 }
 
@@ -282,6 +390,7 @@ void apply_control(QWidget* widget, const Control& control) {
     }
     widget->setCursor(cursor_of(control.pointer(), widget));
     widget->setVisible(control.visible());
+    widget->setAccessibleName(control.visible() ? accessible_name_of(control) : QString());
 }
 
 }  // namespace mz::ui

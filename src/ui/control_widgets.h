@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -33,6 +34,33 @@ class ControlLabel final : public QLabel {
 
   private:
     bool pressed_ = false;
+};
+
+// The keyboard's mark on the board: a black-and-white frame drawn just outside the
+// focused control, so it shows on any colour and never covers the control's digits.
+// It shows while the pupil plays from the keyboard (since the last key press
+// anywhere in the program) and goes at a mouse press, so the board looks to a pupil
+// with a mouse as it always did. It takes no clicks.
+class FocusFrame final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FocusFrame(QWidget* parent);
+    // Frames `target` (a sibling) from now on, or nothing when it is null.
+    void follow(const QWidget* target);
+    // How far the frame reaches out from the control's edge, in pixels.
+    static constexpr int kReach = 5;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool wanted() const;
+    void update_shown();
+
+    QPointer<const QWidget> target_;
+    // Program-wide: a pupil who signed in with the keyboard is still using it.
+    static inline bool keys_in_use_ = false;
 };
 
 // Shapes, outlines and lines, drawn from their control record.
@@ -71,12 +99,18 @@ std::optional<art::Role> picture_role(PictureRole picture, int index);
 // What a screen reader says for a control: "answer 15", "hidden value", ...
 QString accessible_name_of(const Control& control);
 
+// Whether a pupil presses the control like a button (the start button and the answer
+// squares): such controls take the keyboard focus by Tab and read to a screen reader
+// as push buttons, whose press action is the Space key on them.
+bool pressed_like_a_button(const Control& control);
+
 // Creates the Qt widget for one board control inside `parent`; `name` and `index`
 // (-1 outside an array) name the widget object.
 QWidget* create_control_widget(QWidget* parent, std::string_view name, int index,
                                const Control& control);
 
-// Copies a control's state into its widget.
+// Copies a control's state into its widget, and its spoken name while it shows (a
+// hidden control keeps no name, so nothing stale can be read).
 void apply_control(QWidget* widget, const Control& control);
 
 }  // namespace mz::ui
