@@ -181,7 +181,7 @@ class Game:
 
     def start_problem(self):
         start = wait_for('"start button" on the board',
-                         lambda: named(self.items(), "filler", "start button"), 20)[0]
+                         lambda: named(self.items(), "push button", "start button"), 20)[0]
         click(start.centre)
 
         def revealed():
@@ -262,7 +262,7 @@ class Game:
         def ended():
             items = self.items()
             answers = [i.name for i in starting(items, "answer ")]
-            start = named(items, "filler", "start button")
+            start = named(items, "push button", "start button")
             return answers == [square.name] and start and items
 
         items = wait_for(f'"{square.name}" (right) to leave only that square and bring '
