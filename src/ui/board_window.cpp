@@ -112,12 +112,24 @@ void BoardWindow::build_controls() {
 // The frame marks the focused start button or answer square; Skip Problem, a real
 // button, shows its focus itself.
 void BoardWindow::frame_focus(QWidget* focused) {
-    const bool framed =
-        focused != nullptr && focused->window() == this && focused->isVisible() &&
-        (focused == start_image_ ||
-         std::any_of(answer_squares_.begin(), answer_squares_.end(),
-                     [focused](const AnswerSquare& s) { return s.widget == focused; }));
-    focus_frame_->follow(framed ? focused : nullptr);
+    if (focused == nullptr || focused->window() != this || !focused->isVisible()) {
+        focus_frame_->follow(nullptr);
+        return;
+    }
+    if (focused == start_image_) {
+        focus_frame_->follow(focused);
+        return;
+    }
+    const BoardControls& controls = model_.controls();
+    for (const AnswerSquare& square : answer_squares_) {
+        if (square.widget == focused) {
+            // Round the square and its cube frame, so the cube shows whole.
+            const QWidget* cube = widget_of(controls.puzzle_square_background[square.index]);
+            focus_frame_->follow(focused, focused->geometry().united(cube->geometry()));
+            return;
+        }
+    }
+    focus_frame_->follow(nullptr);
 }
 
 void BoardWindow::restack() {

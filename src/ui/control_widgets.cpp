@@ -108,8 +108,9 @@ FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent) {
     qApp->installEventFilter(this);
 }
 
-void FocusFrame::follow(const QWidget* target) {
+void FocusFrame::follow(const QWidget* target, const QRect& around) {
     target_ = target;
+    around_ = around;
     update_shown();
 }
 
@@ -134,7 +135,8 @@ void FocusFrame::update_shown() {
         hide();
         return;
     }
-    setGeometry(target_->geometry().adjusted(-kReach, -kReach, kReach, kReach));
+    const QRect inner = around_.isValid() ? around_ : target_->geometry();
+    setGeometry(inner.adjusted(-kReach, -kReach, kReach, kReach));
     raise();
     show();
     update();

@@ -45,8 +45,10 @@ class FocusFrame final : public QWidget {
     Q_OBJECT
   public:
     explicit FocusFrame(QWidget* parent);
-    // Frames `target` (a sibling) from now on, or nothing when it is null.
-    void follow(const QWidget* target);
+    // Frames `target` (a sibling) from now on, or nothing when it is null; `around`
+    // (in the parent's pixels) is what the frame goes round when the control looks
+    // larger than its widget, as a square with its cube frame does.
+    void follow(const QWidget* target, const QRect& around = {});
     // How far the frame reaches out from the control's edge, in pixels.
     static constexpr int kReach = 5;
 
@@ -59,6 +61,7 @@ class FocusFrame final : public QWidget {
     void update_shown();
 
     QPointer<const QWidget> target_;
+    QRect around_;
     // Program-wide: a pupil who signed in with the keyboard is still using it.
     static inline bool keys_in_use_ = false;
 };

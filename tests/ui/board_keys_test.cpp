@@ -335,15 +335,16 @@ TEST_F(BoardKeysTest, TabAndArrowsFrameTheSquaresWithoutCoveringThemAndSpaceAnsw
         QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
         "answer " + caption(controls().puzzle_square[order[3]]));
 
-    // The frame lies round the focused square, in the band outside it: the square
-    // itself, digits and all, looks exactly as it does without the frame.
+    // The frame lies round the focused square and its cube, in a band outside them:
+    // the cube, digits and all, looks exactly as it does without the frame.
     QWidget* focused = square(order[3]);
+    const QRect inside = focused->geometry().united(
+        widget(controls().puzzle_square_background[order[3]])->geometry());
     ASSERT_TRUE(frame()->isVisible());
-    EXPECT_EQ(frame()->geometry(), focused->geometry().adjusted(-5, -5, 5, 5));
+    EXPECT_EQ(frame()->geometry(), inside.adjusted(-5, -5, 5, 5));
     const QImage framed = b->client()->grab().toImage();
     type(Qt::Key_Right);
     const QImage unframed = b->client()->grab().toImage();
-    const QRect inside = focused->geometry();
     EXPECT_EQ(framed.copy(inside), unframed.copy(inside)) << "the frame covers the square";
     const QRect band = inside.adjusted(-5, -5, 5, 5);
     int black = 0;
