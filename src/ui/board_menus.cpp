@@ -1,6 +1,7 @@
 #include "ui/board_menus.h"
 
 #include <QMenu>
+#include <QShortcut>
 
 #include "functions/function_catalogue.h"
 #include "screens/help_texts.h"
@@ -42,11 +43,11 @@ void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
         int topic;
     };
     static constexpr Topic kTopics[] = {
-        {"Instructions", "instructions_menu", kHelpInstructions},
-        {"Scoring", "scoring_menu", kHelpScoring},
-        {"Combat! Game Instructions", "combat_game_instructions_menu", kHelpCombat},
-        {"Why Play?", "why_play_menu", kHelpWhyPlay},
-        {"Game Tips and Strategies", "suggestions_menu", kHelpTips},
+        {"&Instructions", "instructions_menu", kHelpInstructions},
+        {"&Scoring", "scoring_menu", kHelpScoring},
+        {"&Combat! Game Instructions", "combat_game_instructions_menu", kHelpCombat},
+        {"&Why Play?", "why_play_menu", kHelpWhyPlay},
+        {"Game &Tips and Strategies", "suggestions_menu", kHelpTips},
     };
     for (const Topic& topic : kTopics) {
         const int chosen = topic.topic;
@@ -54,24 +55,39 @@ void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
     }
 }
 
+void add_menu_bar_key(QMenuBar* bar) {
+    // Qt on Linux gives F10 no meaning of its own. The shortcut lives on the bar, so it
+    // answers while the bar's window is the active one.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar);
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        for (QAction* action : bar->actions()) {
+            if (action->menu() != nullptr && action->isVisible() && action->isEnabled()) {
+                bar->setActiveAction(action);
+                return;
+            }
+        }
+    });
+}
+
 BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
-    QMenu* level_menu = bar->addMenu("Level");
+    QMenu* level_menu = bar->addMenu("&Level");
     level_menu->setObjectName("level_menu");
-    QMenu* multiple = level_menu->addMenu("Zentrix Game");
+    QMenu* multiple = level_menu->addMenu("&Zentrix Game");
     multiple->setObjectName("Multiple_fun_menu");
     for (int i = 0; i < 20; ++i) {
         level_set_menu[static_cast<std::size_t>(i)] =
             item(multiple, QString::fromUtf8(level_caption(i + 1)), indexed("level_set_menu", i),
                  [c, i] { c.game_level(i); });
     }
-    QMenu* ind = level_menu->addMenu("Individual Function Practice");
+    QMenu* ind = level_menu->addMenu("&Individual Function Practice");
     ind->setObjectName("Ind_menu");
     for (int i = 0; i < 20; ++i) {
         function_set_menu[static_cast<std::size_t>(i)] =
             item(ind, QString::fromUtf8(function_caption(i + 1)), indexed("function_set_menu", i),
                  [c, i] { c.function_practice(i); });
     }
-    QMenu* groups = level_menu->addMenu("Function Group Practice");
+    QMenu* groups = level_menu->addMenu("Function &Group Practice");
     groups->setObjectName("fun_group");
     for (int i = 0; i < 6; ++i) {
         fun_group_menu[static_cast<std::size_t>(i)] =
@@ -79,49 +95,51 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
                  [c, i] { c.group_practice(i); });
     }
 
-    QMenu* options = bar->addMenu("Options");
+    QMenu* options = bar->addMenu("&Options");
     options->setObjectName("Options_menu");
-    ten_problem_game_menu = item(options, "Ten Problem Game", "Ten_Problem_Game_Menu",
+    ten_problem_game_menu = item(options, "&Ten Problem Game", "Ten_Problem_Game_Menu",
                                  [c] { c.game(GameKind::ten_problem); });
     time_trial_menu =
-        item(options, "Time Trial Game", "Time_Trial_Menu", [c] { c.game(GameKind::time_trial); });
+        item(options, "T&ime Trial Game", "Time_Trial_Menu", [c] { c.game(GameKind::time_trial); });
     combat_menu =
-        item(options, "Combat! Two Players", "combat_menu", [c] { c.game(GameKind::combat); });
+        item(options, "&Combat! Two Players", "combat_menu", [c] { c.game(GameKind::combat); });
 
-    QMenu* settings = bar->addMenu("Settings");
+    QMenu* settings = bar->addMenu("&Settings");
     settings->setObjectName("settings_menu");
-    QMenu* sound = settings->addMenu("Sound");
+    QMenu* sound = settings->addMenu("&Sound");
     sound->setObjectName("sound_menu");
-    sound_control_menu[0] = item(sound, "On", "sound_control_menu_0", [c] { c.sound(true); });
-    sound_control_menu[1] = item(sound, "Off", "sound_control_menu_1", [c] { c.sound(false); });
-    QMenu* hints = settings->addMenu("Hint Delay");
+    sound_control_menu[0] = item(sound, "O&n", "sound_control_menu_0", [c] { c.sound(true); });
+    sound_control_menu[1] = item(sound, "O&ff", "sound_control_menu_1", [c] { c.sound(false); });
+    QMenu* hints = settings->addMenu("&Hint Delay");
     hints->setObjectName("hint_delay_list");
     for (int i = 0; i < 13; ++i) {
         const auto caption = kHintDelayCaptions[static_cast<std::size_t>(i)];
         hint_delay_menu[static_cast<std::size_t>(i)] = item(
             hints, qstring(caption), indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
     }
-    QMenu* flask = settings->addMenu("Flask Graphics");
+    QMenu* flask = settings->addMenu("&Flask Graphics");
     flask->setObjectName("flask_menu");
     flask_graphics_menu[0] =
-        item(flask, "On", "flask_graphics_menu_0", [c] { c.flask_graphics(true); });
+        item(flask, "O&n", "flask_graphics_menu_0", [c] { c.flask_graphics(true); });
     flask_graphics_menu[1] =
-        item(flask, "Off", "flask_graphics_menu_1", [c] { c.flask_graphics(false); });
+        item(flask, "O&ff", "flask_graphics_menu_1", [c] { c.flask_graphics(false); });
 
-    QMenu* help = bar->addMenu("Help");
+    QMenu* help = bar->addMenu("&Help");
     help->setObjectName("help_menu");
     add_help_topics(help, c.help);
-    QMenu* glossary = help->addMenu("Glossary");
+    QMenu* glossary = help->addMenu("&Glossary");
     glossary->setObjectName("glossary_menu");
-    command(glossary, "Factors", "def_menu_0", [c] { c.help(kHelpFactors); });
-    command(glossary, "Prime Numbers", "def_menu_1", [c] { c.help(kHelpPrimeNumbers); });
-    command(glossary, "Remainders", "def_menu_2", [c] { c.help(kHelpRemainders); });
-    command(help, "About Math Zentrix", "about_menu", [c] { c.about(); });
+    command(glossary, "&Factors", "def_menu_0", [c] { c.help(kHelpFactors); });
+    command(glossary, "&Prime Numbers", "def_menu_1", [c] { c.help(kHelpPrimeNumbers); });
+    command(glossary, "&Remainders", "def_menu_2", [c] { c.help(kHelpRemainders); });
+    command(help, "&About Math Zentrix", "about_menu", [c] { c.about(); });
 
     // "Exit" is a command on the bar itself.
-    exit_menu = bar->addAction("Exit");
+    exit_menu = bar->addAction("&Exit");
     exit_menu->setObjectName("exit_menu");
     QObject::connect(exit_menu, &QAction::triggered, exit_menu, [c] { c.exit(); });
+
+    add_menu_bar_key(bar);
 }
 
 void BoardMenus::set_checks(const MenuChecks& checks) {

@@ -28,7 +28,12 @@ struct BoardMenuCommands {
 // opening its topic through `open`.
 void add_help_topics(QMenu* help, const std::function<void(int topic)>& open);
 
-// The board's menu bar, its items named and captioned as the game has them.
+// F10 opens the bar's first menu, as in most desktop programs: from there the arrow
+// keys reach every menu. (Alt and a menu's underlined letter open that menu.)
+void add_menu_bar_key(QMenuBar* bar);
+
+// The board's menu bar, its items named and captioned as the game has them; each menu
+// and command on the bar has its own underlined letter, and F10 reaches the bar.
 class BoardMenus {
   public:
     BoardMenus(QMenuBar* bar, const BoardMenuCommands& commands);

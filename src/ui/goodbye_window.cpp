@@ -27,6 +27,10 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) 
     exit_command_->setCursor(hand_cursor(this));
     exit_command_->setAccessibleName("Exit");
     connect(exit_command_, &QPushButton::clicked, this, [this] { shell_.flow().goodbye_exit(); });
+    // Enter presses Exit, as a click does.
+    exit_command_->setDefault(true);
+    press_on_keys(exit_command_, {Qt::Key_Return, Qt::Key_Enter});
+    exit_command_->setFocus();
 
     place(0);
 }

@@ -44,6 +44,10 @@ HelpWindow::HelpWindow(Shell& shell)
         shell_.play_cue(Cue::help_ok_click);
         close();
     });
+    // Enter and Escape press OK, as a click does, wherever the focus is in the window
+    // (the text takes neither: it is only read).
+    ok_button_->setDefault(true);
+    press_on_keys(ok_button_, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape});
 
     // The program does not centre this window: its client area opens at 234,144.
     setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame

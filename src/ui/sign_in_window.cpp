@@ -6,9 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "players/name_text.h"
 #include "players/sign_in.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
@@ -60,6 +63,44 @@ void show_names(QListWidget* list, const std::vector<std::string>& names) {
         if (text != start)
             item->setData(Qt::AccessibleTextRole, start);
     }
+}
+
+// How much of a name's start is compared with a typed letter: enough for any letter's
+// folded form, and a megabyte-long name costs no more than a short one.
+constexpr std::size_t kComparedStartBytes = 64;
+
+// The start of a UTF-8 name, cut back to a whole character.
+std::string_view name_start(std::string_view name) {
+    if (name.size() <= kComparedStartBytes)
+        return name;
+    std::size_t cut = kComparedStartBytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0U) == 0x80U)
+        --cut;
+    return name.substr(0, cut);
+}
+
+// The first entry of the list whose whole name starts with `typed`, capitals or small
+// letters alike (Unicode case folding: "é" finds "Élodie", "s" finds "ßa"), or null.
+QListWidgetItem* first_starting_with(const QListWidget* list, const QString& typed) {
+    const std::string key = name_match_key(typed.toStdString());
+    if (key.empty())
+        return nullptr;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const QByteArray whole = item->data(kWholeNameRole).toByteArray();
+        const std::string start = name_match_key(name_start(
+            std::string_view(whole.constData(), static_cast<std::size_t>(whole.size()))));
+        if (start.compare(0, key.size(), key) == 0)
+            return item;
+    }
+    return nullptr;
+}
+
+// A key identified by where it is on the keyboard when the window system says so,
+// else by what it means.
+quint64 key_identity(const QKeyEvent& key) {
+    return key.nativeScanCode() != 0 ? (quint64{1} << 32U) | key.nativeScanCode()
+                                     : static_cast<quint64>(static_cast<unsigned>(key.key()));
 }
 
 }  // namespace
@@ -193,13 +234,79 @@ void SignInWindow::accept_listed_name() {
     shell_.flow().signed_in();
 }
 
+bool SignInWindow::list_key(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        // The framed name is picked as a double click picks it, selected or not yet.
+        if (QListWidgetItem* item = player_name_list_->currentItem())
+            item->setSelected(true);
+        accept_listed_name();
+        return true;
+    }
+    const QString text = key.text();
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
+        text.isEmpty() || !text.front().isPrint() || text.front().isSpace())
+        return false;  // Space selects, arrows move, as in any list
+    if (QListWidgetItem* item = first_starting_with(player_name_list_, text)) {
+        player_name_list_->setCurrentItem(item);
+        player_name_list_->scrollToItem(item);
+    }
+    return true;  // a letter no name starts with leaves the frame where it is
+}
+
+// Keys typed during the splash, or the splash's own key held down, must not run on
+// into the name box. The splash hands over on a key press, and the sign-in window is
+// Qt's focus window before the player can see it: key presses still on their way
+// (queued for the splash, or sent to the new window before it is mapped and painted)
+// are then delivered to the name box, the window's focus widget, and an Enter among
+// them signs in whatever came before it. So the window takes keys only from the moment
+// it is exposed and active, in the order the window system reports them; and a key
+// held down from before then does not repeat into it.
+bool SignInWindow::key_gate(const QKeyEvent& key) {
+    if (!keys_open_)
+        return true;
+    const quint64 identity = key_identity(key);
+    if (key.type() == QEvent::KeyPress) {
+        if (!key.isAutoRepeat())
+            pressed_.insert(identity);
+        return !pressed_.contains(identity);
+    }
+    if (!key.isAutoRepeat())
+        pressed_.remove(identity);
+    return false;
+}
+
+void SignInWindow::open_keys_when_shown() {
+    if (keys_open_ || !isActiveWindow() || windowHandle() == nullptr ||
+        !windowHandle()->isExposed())
+        return;
+    keys_open_ = true;
+}
+
+void SignInWindow::showEvent(QShowEvent* event) {
+    GameWindow::showEvent(event);
+    // Keys from the keyboard come to the window's QWindow first, before any control.
+    if (!watching_window_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+        watching_window_ = true;
+    }
+    open_keys_when_shown();
+}
+
+void SignInWindow::changeEvent(QEvent* event) {
+    GameWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        open_keys_when_shown();
+}
+
 bool SignInWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == player_name_list_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            accept_listed_name();
-            return true;
-        }
+    const QEvent::Type type = event->type();
+    if (watched == windowHandle()) {
+        if (type == QEvent::Expose)
+            open_keys_when_shown();
+        else if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
+            return key_gate(*static_cast<QKeyEvent*>(event));
+    } else if (watched == player_name_list_ && type == QEvent::KeyPress) {
+        return list_key(*static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
 }

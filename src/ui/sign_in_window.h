@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 #include "ui/game_window.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -25,20 +27,36 @@ class SignInWindow final : public GameWindow<QWidget> {
     void accept_typed_name();
     // A double click on the list, or Enter in it.
     void accept_listed_name();
+    // Whether keys from the keyboard reach the window's controls yet: only once the
+    // window is on screen and active (see key_gate).
+    bool takes_keys() const { return keys_open_; }
     // The roster has been read: the list shows it, and an OK that waited for it runs.
     void roster_arrived();
 
   protected:
     bool may_close() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void fill_name_list();
+    // Keys in the list: Enter picks the framed name, a letter frames the first name
+    // that starts with it. True when the key was used.
+    bool list_key(const QKeyEvent& key);
+    // Whether a key from the keyboard is kept away from the window (true) or may go on.
+    bool key_gate(const QKeyEvent& key);
+    // Opens the key gate once the window is exposed and active.
+    void open_keys_when_shown();
     // A player who turns to leaving (Exit or the close box) gives up an OK that waits
     // for the roster, so the board never opens behind the quit question or the goodbye screen.
     void stop_waiting_for_roster();
 
     bool ok_waits_for_roster_ = false;
+    bool keys_open_ = false;
+    bool watching_window_ = false;
+    // Keys pressed since the gate opened and not yet released: only they may repeat.
+    QSet<quint64> pressed_;
     QLineEdit* player_name_textbox_ = nullptr;
     QListWidget* player_name_list_ = nullptr;
     QPushButton* ok_button_ = nullptr;

@@ -113,6 +113,10 @@ SummaryWindow::SummaryWindow(Shell& shell)
     play_again_->setGeometry(240, 362, 150, 24);
     play_again_->setCursor(hand_cursor(this));
     play_again_->setAutoDefault(false);
+    // The default button: Enter presses it wherever the focus is, as a click does.
+    play_again_->setDefault(true);
+    // While the promotion panel covers it, it can no more be pressed than clicked.
+    press_on_keys(play_again_, {Qt::Key_Return, Qt::Key_Enter});
     connect(play_again_, &QPushButton::clicked, this,
             [this] { shell_.flow().summary_play_again(); });
 
@@ -141,18 +145,19 @@ SummaryWindow::SummaryWindow(Shell& shell)
 }
 
 void SummaryWindow::build_menus() {
-    QMenu* help = menu_bar_->addMenu("Help");
+    QMenu* help = menu_bar_->addMenu("&Help");
     help->setObjectName("Help_menu");
     add_help_topics(help, [this](int topic) { shell_.open_help(topic); });
-    QAction* about = help->addAction("About Math Zentrix");
+    QAction* about = help->addAction("&About Math Zentrix");
     about->setObjectName("about_menu");
     connect(about, &QAction::triggered, this, [this] { shell_.show_about(this); });
 
     // "Exit" is a command on the bar itself.
-    QAction* exit = menu_bar_->addAction("Exit");
+    QAction* exit = menu_bar_->addAction("&Exit");
     exit->setObjectName("Exit_menu");
     connect(exit, &QAction::triggered, this,
             [this] { shell_.flow().exit_command(Window::summary); });
+    add_menu_bar_key(menu_bar_);
 }
 
 void SummaryWindow::build_score_boxes() {

@@ -1,10 +1,63 @@
 #include "ui/widget_kit.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace mz::ui {
+
+namespace {
+
+// Whether a click could reach the widget: it is shown, enabled and not covered at its
+// centre by another widget (a panel laid over it).
+bool reachable(const QWidget* widget) {
+    if (!widget->isVisible() || !widget->isEnabled())
+        return false;
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr)
+        return true;
+    const QWidget* top = parent->childAt(widget->geometry().center());
+    return top == widget || widget->isAncestorOf(top);
+}
+
+// Presses a button on keys that reach its window unused, and keeps a focused button
+// from pressing itself while something covers it.
+class KeyPresser final : public QObject {
+  public:
+    KeyPresser(QPushButton* button, std::vector<int> keys)
+        : QObject(button), button_(button), keys_(std::move(keys)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || button_.isNull())
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        // Enter of the number pad comes with the keypad modifier; any other modifier
+        // (Ctrl+Enter, Alt+Escape) means something else.
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const bool ours = std::find(keys_.begin(), keys_.end(), key->key()) != keys_.end();
+        if (watched == button_) {
+            // The button's own keys (Space, and Enter for a default button) while it is
+            // covered: taken and dropped, as a click on the cover would be.
+            return (ours || key->key() == Qt::Key_Space) && !reachable(button_);
+        }
+        if (!ours || !reachable(button_))
+            return false;
+        button_->click();
+        return true;
+    }
+
+  private:
+    QPointer<QPushButton> button_;
+    std::vector<int> keys_;
+};
+
+}  // namespace
 
 Qt::WindowFlags game_window_flags() {
     return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -62,8 +115,31 @@ QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
         label->adjustSize();
         label->move(place.topLeft());
     }
-    label->setAccessibleName(caption);
     return label;
+}
+
+}  // namespace mz::ui
+
+namespace mz::ui {
+
+QString without_mnemonic(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;  // the mark goes; the letter after it (or a second "&") stays
+        plain += caption[i];
+    }
+    return plain;
+}
+
+void press_on_keys(QPushButton* button, std::initializer_list<Qt::Key> keys) {
+    std::vector<int> codes;
+    for (const Qt::Key key : keys)
+        codes.push_back(static_cast<int>(key));
+    auto* presser = new KeyPresser(button, std::move(codes));
+    button->installEventFilter(presser);
+    button->window()->installEventFilter(presser);
 }
 
 }  // namespace mz::ui

@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -48,11 +50,21 @@ struct LabelLook {
     bool auto_size = false;  // take the caption's size, keeping the left and top edges
 };
 
-// A label at its designed place and size.
+// A label at its designed place and size. A screen reader reads it as a label named by
+// the caption it shows at the time, so its name never lags behind its text.
 QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
                    const LabelLook& look);
 
 // Colours of an existing label (text, and the background or none for transparent).
 void set_label_colours(QLabel* label, const QColor& text, std::optional<QColor> background);
+
+// A caption as the player reads it: without the "&" that underlines a menu's or an
+// item's mnemonic letter ("&Level" is "Level"); "&&" stands for one "&".
+QString without_mnemonic(const QString& caption);
+
+// Makes each of `keys` press `button` (its clicked signal, as a click) when the key
+// reaches the button's window unused: the focused control may take it first (a
+// focused button takes Enter itself). A hidden or disabled button is not pressed.
+void press_on_keys(QPushButton* button, std::initializer_list<Qt::Key> keys);
 
 }  // namespace mz::ui

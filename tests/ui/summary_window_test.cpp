@@ -24,6 +24,7 @@
 #include "ui/dialogs.h"
 #include "ui/help_window.h"
 #include "ui/shell.h"
+#include "ui/widget_kit.h"
 
 namespace mz::ui {
 namespace {
@@ -373,8 +374,8 @@ TEST_F(SummaryWindowTest, HelpMenuOpensItsTopicsAndTheAboutBox) {
     SummaryWindow& window = open_summary();
     QMenuBar* bar = window.menu_bar();
     ASSERT_EQ(bar->actions().size(), 2);
-    EXPECT_EQ(bar->actions()[0]->text(), "Help");
-    EXPECT_EQ(bar->actions()[1]->text(), "Exit");
+    EXPECT_EQ(without_mnemonic(bar->actions()[0]->text()), "Help");
+    EXPECT_EQ(without_mnemonic(bar->actions()[1]->text()), "Exit");
 
     action(window, "scoring_menu")->trigger();
     auto* help = qobject_cast<HelpWindow*>(shell_->window(Window::help));

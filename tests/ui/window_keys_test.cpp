@@ -1,1 +1,575 @@
+// The keyboard in the windows around the board, run offscreen: the menus' underlined
+// letters and F10, the buttons that answer Enter and Escape, the sign-in list, the
+// hand-over from the splash, and what a screen reader finds in the first two windows.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QWindow>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/clock.h"
+#include "common/random.h"
+#include "screens/help_texts.h"
+#include "support/fake_clock.h"
+#include "ui/board_menus.h"
+#include "ui/board_window.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/shell.h"
+#include "ui/sign_in_window.h"
+#include "ui/splash_window.h"
+#include "ui/summary_window.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every quit question No and counts the questions; the other boxes are only counted.
+class CountingDialogs final : public Dialogs {
+  public:
+    int quit_questions = 0;
+    int boxes = 0;
+    bool ask_quit(QWidget*) override {
+        ++quit_questions;
+        return false;
+    }
+    void information(QWidget*, const QString&, const QString&) override { ++boxes; }
+    void warning(QWidget*, const QString&, const QString&) override { ++boxes; }
+};
+
+class RecordingCues final : public CuePlayer {
+  public:
+    std::vector<std::string> played;
+    void play(Cue cue) override { played.emplace_back(cue_file(cue)); }
+    void beep() override {}
+};
+
+std::string record(const std::string& name, int score = 900) {
+    return "\"" + name + "\",\"03-14-1998\",5,#FALSE#," + std::to_string(score) + ",30\r\n";
+}
+
+// A key event from the window system, delivered at once to `window`, with nothing else
+// processed meanwhile.
+void deliver(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text,
+             bool repeat = false) {
+    qt_handleKeyEvent(window, type, key, Qt::NoModifier, text, repeat);
+}
+
+// Each test runs in a fresh folder of its own, with its own XDG_CONFIG_HOME, and opens
+// the real windows through the shell.
+class WindowKeysTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        install_font_substitutions();
+        folder_ = fs::temp_directory_path() / ("mz-window-keys-" + std::to_string(::getpid()) +
+                                               "-" + std::to_string(counter_++));
+        fs::create_directories(folder_ / "config");
+        old_dir_ = fs::current_path();
+        fs::current_path(folder_);
+        old_config_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder_ / "config").string()));
+    }
+    void TearDown() override {
+        shell_.reset();
+        settle();
+        qputenv("XDG_CONFIG_HOME", old_config_);
+        fs::current_path(old_dir_);
+        fs::remove_all(folder_);
+    }
+
+    static void write_file(const std::string& bytes) {
+        std::ofstream out("fmath.txt", std::ios::binary);
+        out << bytes;
+    }
+    // Processes what is posted, so windows closed by the program are really gone.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void start() {
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
+        shell_->start();
+    }
+    // Delivers the roster the shell reads beside the splash.
+    bool wait_for_roster() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!shell_->roster_arrived() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::sendPostedEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return shell_->roster_arrived();
+    }
+    SplashWindow* splash() const {
+        return qobject_cast<SplashWindow*>(shell_->window(Window::splash));
+    }
+    SignInWindow* sign_in_window() const {
+        return qobject_cast<SignInWindow*>(shell_->window(Window::sign_in));
+    }
+    BoardWindow* board() const { return qobject_cast<BoardWindow*>(shell_->window(Window::board)); }
+    // The sign-in window on screen and taking keys, its list filled.
+    SignInWindow* sign_in() {
+        start();
+        shell_->flow().splash_finished();
+        EXPECT_TRUE(wait_for_roster());
+        SignInWindow* window = sign_in_window();
+        if (window != nullptr) {
+            EXPECT_TRUE(shown_and_active(window));
+        }
+        return window;
+    }
+    BoardWindow* new_player_board(const QString& name) {
+        SignInWindow* window = sign_in();
+        window->name_box()->setText(name);
+        QTest::keyClick(window->name_box(), Qt::Key_Return);
+        settle();
+        BoardWindow* b = board();
+        if (b != nullptr) {
+            EXPECT_TRUE(shown_and_active(b));
+        }
+        return b;
+    }
+    static bool shown_and_active(QWidget* window) {
+        return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window);
+    }
+    // A key as the keyboard sends it: to the active window, which hands it to its focus.
+    static void type(QWidget* window, Qt::Key key, const QString& text = {},
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, modifiers);
+    }
+
+    AppState state_;
+    CountingDialogs dialogs_;
+    RecordingCues cues_;
+    FakeClock clock_{5000.0};
+    SystemRandom random_{7};
+    std::unique_ptr<Shell> shell_;
+
+  private:
+    fs::path folder_;
+    fs::path old_dir_;
+    QByteArray old_config_;
+    static inline int counter_ = 0;
+};
+
+// The mnemonic letter of a caption ("&Level": L), or 0.
+QChar mnemonic_of(const QString& caption) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return mnemonic.isEmpty() ? QChar() : QChar(mnemonic[0].key()).toUpper();
+}
+
+// Alt and a menu's letter open that menu; a command on the bar runs; F10 opens the
+// first menu. The captions read as the game has always written them.
+TEST_F(WindowKeysTest, AltAndAnUnderlinedLetterOpenEachMenuAndF10OpensTheFirst) {
+    write_file(record("Ann Lee", 1000));
+    BoardWindow* b = new_player_board("Sam");
+    ASSERT_NE(b, nullptr);
+    QMenuBar* board_bar = b->menuBar();
+
+    struct Case {
+        const char* window;
+        std::vector<const char*> captions;  // the bar's entries, first to last
+        std::vector<Qt::Key> letters;       // with Alt, one a bar entry
+        int f10_opens;                      // the entry F10 opens
+    };
+    const Case cases[] = {
+        {"board",
+         {"Level", "Options", "Settings", "Help", "Exit"},
+         {Qt::Key_L, Qt::Key_O, Qt::Key_S, Qt::Key_H, Qt::Key_E},
+         0},
+        {"summary", {"Help", "Exit"}, {Qt::Key_H, Qt::Key_E}, 0},
+    };
+    for (const Case& c : cases) {
+        QWidget* window = b;
+        QMenuBar* bar = board_bar;
+        if (std::string(c.window) == "summary") {
+            b->close();  // answered No: the board stays; the summary opens over it
+            state_.final_score = 1000;
+            shell_->flow().game_over();
+            auto* summary = qobject_cast<SummaryWindow*>(shell_->window(Window::summary));
+            ASSERT_NE(summary, nullptr);
+            ASSERT_TRUE(shown_and_active(summary));
+            window = summary;
+            bar = summary->menu_bar();
+        }
+        const QList<QAction*> entries = bar->actions();
+        ASSERT_EQ(entries.size(), static_cast<qsizetype>(c.captions.size())) << c.window;
+        QSet<QChar> letters;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString caption = entries[i]->text();
+            EXPECT_EQ(without_mnemonic(caption), c.captions[static_cast<std::size_t>(i)]);
+            const QChar letter = mnemonic_of(caption);
+            EXPECT_FALSE(letter.isNull()) << c.window << ": " << caption.toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << c.window << ": " << caption.toStdString();
+            letters.insert(letter);
+            EXPECT_EQ(QKeySequence(c.letters[static_cast<std::size_t>(i)]),
+                      QKeySequence(QString(letter)))
+                << c.window << ": " << caption.toStdString();
+        }
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            QAction* entry = entries[i];
+            const int questions = dialogs_.quit_questions;
+            type(window, c.letters[static_cast<std::size_t>(i)], {}, Qt::AltModifier);
+            if (entry->menu() == nullptr) {
+                // Exit: the quit question, as a click on it asks.
+                EXPECT_EQ(dialogs_.quit_questions, questions + 1) << c.window;
+                continue;
+            }
+            EXPECT_EQ(bar->activeAction(), entry) << c.window << ": " << c.captions[i];
+            QTRY_VERIFY2(entry->menu()->isVisible(), c.captions[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(dialogs_.quit_questions, questions);
+            entry->menu()->hide();
+            bar->setActiveAction(nullptr);
+            settle();
+        }
+        ASSERT_TRUE(shown_and_active(window));
+        type(window, Qt::Key_F10);
+        QAction* first = entries[c.f10_opens];
+        EXPECT_EQ(bar->activeAction(), first) << c.window;
+        QTRY_VERIFY(first->menu()->isVisible());
+        // From there the arrow keys walk the bar.
+        QTest::keyClick(first->menu(), Qt::Key_Right);
+        if (entries[c.f10_opens + 1]->menu() != nullptr) {
+            EXPECT_EQ(bar->activeAction(), entries[c.f10_opens + 1]) << c.window;
+        }
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        bar->setActiveAction(nullptr);
+        settle();
+    }
+}
+
+// Inside an open menu a letter picks its item, and the items read as before.
+TEST_F(WindowKeysTest, ALetterInAnOpenMenuPicksItsItem) {
+    BoardWindow* b = new_player_board("Sam");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(without_mnemonic(b->menus().time_trial_menu->text()), "Time Trial Game");
+    EXPECT_EQ(without_mnemonic(b->menus().combat_menu->text()), "Combat! Two Players");
+    type(b, Qt::Key_O, {}, Qt::AltModifier);
+    QMenu* options = b->menus().time_trial_menu->associatedObjects().isEmpty()
+                         ? nullptr
+                         : qobject_cast<QMenu*>(b->menus().time_trial_menu->associatedObjects()[0]);
+    ASSERT_NE(options, nullptr);
+    QTRY_VERIFY(options->isVisible());
+    QPointer<BoardWindow> old(b);
+    QTest::keyClick(options, Qt::Key_I);  // T&ime Trial Game
+    settle();
+    EXPECT_TRUE(old.isNull()) << "the board is set up again for the new game";
+    ASSERT_NE(board(), nullptr);
+    EXPECT_TRUE(board()->menus().time_trial_menu->isChecked());
+    EXPECT_TRUE(board()->windowTitle().endsWith("Time Trial Game"));
+}
+
+// The buttons that answer keys, each pressed by its key wherever the focus is.
+TEST_F(WindowKeysTest, EnterAndEscapePressTheButtonsAsAClickDoes) {
+    enum class Opened { summary, goodbye, help };
+    struct Case {
+        const char* what;
+        Opened window;
+        Qt::Key key;
+    };
+    const Case cases[] = {
+        {"Play Again by Enter", Opened::summary, Qt::Key_Return},
+        {"Play Again by the keypad's Enter", Opened::summary, Qt::Key_Enter},
+        {"goodbye Exit by Enter", Opened::goodbye, Qt::Key_Return},
+        {"help OK by Enter", Opened::help, Qt::Key_Return},
+        {"help OK by Escape", Opened::help, Qt::Key_Escape},
+    };
+    for (const Case& c : cases) {
+        shell_.reset();
+        settle();
+        state_ = AppState{};
+        cues_.played.clear();
+        write_file(record("Ann Lee", 1000));
+        state_.data_file_path = "fmath.txt";
+        state_.player_name = "Ann Lee";
+        state_.player_first_name = "Ann";
+        state_.level_code = 5;
+        state_.final_score = 1000;
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
+        QPointer<QWidget> window;
+        switch (c.window) {
+            case Opened::summary:
+                shell_->flow().game_over();
+                window = shell_->window(Window::summary);
+                break;
+            case Opened::goodbye:
+                shell_->open_window(Window::goodbye);
+                window = shell_->window(Window::goodbye);
+                break;
+            case Opened::help:
+                shell_->open_help(kHelpScoring);
+                window = shell_->window(Window::help);
+                break;
+        }
+        ASSERT_FALSE(window.isNull()) << c.what;
+        ASSERT_TRUE(shown_and_active(window)) << c.what;
+        if (c.window == Opened::help) {
+            // The text has the focus and takes neither key itself.
+            auto* help = qobject_cast<HelpWindow*>(window.data());
+            help->text_box()->setFocus();
+            ASSERT_TRUE(help->text_box()->hasFocus());
+        }
+        cues_.played.clear();
+        type(window, c.key);
+        settle();
+        switch (c.window) {
+            case Opened::summary:
+                EXPECT_TRUE(window.isNull()) << c.what;
+                EXPECT_NE(board(), nullptr) << c.what;
+                EXPECT_EQ(dialogs_.quit_questions, 0) << c.what;
+                break;
+            case Opened::goodbye:
+                EXPECT_TRUE(shell_->ended()) << c.what;
+                break;
+            case Opened::help:
+                EXPECT_EQ(shell_->window(Window::help), nullptr) << c.what;
+                EXPECT_EQ(cues_.played, std::vector<std::string>{"Musica.wav"}) << c.what;
+                break;
+        }
+    }
+}
+
+// While the promotion panel covers Play Again, Enter no more presses it than a click can.
+TEST_F(WindowKeysTest, EnterLeavesPlayAgainAloneWhileThePromotionCoversIt) {
+    std::string file;
+    for (int i = 0; i < 10; ++i)
+        file += record("Ann Lee", 790);
+    write_file(file + record("Ann Lee", 1015));
+    state_.data_file_path = "fmath.txt";
+    state_.player_name = "Ann Lee";
+    state_.player_first_name = "Ann";
+    state_.level_code = 5;
+    state_.final_score = 1015;
+    shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
+    shell_->flow().game_over();
+    auto* summary = qobject_cast<SummaryWindow*>(shell_->window(Window::summary));
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(shown_and_active(summary));
+    ASSERT_TRUE(summary->promotion_panel()->isVisible());
+    summary->play_again_button()->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        type(summary, key);
+        settle();
+        EXPECT_EQ(shell_->window(Window::summary), summary);
+        EXPECT_EQ(board(), nullptr);
+    }
+    summary->promotion_timer().start(0);
+    QTRY_VERIFY(!summary->promotion_panel()->isVisible());
+    type(summary, Qt::Key_Return);
+    settle();
+    EXPECT_NE(board(), nullptr);
+}
+
+// A returning player tabs to the list: the first name is framed, not yet selected, and
+// Enter picks it as a double click would.
+TEST_F(WindowKeysTest, EnterInTheListSignsInTheFramedName) {
+    write_file(record("Ann Lee") + record("Bob"));
+    SignInWindow* window = sign_in();
+    ASSERT_NE(window, nullptr);
+    QListWidget* list = window->name_list();
+    ASSERT_EQ(list->count(), 2);
+    type(window, Qt::Key_Tab);  // from the name box past OK (still disabled) to the list
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_FALSE(list->currentItem()->isSelected()) << "framed only";
+    type(window, Qt::Key_Down);
+    type(window, Qt::Key_Up);
+    ASSERT_EQ(list->currentRow(), 0);
+    list->currentItem()->setSelected(false);  // framed again, as after the Tab
+    type(window, Qt::Key_Return);
+    settle();
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(state_.player_name, "Ann Lee");
+}
+
+// A letter typed in the list frames the first name that starts with it, capitals and
+// small letters alike, also beyond ASCII.
+TEST_F(WindowKeysTest, ALetterInTheListFramesTheFirstNameStartingWithIt) {
+    write_file(record("Zoë") + record("Bob") + record("Émile") + record("Bea") + record("ßimon") +
+               record("Sam") + record("Ann Lee"));
+    SignInWindow* window = sign_in();
+    ASSERT_NE(window, nullptr);
+    QListWidget* list = window->name_list();
+    ASSERT_EQ(list->count(), 7);
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    const auto row_of = [list](const QString& name) {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : list->row(found[0]);
+    };
+    struct Case {
+        Qt::Key key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        QString framed;  // the name framed afterwards
+    };
+    const Case cases[] = {
+        {Qt::Key_B, "b", Qt::NoModifier, "Bea"},  // the first of two, not the next one
+        {Qt::Key_B, "B", Qt::ShiftModifier, "Bea"},
+        {Qt::Key_Eacute, "é", Qt::NoModifier, "Émile"},
+        {Qt::Key_Eacute, "É", Qt::ShiftModifier, "Émile"},
+        {Qt::Key_S, "s", Qt::NoModifier, "Sam"},
+        {Qt::Key_ssharp, "ß", Qt::NoModifier, "ßimon"},  // folded, "ß" is "ss"
+        {Qt::Key_Z, "Z", Qt::ShiftModifier, "Zoë"},
+        {Qt::Key_E, "e", Qt::NoModifier, "Bob"},  // accents count: no name starts with "e"
+        {Qt::Key_Q, "q", Qt::NoModifier, "Bob"},  // no name: the frame stays
+    };
+    for (const Case& c : cases) {
+        list->setCurrentRow(row_of("Bob"));
+        type(window, c.key, c.text, c.modifiers);
+        ASSERT_NE(list->currentItem(), nullptr) << c.text.toStdString();
+        EXPECT_EQ(list->currentItem()->text(), c.framed) << c.text.toStdString();
+    }
+    EXPECT_TRUE(window->name_box()->text().isEmpty());
+    // Enter then signs in the framed name.
+    type(window, Qt::Key_ssharp, "ß");
+    type(window, Qt::Key_Return);
+    settle();
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(state_.player_name, "ßimon");
+}
+
+// The splash's key, keys typed quickly after it and the splash's key held down never
+// reach the name box: the sign-in window takes only keys typed once it is on screen.
+TEST_F(WindowKeysTest, KeysTypedDuringTheSplashDoNotReachTheNameBox) {
+    enum class Before { typed_on, held_skip_key };
+    const Before cases[] = {Before::typed_on, Before::held_skip_key};
+    for (const Before before : cases) {
+        const int which = static_cast<int>(before);
+        shell_.reset();
+        settle();
+        state_ = AppState{};
+        start();
+        ASSERT_TRUE(wait_for_roster()) << which;
+        SplashWindow* shown = splash();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown_and_active(shown)) << which;
+
+        // The skip key: the press hands over at once, inside its own delivery.
+        deliver(shown->windowHandle(), QEvent::KeyPress, Qt::Key_X, "x");
+        QPointer<SignInWindow> window = sign_in_window();
+        ASSERT_FALSE(window.isNull()) << which;
+        // Keys typed on, reaching the new window before it has been exposed or activated
+        // (the window system gives it the keyboard as it maps it, before it is painted).
+        if (before == Before::typed_on) {
+            for (const auto& [key, text] : {std::pair{Qt::Key_Y, "y"}, std::pair{Qt::Key_Z, "z"},
+                                            std::pair{Qt::Key_Return, "\r"}}) {
+                deliver(window->windowHandle(), QEvent::KeyPress, key, text);
+                deliver(window->windowHandle(), QEvent::KeyRelease, key, text);
+            }
+        }
+        settle();
+        EXPECT_TRUE(state_.player_name.empty()) << which << ": signed in " << state_.player_name;
+        ASSERT_FALSE(window.isNull()) << which;
+        ASSERT_TRUE(shown_and_active(window)) << which;
+        EXPECT_TRUE(window->takes_keys()) << which;
+        if (before == Before::held_skip_key) {
+            // The skip key, still held, repeats into the shown window; then it is let go.
+            for (int i = 0; i < 3; ++i)
+                deliver(window->windowHandle(), QEvent::KeyPress, Qt::Key_X, "x", true);
+            deliver(window->windowHandle(), QEvent::KeyRelease, Qt::Key_X, "x");
+        }
+        settle();
+        EXPECT_EQ(window->name_box()->text(), "") << which;
+        EXPECT_EQ(board(), nullptr) << which;
+        EXPECT_EQ(dialogs_.boxes, 0) << which << ": no refusal of an empty name either";
+
+        // What the player types now, the window takes.
+        for (const char* key : {"a", "m", "y"})
+            type(window, Qt::Key(Qt::Key_A + (key[0] - 'a')), key);
+        EXPECT_EQ(window->name_box()->text(), "amy") << which;
+        type(window, Qt::Key_Return, "\r");
+        settle();
+        EXPECT_NE(board(), nullptr) << which;
+        EXPECT_EQ(state_.player_name, "amy") << which;
+    }
+}
+
+// The role and the name a screen reader finds for everything in the splash and the
+// sign-in window: texts are labels named by the caption they show now (a hidden one
+// says it is not shown), and the controls a pupil can use are a text box, a list and
+// push buttons, each named.
+TEST_F(WindowKeysTest, TheSplashAndTheSignInWindowTellAScreenReaderWhatTheyShow) {
+    write_file(record("Ann Lee"));
+    start();
+    ASSERT_TRUE(wait_for_roster());
+    const auto check = [](QWidget* window, const char* what) -> std::size_t {
+        int shown_labels = 0;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+            EXPECT_NE(reader, nullptr);
+            if (reader == nullptr)
+                continue;
+            EXPECT_EQ(reader->role(), QAccessible::StaticText) << what;
+            EXPECT_EQ(reader->text(QAccessible::Name), label->text()) << what;
+            EXPECT_EQ(reader->state().invisible, !label->isVisible())
+                << what << ": " << label->text().toStdString();
+            shown_labels += label->isVisible() ? 1 : 0;
+        }
+        EXPECT_GT(shown_labels, 0) << what;
+        struct Control {
+            QWidget* widget;
+            QAccessible::Role role;
+        };
+        std::vector<Control> controls;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>())
+            controls.push_back({box, QAccessible::EditableText});
+        for (QListWidget* list : window->findChildren<QListWidget*>())
+            controls.push_back({list, QAccessible::List});
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            controls.push_back({button, QAccessible::PushButton});
+        for (const Control& control : controls) {
+            const std::string name = control.widget->objectName().toStdString();
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control.widget);
+            EXPECT_NE(reader, nullptr) << name;
+            if (reader == nullptr)
+                continue;
+            EXPECT_EQ(reader->role(), control.role) << what << ": " << name;
+            EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty()) << what << ": " << name;
+        }
+        return controls.size();
+    };
+    SplashWindow* shown = splash();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(check(shown, "splash at its start"), 0U);
+    // The title appears during the show.
+    while (!shown->timeline().title_visible())
+        shown->tick();
+    check(shown, "splash with its title");
+
+    shell_->flow().splash_finished();
+    SignInWindow* window = sign_in_window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(check(window, "sign-in"), 4U);
+    // The list's names are read as they are shown.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->name_list());
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Ann Lee");
+}
+
+}  // namespace
+}  // namespace mz::ui
