@@ -256,23 +256,27 @@ bool SignInWindow::list_key(const QKeyEvent& key) {
 // Keys typed during the splash, or the splash's own key held down, must not run on
 // into the name box. The splash hands over on a key press, and the sign-in window is
 // Qt's focus window before the player can see it: key presses still on their way
-// (queued for the splash, or sent to the new window before it is mapped and painted)
-// are then delivered to the name box, the window's focus widget, and an Enter among
-// them signs in whatever came before it. So the window takes keys only from the moment
-// it is exposed and active, in the order the window system reports them; and a key
-// held down from before then does not repeat into it.
+// (sent to the new window as it is mapped, before it is painted) are then delivered to
+// the name box, the window's focus widget, and an Enter among them signs in whatever
+// came before it. So the window takes keys only from the moment it is exposed and
+// active, in the order the window system reports them; and a key held down from before
+// then does not repeat into it. A held key repeats either as presses marked as repeats
+// or, where the X server cannot say so (Xvfb), as a release and a press at the same
+// moment.
 bool SignInWindow::key_gate(const QKeyEvent& key) {
+    const quint64 identity = key_identity(key);
+    if (key.type() == QEvent::KeyRelease) {
+        released_at_.insert(identity, key.timestamp());
+        return !keys_open_;
+    }
     if (!keys_open_)
         return true;
-    const quint64 identity = key_identity(key);
-    if (key.type() == QEvent::KeyPress) {
-        if (!key.isAutoRepeat())
-            pressed_.insert(identity);
-        return !pressed_.contains(identity);
-    }
-    if (!key.isAutoRepeat())
-        pressed_.remove(identity);
-    return false;
+    const auto released = released_at_.constFind(identity);
+    const bool repeat =
+        key.isAutoRepeat() || (released != released_at_.cend() && *released == key.timestamp());
+    if (!repeat)
+        pressed_.insert(identity);
+    return !pressed_.contains(identity);
 }
 
 void SignInWindow::open_keys_when_shown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QWidget>
 
@@ -55,8 +56,11 @@ class SignInWindow final : public GameWindow<QWidget> {
     bool ok_waits_for_roster_ = false;
     bool keys_open_ = false;
     bool watching_window_ = false;
-    // Keys pressed since the gate opened and not yet released: only they may repeat.
+    // Keys pressed afresh since the gate opened: only they may repeat into the window.
     QSet<quint64> pressed_;
+    // When each key was last let go, to tell a repeat that comes as a release and a
+    // press at the same moment.
+    QHash<quint64, quint64> released_at_;
     QLineEdit* player_name_textbox_ = nullptr;
     QListWidget* player_name_list_ = nullptr;
     QPushButton* ok_button_ = nullptr;

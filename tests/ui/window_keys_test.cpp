@@ -68,6 +68,8 @@ class RecordingCues final : public CuePlayer {
     void beep() override {}
 };
 
+enum class Opened { summary, goodbye, help };
+
 std::string record(const std::string& name, int score = 900) {
     return "\"" + name + "\",\"03-14-1998\",5,#FALSE#," + std::to_string(score) + ",30\r\n";
 }
@@ -77,6 +79,14 @@ std::string record(const std::string& name, int score = 900) {
 void deliver(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text,
              bool repeat = false) {
     qt_handleKeyEvent(window, type, key, Qt::NoModifier, text, repeat);
+}
+
+// A key event with its moment and its place on the keyboard (the X key code of "x"), as
+// the X server sends it, delivered at once to `window`.
+void send_key(QWindow* window, QEvent::Type type, Qt::Key key, const QString& text, quint64 at) {
+    QKeyEvent event(type, key, Qt::NoModifier, 53, 0, 0, text);
+    event.setTimestamp(at);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 // Each test runs in a fresh folder of its own, with its own XDG_CONFIG_HOME, and opens
@@ -152,6 +162,32 @@ class WindowKeysTest : public ::testing::Test {
             EXPECT_TRUE(shown_and_active(b));
         }
         return b;
+    }
+    // Ann Lee has just finished a game at level 5 with `score`, the score file holding
+    // `file`; then the summary, the goodbye screen or the help window opens.
+    QWidget* open_after_game(Opened which, const std::string& file, int score) {
+        shell_.reset();
+        settle();
+        write_file(file);
+        state_ = AppState{};
+        state_.data_file_path = "fmath.txt";
+        state_.player_name = "Ann Lee";
+        state_.player_first_name = "Ann";
+        state_.level_code = 5;
+        state_.final_score = static_cast<std::int16_t>(score);
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
+        switch (which) {
+            case Opened::summary:
+                shell_->flow().game_over();
+                return shell_->window(Window::summary);
+            case Opened::goodbye:
+                shell_->open_window(Window::goodbye);
+                return shell_->window(Window::goodbye);
+            case Opened::help:
+                shell_->open_help(kHelpScoring);
+                return shell_->window(Window::help);
+        }
+        return nullptr;
     }
     static bool shown_and_active(QWidget* window) {
         return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window);
@@ -283,56 +319,42 @@ TEST_F(WindowKeysTest, ALetterInAnOpenMenuPicksItsItem) {
     EXPECT_TRUE(board()->windowTitle().endsWith("Time Trial Game"));
 }
 
-// The buttons that answer keys, each pressed by its key wherever the focus is.
+// The buttons that answer keys, each pressed by its key whether the button itself, a
+// control that does not take the key, or nothing has the focus.
 TEST_F(WindowKeysTest, EnterAndEscapePressTheButtonsAsAClickDoes) {
-    enum class Opened { summary, goodbye, help };
+    enum class Focus { button, text, nothing };
     struct Case {
         const char* what;
         Opened window;
+        Focus focus;
         Qt::Key key;
     };
     const Case cases[] = {
-        {"Play Again by Enter", Opened::summary, Qt::Key_Return},
-        {"Play Again by the keypad's Enter", Opened::summary, Qt::Key_Enter},
-        {"goodbye Exit by Enter", Opened::goodbye, Qt::Key_Return},
-        {"help OK by Enter", Opened::help, Qt::Key_Return},
-        {"help OK by Escape", Opened::help, Qt::Key_Escape},
+        {"Play Again by Enter", Opened::summary, Focus::button, Qt::Key_Return},
+        {"Play Again by the keypad's Enter", Opened::summary, Focus::nothing, Qt::Key_Enter},
+        {"goodbye Exit by Enter", Opened::goodbye, Focus::button, Qt::Key_Return},
+        {"goodbye Exit by Enter, nothing focused", Opened::goodbye, Focus::nothing, Qt::Key_Return},
+        {"help OK by Enter", Opened::help, Focus::text, Qt::Key_Return},
+        {"help OK by Escape", Opened::help, Focus::text, Qt::Key_Escape},
+        {"help OK by Escape, OK focused", Opened::help, Focus::button, Qt::Key_Escape},
     };
     for (const Case& c : cases) {
-        shell_.reset();
-        settle();
-        state_ = AppState{};
-        cues_.played.clear();
-        write_file(record("Ann Lee", 1000));
-        state_.data_file_path = "fmath.txt";
-        state_.player_name = "Ann Lee";
-        state_.player_first_name = "Ann";
-        state_.level_code = 5;
-        state_.final_score = 1000;
-        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
-        QPointer<QWidget> window;
-        switch (c.window) {
-            case Opened::summary:
-                shell_->flow().game_over();
-                window = shell_->window(Window::summary);
-                break;
-            case Opened::goodbye:
-                shell_->open_window(Window::goodbye);
-                window = shell_->window(Window::goodbye);
-                break;
-            case Opened::help:
-                shell_->open_help(kHelpScoring);
-                window = shell_->window(Window::help);
-                break;
-        }
+        QPointer<QWidget> window = open_after_game(c.window, record("Ann Lee", 1000), 1000);
         ASSERT_FALSE(window.isNull()) << c.what;
         ASSERT_TRUE(shown_and_active(window)) << c.what;
-        if (c.window == Opened::help) {
-            // The text has the focus and takes neither key itself.
-            auto* help = qobject_cast<HelpWindow*>(window.data());
-            help->text_box()->setFocus();
-            ASSERT_TRUE(help->text_box()->hasFocus());
+        switch (c.focus) {
+            case Focus::button:
+                window->findChild<QPushButton*>()->setFocus();
+                break;
+            case Focus::text:
+                qobject_cast<HelpWindow*>(window.data())->text_box()->setFocus();
+                break;
+            case Focus::nothing:
+                if (QWidget* focused = window->focusWidget())
+                    focused->clearFocus();
+                break;
         }
+        ASSERT_EQ(window->focusWidget() == nullptr, c.focus == Focus::nothing) << c.what;
         cues_.played.clear();
         type(window, c.key);
         settle();
@@ -353,29 +375,28 @@ TEST_F(WindowKeysTest, EnterAndEscapePressTheButtonsAsAClickDoes) {
     }
 }
 
-// While the promotion panel covers Play Again, Enter no more presses it than a click can.
-TEST_F(WindowKeysTest, EnterLeavesPlayAgainAloneWhileThePromotionCoversIt) {
+// While the promotion panel covers Play Again, keys no more press it than a click can.
+TEST_F(WindowKeysTest, KeysLeavePlayAgainAloneWhileThePromotionCoversIt) {
     std::string file;
     for (int i = 0; i < 10; ++i)
         file += record("Ann Lee", 790);
-    write_file(file + record("Ann Lee", 1015));
-    state_.data_file_path = "fmath.txt";
-    state_.player_name = "Ann Lee";
-    state_.player_first_name = "Ann";
-    state_.level_code = 5;
-    state_.final_score = 1015;
-    shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
-    shell_->flow().game_over();
-    auto* summary = qobject_cast<SummaryWindow*>(shell_->window(Window::summary));
+    QPointer<QWidget> window =
+        open_after_game(Opened::summary, file + record("Ann Lee", 1015), 1015);
+    auto* summary = qobject_cast<SummaryWindow*>(window.data());
     ASSERT_NE(summary, nullptr);
     ASSERT_TRUE(shown_and_active(summary));
     ASSERT_TRUE(summary->promotion_panel()->isVisible());
-    summary->play_again_button()->setFocus();
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-        type(summary, key);
-        settle();
-        EXPECT_EQ(shell_->window(Window::summary), summary);
-        EXPECT_EQ(board(), nullptr);
+    for (const bool focused : {true, false}) {
+        if (focused)
+            summary->play_again_button()->setFocus();
+        else
+            summary->play_again_button()->clearFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            type(summary, key);
+            settle();
+            ASSERT_FALSE(window.isNull()) << focused << " " << key;
+            EXPECT_EQ(board(), nullptr) << focused << " " << key;
+        }
     }
     summary->promotion_timer().start(0);
     QTRY_VERIFY(!summary->promotion_panel()->isVisible());
@@ -456,8 +477,9 @@ TEST_F(WindowKeysTest, ALetterInTheListFramesTheFirstNameStartingWithIt) {
 // The splash's key, keys typed quickly after it and the splash's key held down never
 // reach the name box: the sign-in window takes only keys typed once it is on screen.
 TEST_F(WindowKeysTest, KeysTypedDuringTheSplashDoNotReachTheNameBox) {
-    enum class Before { typed_on, held_skip_key };
-    const Before cases[] = {Before::typed_on, Before::held_skip_key};
+    enum class Before { typed_on, held_skip_key, held_skip_key_in_pairs };
+    const Before cases[] = {Before::typed_on, Before::held_skip_key,
+                            Before::held_skip_key_in_pairs};
     for (const Before before : cases) {
         const int which = static_cast<int>(before);
         shell_.reset();
@@ -492,6 +514,14 @@ TEST_F(WindowKeysTest, KeysTypedDuringTheSplashDoNotReachTheNameBox) {
             for (int i = 0; i < 3; ++i)
                 deliver(window->windowHandle(), QEvent::KeyPress, Qt::Key_X, "x", true);
             deliver(window->windowHandle(), QEvent::KeyRelease, Qt::Key_X, "x");
+        } else if (before == Before::held_skip_key_in_pairs) {
+            // The same where the X server repeats a key as a release and a press at the
+            // same moment, neither marked as a repeat.
+            for (const quint64 at : {1000U, 1040U, 1080U}) {
+                send_key(window->windowHandle(), QEvent::KeyRelease, Qt::Key_X, "x", at);
+                send_key(window->windowHandle(), QEvent::KeyPress, Qt::Key_X, "x", at);
+            }
+            send_key(window->windowHandle(), QEvent::KeyRelease, Qt::Key_X, "x", 1100);
         }
         settle();
         EXPECT_EQ(window->name_box()->text(), "") << which;
