@@ -343,12 +343,16 @@ BoardControls::BoardControls() {
                  .holds = Parent::status_bar_image,
                  .picture = PictureRole::status_bar},
                 {.visible = true, .left = -9, .top = 381, .width = 646, .height = 27});
-    game_level_label = status_label(9, 58, 15, "Level 12", true);
-    Problem_number_label = status_label(71, 110, 15, "Problem 10 of 10", false);
-    average_score_label = status_label(193, 133, 19, "Average Score 125", false);
-    time_bonus = status_label(336, 100, 15, "Time Bonus 25", false);
-    score_label = status_label(446, 74, 15, "Score 125", false);
-    total_game_score_label = status_label(528, 111, 15, "Total Score 1250", false);
+    // Side by side on the part of the bar inside the window (9 to 641), each as wide as
+    // its longest caption: " Function Group 6", "Problem  10 of 10", "Average Score 125",
+    // "Time Bonus  25", "Score  125", "Total Score  1250". All six show at once in the
+    // middle of a Ten Problem Game.
+    game_level_label = status_label(9, 113, 15, "Level 12", true);
+    Problem_number_label = status_label(126, 109, 15, "Problem 10 of 10", false);
+    average_score_label = status_label(239, 117, 19, "Average Score 125", false);
+    time_bonus = status_label(360, 97, 15, "Time Bonus 25", false);
+    score_label = status_label(461, 66, 15, "Score 125", false);
+    total_game_score_label = status_label(531, 110, 15, "Total Score 1250", false);
 
     // Combat panels, all hidden until a Combat problem is on view.
     q_player_label = player_panel(141, 422, 97, "Q Player", 24);

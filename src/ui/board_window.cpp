@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <map>
 
@@ -18,17 +19,32 @@
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
+namespace {
+
+// The board's client area as designed.
+constexpr QSize kDesignedClient(632, 404);
+
+}  // namespace
+
 BoardWindow::BoardWindow(Shell& shell)
     : GameWindow(shell, Window::board),
       records_(shell.state().data_file_path),
       model_(shell.state(), shell.clock(), shell.random(), records_, *this) {
     setObjectName("series_form");
 
-    client_ = new QWidget(this);
+    // The board in the middle of a stage of its own colour: the stage takes whatever
+    // room the window has, never less than the designed size.
+    stage_ = new QWidget(this);
+    stage_->setObjectName("series_form_stage");
+    set_client_area(stage_, kDesignedClient.width(), kDesignedClient.height(), rgb(kCyan));
+    stage_->setMinimumSize(kDesignedClient);
+    stage_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    stage_->installEventFilter(this);
+    setCentralWidget(stage_);
+    client_ = new QWidget(stage_);
     client_->setObjectName("series_form_client");
-    set_client_area(client_, 632, 404, rgb(kCyan));
-    setCentralWidget(client_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);  // no resizing, no maximising
+    set_client_area(client_, kDesignedClient.width(), kDesignedClient.height(), rgb(kCyan));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
     BoardMenuCommands commands;
     commands.game_level = [this](int i) { forward([&] { model_.choose_game_level(i); }); };
@@ -49,6 +65,8 @@ BoardWindow::BoardWindow(Shell& shell)
 
     build_controls();
     announcer_ = std::make_unique<BoardAnnouncer>(client_);
+    // At the size chosen last, before the load step places the window.
+    resize(window_size_for(saved_zoom()));
 
     // The load step runs before the board is first shown; it may show the
     // time-trial suggestion.
@@ -75,6 +93,77 @@ void BoardWindow::tick1() {
 
 void BoardWindow::tick2() {
     forward([this] { model_.on_timer2(); });
+}
+
+QSize BoardWindow::window_size_for(Zoom zoom) const {
+    // The menu bar keeps its size; the room below it is the board's.
+    const auto menu_height = [this](int width) {
+        const QWidget* bar = menuWidget();
+        if (bar == nullptr || bar->isHidden())
+            return 0;
+        const int height = bar->heightForWidth(width);
+        return std::max(height > 0 ? height : bar->sizeHint().height(), bar->minimumHeight());
+    };
+    QSize room = kDesignedClient;
+    if (zoom == Zoom::fit_to_screen) {
+        const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        if (on != nullptr) {
+            // What the window's frame takes is known once the window is on screen.
+            const QSize frame = frameGeometry().size() - geometry().size();
+            room = on->availableGeometry().size() - frame;
+            room.rheight() -= menu_height(room.width());
+        }
+    }
+    const ViewScale scale(zoom_factor(zoom, kDesignedClient, room));
+    const QSize board = scale.size(kDesignedClient);
+    return {board.width(), board.height() + menu_height(board.width())};
+}
+
+void BoardWindow::set_zoom(Zoom zoom) {
+    save_zoom(zoom);
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    resize(window_size_for(zoom));
+    keep_on_screen();
+}
+
+void BoardWindow::toggle_full_screen() {
+    if (isFullScreen()) {
+        if (maximised_before_full_screen_)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    maximised_before_full_screen_ = isMaximized();
+    showFullScreen();
+}
+
+void BoardWindow::keep_on_screen() {
+    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (on == nullptr || isFullScreen() || isMaximized())
+        return;
+    const QRect available = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint at = frame.topLeft();
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() + 1 - frame.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        move(at);
+}
+
+void BoardWindow::fit_board() {
+    const double factor = fit_factor(kDesignedClient, stage_->size());
+    if (factor != scale().factor()) {
+        apply_scale(client_, factor);
+        // Every control again, from its record: places, fonts and captions that had
+        // to be fitted to their room are worked out afresh at the new size.
+        for (const auto& entry : entries_)
+            apply_control(entry.widget, *entry.control);
+        focus_frame_->refresh();
+    }
+    client_->move((stage_->width() - client_->width()) / 2,
+                  (stage_->height() - client_->height()) / 2);
 }
 
 void BoardWindow::after_shown() {
@@ -125,7 +214,7 @@ void BoardWindow::frame_focus(QWidget* focused) {
         if (square.widget == focused) {
             // Round the square and its cube frame, so the cube shows whole.
             const QWidget* cube = widget_of(controls.puzzle_square_background[square.index]);
-            focus_frame_->follow(focused, focused->geometry().united(cube->geometry()));
+            focus_frame_->follow(focused, design_geometry(focused).united(design_geometry(cube)));
             return;
         }
     }
@@ -227,7 +316,10 @@ void BoardWindow::render() {
         timer1_.setInterval(window.timer1_interval_ms);
     if (window.placement_serial != placement_serial_) {
         placement_serial_ = window.placement_serial;
-        place(window.lift_above_centre_twips);
+        if (!isFullScreen() && !isMaximized()) {
+            place(window.lift_above_centre_twips);
+            keep_on_screen();
+        }
     }
     if (window.skip_focus_serial != skip_focus_serial_) {
         skip_focus_serial_ = window.skip_focus_serial;
@@ -261,6 +353,11 @@ bool BoardWindow::offer_key(QKeyEvent* event) {
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            toggle_full_screen();
+        return;
+    }
     if (!offer_key(event) && !board_key(event))
         QMainWindow::keyPressEvent(event);
 }
@@ -430,6 +527,8 @@ void BoardWindow::settle_focus() {
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == stage_ && event->type() == QEvent::Resize)
+        fit_board();
     if (watched == start_image_) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
@@ -439,7 +538,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
                 }
                 return true;
             case QEvent::MouseMove: {
-                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+                const QPoint p =
+                    scale().to_design(static_cast<QMouseEvent*>(event)->position().toPoint());
                 forward([&] { model_.start_mouse_move(p.x(), p.y()); });
                 return true;
             }

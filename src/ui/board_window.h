@@ -12,6 +12,7 @@
 #include "play/board_model.h"
 #include "players/record_file.h"
 #include "ui/game_window.h"
+#include "ui/view_scale.h"
 
 namespace mz::ui {
 
@@ -29,6 +30,12 @@ class FocusFrame;
 // button, answer square or Skip Problem; the keys 1 to 5 answer with the square in
 // that place, left to right; Tab, Shift+Tab and Left/Right move the focus. The
 // start button takes the focus whenever it comes back.
+//
+// The board is designed 632 x 404 pixels (with the menu bar above it) and drawn at
+// the largest factor that fits the room the window gives it, never below 1: the
+// window can be resized, maximised or put in full screen (F11), and the board keeps
+// its shape, centred in the client area's cyan. The game's rules keep working in
+// designed pixels; a pointer position goes back into them before it reaches them.
 class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     Q_OBJECT
   public:
@@ -46,6 +53,14 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     QWidget* client() const { return client_; }
     // The widget showing a control of the model, e.g. widget_of(controls.puzzle_square[12]).
     QWidget* widget_of(const Control& control) const;
+    // The factor the board is drawn at now.
+    ViewScale scale() const { return scale_of(client_); }
+    // Shows the board at 100 %, 150 % or 200 % of its designed size, or as large as
+    // the screen allows (the window's size follows), and remembers the choice for the
+    // next time the board opens.
+    void set_zoom(Zoom zoom);
+    // Full screen and back to the window as it was (F11).
+    void toggle_full_screen();
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }
     // One tick of each clock, as their timers give them (tests call them directly).
@@ -76,6 +91,12 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
         int stack_order;
     };
 
+    // The window's size for a zoom, the menu bar included.
+    QSize window_size_for(Zoom zoom) const;
+    // Draws the board at the factor that fits the room the window gives it, centred.
+    void fit_board();
+    // Keeps the window on its screen's available area.
+    void keep_on_screen();
     void build_controls();
     void restack();
     void wire_events(const Entry& entry);
@@ -107,7 +128,10 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     // when the board opens.
     FileGameRecords records_;
     BoardModel model_;
+    // The central widget: the room the window gives the board, in the board's cyan.
+    QWidget* stage_ = nullptr;
     QWidget* client_ = nullptr;
+    bool maximised_before_full_screen_ = false;
     std::unique_ptr<BoardMenus> menus_;
     std::vector<Entry> entries_;
     std::unique_ptr<BoardAnnouncer> announcer_;

@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/fonts.h"
 #include "ui/picture.h"
+#include "ui/view_scale.h"
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
@@ -75,7 +78,115 @@ QFont font_of(const Control& control) {
     return game_font(look.face, size, look.bold, look.italic);
 }
 
+// Shows `caption` in the label within `room` screen pixels: in the label's font when
+// it fits, else in the largest smaller size of the same face that fits, down to half
+// the size; beyond that, cut with "…". Returns whether the size went down.
+bool fit_caption(QLabel* label, const QString& caption, int room) {
+    QFont font = label->font();
+    const int full = font.pixelSize();
+    const int needed = caption_width(font, caption);
+    if (room <= 0 || needed <= room || full <= 0) {
+        label->setText(caption);
+        return false;
+    }
+    const int smallest = std::max(1, full / 2);
+    // Text grows about in proportion to its size: start near the answer and step down.
+    for (int size = std::min(full - 1, full * room / needed + 1); size >= smallest; --size) {
+        font.setPixelSize(size);
+        if (caption_width(font, caption) <= room) {
+            label->setFont(font);
+            label->setText(caption);
+            return true;
+        }
+    }
+    font.setPixelSize(smallest);
+    label->setFont(font);
+    QString visible = caption;
+    while (!visible.isEmpty() && visible.back().isSpace())
+        visible.chop(1);
+    QString cut = QFontMetrics(font).elidedText(visible, Qt::ElideRight, room);
+    // The italic overhang of the last letter may still reach past the room.
+    while (cut.size() > 1 && caption_width(font, cut) > room)
+        cut = QFontMetrics(font).elidedText(visible, Qt::ElideRight,
+                                            room - (caption_width(font, cut) - room));
+    label->setText(cut);
+    return true;
+}
+
+void apply_label(ControlLabel* label, const Control& control) {
+    const ControlLook& look = control.look();
+    const QString caption = QString::fromStdString(control.caption());
+    set_design_font(label, font_of(control));
+    // An opaque label without a colour of its own shows the desktop's control face.
+    std::optional<QColor> back;
+    if (!control.transparent()) {
+        back = control.back_colour() == kSystemColour
+                   ? QApplication::palette().color(QPalette::Button)
+                   : rgb(control.back_colour());
+    }
+    set_label_colours(label, rgb(control.text_colour()), back);
+    if (!look.auto_size) {
+        set_design_geometry(label, designed_place(control));
+        const bool smaller = fit_caption(label, caption, label->width());
+        // A smaller size sits in the middle of the square rather than at its top.
+        label->setAlignment((alignment_of(look.align) & Qt::AlignHorizontal_Mask) |
+                            (smaller ? Qt::AlignVCenter : Qt::AlignTop));
+        return;
+    }
+    // An auto-sized label grows to the right of its place, but never past its
+    // container's edge.
+    label->setAlignment(alignment_of(look.align));
+    const ViewScale scale = scale_of(label);
+    const QPoint at = scale.point(QPoint(control.left(), control.top()));
+    const QWidget* container = label->parentWidget();
+    const int room = container != nullptr ? container->width() - at.x() : 0;
+    fit_caption(label, caption, room);
+    label->adjustSize();
+    QSize size = label->size();
+    // Room for the lean of an italic caption's last letter, too.
+    size.setWidth(std::max(size.width(), caption_width(label->font(), label->text())));
+    if (room > 0)
+        size.setWidth(std::min(size.width(), room));
+    const auto designed = [&scale](int screen) {
+        return static_cast<int>(std::ceil(screen / scale.factor()));
+    };
+    set_design_geometry(label, QRect(control.left(), control.top(), designed(size.width()),
+                                     designed(size.height())));
+    label->setGeometry(QRect(at, size));
+}
+
 }  // namespace
+
+int caption_width(const QFont& font, const QString& caption) {
+    QString visible = caption;
+    while (!visible.isEmpty() && visible.back().isSpace())
+        visible.chop(1);
+    if (visible.isEmpty())
+        return 0;
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(visible), metrics.boundingRect(visible).right() + 1);
+}
+
+QRect designed_place(const Control& control) {
+    const ControlLook& look = control.look();
+    const QRect place(control.left(), control.top(), control.width(), control.height());
+    switch (look.kind) {
+        case ControlKind::line: {
+            const int pad = look.border_width;
+            const int x = std::min(control.left(), control.left() + control.width()) - pad;
+            const int y = std::min(control.top(), control.top() + control.height()) - pad;
+            return {x, y, std::abs(control.width()) + 2 * pad,
+                    std::abs(control.height()) + 2 * pad};
+        }
+        case ControlKind::outline: {
+            const int border = look.border_width;
+            return place.adjusted(-border, -border, border, border);
+        }
+        default:
+            break;
+    }
+    return place;
+}
 
 // Answer squares and the hidden y read as what they are, the other controls by their caption.
 QString accessible_name_of(const Control& control) {
@@ -135,8 +246,8 @@ void FocusFrame::update_shown() {
         hide();
         return;
     }
-    const QRect inner = around_.isValid() ? around_ : target_->geometry();
-    setGeometry(inner.adjusted(-kReach, -kReach, kReach, kReach));
+    inner_ = around_.isValid() ? around_ : design_geometry(target_);
+    set_design_geometry(this, inner_.adjusted(-kReach, -kReach, kReach, kReach));
     raise();
     show();
     update();
@@ -146,10 +257,15 @@ void FocusFrame::update_shown() {
 // edge and the frame's: one of them stands out against any colour of the board.
 void FocusFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QRect r = rect();
-    fill_band(painter, r, 1, Qt::black);
-    fill_band(painter, r.adjusted(1, 1, -1, -1), kReach - 2, Qt::white);
-    fill_band(painter, r.adjusted(kReach - 1, kReach - 1, 1 - kReach, 1 - kReach), 1, Qt::black);
+    const ViewScale scale = scale_of(this);
+    const int line = std::max(1, scale.px(1));
+    const QRect outer = rect();
+    // The control's edge, exactly where the board draws it at this size.
+    const QRect inner = scale.rect(inner_).translated(-pos());
+    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+    painter.fillRect(outer, Qt::white);
+    fill_band(painter, outer, line, Qt::black);
+    fill_band(painter, inner.adjusted(-line, -line, line, line), line, Qt::black);
 }
 
 void ControlLabel::mousePressEvent(QMouseEvent* event) {
@@ -162,7 +278,7 @@ void ControlLabel::mousePressEvent(QMouseEvent* event) {
 
 void ControlLabel::mouseMoveEvent(QMouseEvent* event) {
     if (events.mouse_move) {
-        const QPoint p = event->position().toPoint();
+        const QPoint p = scale_of(this).to_design(event->position().toPoint());
         events.mouse_move(p.x(), p.y());
     }
 }
@@ -188,9 +304,12 @@ void ShapeWidget::set_state(const Control& control) {
 
 void ShapeWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    const ViewScale scale = scale_of(this);
     if (look_.kind == ControlKind::line) {
-        // A line's widget spans its bounding box; the ends sit at the pen's half-width inset.
+        // A line's widget spans its bounding box; the ends sit at the pen's half-width
+        // inset. It is drawn in designed pixels, magnified: the pen grows with the board.
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale.factor(), scale.factor());
         QPen pen(rgb(look_.border_colour), look_.border_width, Qt::SolidLine, Qt::FlatCap);
         painter.setPen(pen);
         const int pad = look_.border_width;
@@ -199,19 +318,21 @@ void ShapeWidget::paintEvent(QPaintEvent* /*event*/) {
         painter.drawLine(a, a + QPoint(props_.width, props_.height));
         return;
     }
-    const int border = look_.border_width;
-    if (look_.kind == ControlKind::shape && props_.back_colour != kSystemColour) {
+    if (look_.kind == ControlKind::outline) {
+        // The frame fills the widget round the control's rectangle, which stays clear.
+        const QRect control(props_.left, props_.top, props_.width, props_.height);
+        const QRect hole = scale.rect(control).translated(-pos());
+        painter.setClipRegion(QRegion(rect()).subtracted(QRegion(hole)));
+        painter.fillRect(rect(), rgb(look_.border_colour));
+        return;
+    }
+    if (props_.back_colour != kSystemColour) {
         painter.fillRect(rect(), rgb(props_.back_colour));
     }
-    if (border > 0) {
-        // The border lies inside the control's rectangle.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(rgb(look_.border_colour));
-        const QRect r = rect();
-        painter.drawRect(QRect(r.left(), r.top(), r.width(), border));
-        painter.drawRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border));
-        painter.drawRect(QRect(r.left(), r.top(), border, r.height()));
-        painter.drawRect(QRect(r.right() - border + 1, r.top(), border, r.height()));
+    if (look_.border_width > 0) {
+        // A shape's border is its own edge, inside its rectangle.
+        fill_band(painter, rect(), std::max(1, scale.px(look_.border_width)),
+                  rgb(look_.border_colour));
     }
 }
 
@@ -330,50 +451,24 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
 void apply_control(QWidget* widget, const Control& control) {
     const ControlLook& look = control.look();
     switch (look.kind) {
-        case ControlKind::label: {
-            auto* label = static_cast<ControlLabel*>(widget);
-            label->setFont(font_of(control));
-            label->setAlignment(alignment_of(look.align));
-            label->setText(QString::fromStdString(control.caption()));
-            // An opaque label without a colour of its own shows the desktop's control face.
-            std::optional<QColor> back;
-            if (!control.transparent()) {
-                back = control.back_colour() == kSystemColour
-                           ? QApplication::palette().color(QPalette::Button)
-                           : rgb(control.back_colour());
-            }
-            set_label_colours(label, rgb(control.text_colour()), back);
-            if (look.auto_size) {
-                label->move(control.left(), control.top());
-                label->adjustSize();
-            } else {
-                label->setGeometry(control.left(), control.top(), control.width(),
-                                   control.height());
-            }
+        case ControlKind::label:
+            apply_label(static_cast<ControlLabel*>(widget), control);
             break;
-        }
-        case ControlKind::line: {
-            const int pad = look.border_width;
-            const int x = std::min(control.left(), control.left() + control.width()) - pad;
-            const int y = std::min(control.top(), control.top() + control.height()) - pad;
-            widget->setGeometry(x, y, std::abs(control.width()) + 2 * pad,
-                                std::abs(control.height()) + 2 * pad);
-            static_cast<ShapeWidget*>(widget)->set_state(control);
-            break;
-        }
+        case ControlKind::line:
         case ControlKind::shape:
         case ControlKind::outline:
-            widget->setGeometry(control.left(), control.top(), control.width(), control.height());
+            set_design_geometry(widget, designed_place(control));
             static_cast<ShapeWidget*>(widget)->set_state(control);
             break;
         case ControlKind::picture_box:
-            widget->setGeometry(control.left(), control.top(), control.width(), control.height());
+            set_design_geometry(widget, designed_place(control));
             static_cast<PictureBox*>(widget)->set_back_colour(control.back_colour());
             break;
         case ControlKind::button: {
             auto* button = static_cast<QPushButton*>(widget);
             button->setText(QString::fromStdString(control.caption()));
-            button->setGeometry(control.left(), control.top(), control.width(), control.height());
+            set_design_font(button, font_of(control));
+            set_design_geometry(button, designed_place(control));
             button->setEnabled(control.enabled());
             break;
         }
@@ -382,17 +477,19 @@ void apply_control(QWidget* widget, const Control& control) {
             const QString text = QString::fromStdString(control.caption());
             if (box->toPlainText() != text)
                 box->setPlainText(text);
-            box->setFont(font_of(control));
-            box->setGeometry(control.left(), control.top(), control.width(), control.height());
+            set_design_font(box, font_of(control));
+            set_design_geometry(box, designed_place(control));
             break;
         }
         case ControlKind::image:
-            widget->setGeometry(control.left(), control.top(), control.width(), control.height());
+            set_design_geometry(widget, designed_place(control));
             break;
     }
     widget->setCursor(cursor_of(control.pointer(), widget));
     widget->setVisible(control.visible());
-    widget->setAccessibleName(control.visible() ? accessible_name_of(control) : QString());
+    const QString name = control.visible() ? accessible_name_of(control) : QString();
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
 }
 
 }  // namespace mz::ui

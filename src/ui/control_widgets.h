@@ -15,7 +15,8 @@ namespace mz::ui {
 // The mouse events a board control reports to the game.
 struct ControlEvents {
     std::function<void()> mouse_down;
-    std::function<void(int x, int y)> mouse_move;  // pointer relative to the control
+    // The pointer relative to the control, in designed pixels whatever the board's size.
+    std::function<void(int x, int y)> mouse_move;
     std::function<void()> click;
 };
 
@@ -38,6 +39,7 @@ class ControlLabel final : public QLabel {
 
 // The keyboard's mark on the board: a black-and-white frame drawn just outside the
 // focused control, so it shows on any colour and never covers the control's digits.
+// Its reach and rings grow with the board.
 // It shows while the pupil plays from the keyboard (since the last key press
 // anywhere in the program) and goes at a mouse press, so the board looks to a pupil
 // with a mouse as it always did. It takes no clicks.
@@ -46,10 +48,12 @@ class FocusFrame final : public QWidget {
   public:
     explicit FocusFrame(QWidget* parent);
     // Frames `target` (a sibling) from now on, or nothing when it is null; `around`
-    // (in the parent's pixels) is what the frame goes round when the control looks
-    // larger than its widget, as a square with its cube frame does.
+    // (in designed pixels of the parent) is what the frame goes round when the control
+    // looks larger than its widget, as a square with its cube frame does.
     void follow(const QWidget* target, const QRect& around = {});
-    // How far the frame reaches out from the control's edge, in pixels.
+    // Places the frame again after the board changed its size.
+    void refresh() { update_shown(); }
+    // How far the frame reaches out from the control's edge, in designed pixels.
     static constexpr int kReach = 5;
 
   protected:
@@ -62,11 +66,16 @@ class FocusFrame final : public QWidget {
 
     QPointer<const QWidget> target_;
     QRect around_;
+    QRect inner_;  // what the frame goes round now, in designed pixels
     // Program-wide: a pupil who signed in with the keyboard is still using it.
     static inline bool keys_in_use_ = false;
 };
 
-// Shapes, outlines and lines, drawn from their control record.
+// Shapes, outlines and lines, drawn from their control record at the board's factor.
+// An outline is a frame that marks a control (the yellow frame round an answer, the
+// green one round the player who buzzed in): it lies outside the rectangle the record
+// gives, so it never covers the value it marks. A shape's border is its own edge and
+// lies inside.
 class ShapeWidget final : public QWidget {
     Q_OBJECT
   public:
@@ -113,7 +122,18 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
                                const Control& control);
 
 // Copies a control's state into its widget, and its spoken name while it shows (a
-// hidden control keeps no name, so nothing stale can be read).
+// hidden control keeps no name, so nothing stale can be read). Places, sizes and
+// fonts go through the board's scale: the record keeps designed pixels. A caption
+// wider than its room (a four-digit value in a square, a long name on the chalk
+// board) is drawn in a smaller size of its face, and cut with "…" only when half
+// the size still does not fit.
 void apply_control(QWidget* widget, const Control& control);
+
+// Where a control's widget lies in designed pixels of its container: the record's
+// rectangle, grown by the border for an outline and by the pen for a line.
+QRect designed_place(const Control& control);
+
+// The width of the caption's ink, trailing blanks left out (they show nothing).
+int caption_width(const QFont& font, const QString& caption);
 
 }  // namespace mz::ui

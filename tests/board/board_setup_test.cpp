@@ -328,5 +328,22 @@ TEST(BoardCreation, EveryControlCarriesWhatTheViewNeedsToDrawIt) {
     EXPECT_LT(created.chalk_board.look().layer, created.status_bar_image.look().layer);
 }
 
+TEST(BoardCreation, TheStatusBarsLabelsSitSideBySideOnThePartOfTheBarInTheWindow) {
+    // All six show at once in the middle of a Ten Problem Game; the bar runs past both
+    // edges of the 632-pixel window, so only its part inside the window can be read.
+    const BoardControls created;
+    const Control* in_order[] = {&created.game_level_label,    &created.Problem_number_label,
+                                 &created.average_score_label, &created.time_bonus,
+                                 &created.score_label,         &created.total_game_score_label};
+    const int bar_left = created.status_bar_image.left();
+    int free_from = -bar_left;  // the window's left edge, in the bar's pixels
+    for (const Control* label : in_order) {
+        EXPECT_EQ(label->look().parent, Parent::status_bar_image);
+        EXPECT_GE(label->left(), free_from) << label->caption() << " overlaps the one before";
+        free_from = label->left() + label->width();
+    }
+    EXPECT_LE(free_from, 632 - bar_left) << "the last label runs out of the window";
+}
+
 }  // namespace
 }  // namespace mz

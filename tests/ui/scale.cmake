@@ -1,2 +1,3 @@
 # Offscreen tests of drawing the windows larger than designed.
 mz_ui_test(view_scale_tests SOURCES view_scale_test.cpp)
+mz_ui_test(board_scale_tests SOURCES board_scale_test.cpp DEPS Qt6::Test)

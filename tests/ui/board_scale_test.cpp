@@ -1,0 +1,583 @@
+// The board drawn larger than designed, offscreen: every control at its designed
+// place, size, border and font times one factor, pointer positions back in designed
+// pixels for the rules, the zoom choices, resizing and full screen, and captions and
+// frames that stay whole at any size.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/random.h"
+#include "support/board_harness.h"
+#include "support/fake_clock.h"
+#include "support/scripted_random.h"
+#include "ui/board_menus.h"
+#include "ui/board_window.h"
+#include "ui/control_widgets.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/shell.h"
+#include "ui/sign_in_window.h"
+#include "ui/view_scale.h"
+
+namespace mz::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr QSize kDesign(632, 404);
+
+class QuietDialogs final : public Dialogs {
+  public:
+    bool ask_quit(QWidget*) override { return false; }
+    void information(QWidget*, const QString&, const QString&) override {}
+    void warning(QWidget*, const QString&, const QString&) override {}
+};
+
+class SilentCues final : public CuePlayer {
+  public:
+    void play(Cue) override {}
+    void beep() override {}
+};
+
+// Where a control's widget lies in designed pixels: its record's rectangle, with an
+// outline's frame outside it and a line's pen round its ends.
+QRect designed_rect(const Control& c) {
+    const QRect r(c.left(), c.top(), c.width(), c.height());
+    const int b = c.look().border_width;
+    switch (c.look().kind) {
+        case ControlKind::outline:
+            return r.adjusted(-b, -b, b, b);
+        case ControlKind::line:
+            return QRect(std::min(c.left(), c.left() + c.width()) - b,
+                         std::min(c.top(), c.top() + c.height()) - b, std::abs(c.width()) + 2 * b,
+                         std::abs(c.height()) + 2 * b);
+        default:
+            break;
+    }
+    return r;
+}
+
+QRect record_rect(const Control& c) {
+    return {c.left(), c.top(), c.width(), c.height()};
+}
+
+bool wait_until(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 5000);
+}
+
+// A signed-in player on a board in a folder and a config home of their own; the
+// board's clock moves only when the test ticks it.
+class BoardScaleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        install_font_substitutions();
+        folder_ = fs::temp_directory_path() / ("mz-board-scale-test-" + std::to_string(::getpid()) +
+                                               "-" + std::to_string(counter_++));
+        fs::create_directories(folder_ / "config");
+        old_ = fs::current_path();
+        fs::current_path(folder_);
+        old_config_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder_ / "config").string()));
+        // Qt reads the config home once a run; each test's zoom starts unchosen.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString((folder_ / "config").string()));
+    }
+    void TearDown() override {
+        shell_.reset();
+        settle();
+        qputenv("XDG_CONFIG_HOME", old_config_);
+        fs::current_path(old_);
+        fs::remove_all(folder_);
+    }
+
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    BoardWindow* board() const { return qobject_cast<BoardWindow*>(shell_->window(Window::board)); }
+
+    BoardWindow* ready() {
+        BoardWindow* b = board();
+        if (b == nullptr)
+            return nullptr;
+        b->timer1().stop();
+        b->timer2().stop();
+        b->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(b));
+        return b;
+    }
+
+    BoardWindow* open_board(const std::string& name = "Sam Lee", bool combat = false) {
+        std::ofstream("fmath.txt", std::ios::binary)
+            << "\"" << name << "\",\"03-14-1998\",1,#FALSE#,900,30\r\n";
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, *random_);
+        shell_->start();
+        shell_->flow().splash_finished();
+        settle();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!shell_->roster_arrived() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::sendPostedEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        auto* sign_in = qobject_cast<SignInWindow*>(shell_->window(Window::sign_in));
+        if (sign_in == nullptr || sign_in->name_list()->count() != 1)
+            return nullptr;
+        sign_in->name_list()->setCurrentRow(0);
+        QTest::keyClick(sign_in->name_list(), Qt::Key_Return);
+        settle();
+        if (combat && board() != nullptr) {
+            board()->menus().combat_menu->trigger();
+            settle();
+        }
+        return ready();
+    }
+
+    const BoardControls& controls() const { return board()->model().controls(); }
+    QWidget* widget(const Control& control) const { return board()->widget_of(control); }
+    QLabel* label(const Control& control) const { return qobject_cast<QLabel*>(widget(control)); }
+
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock_.advance(board()->timer1().interval() / 1000.0);
+            board()->tick1();
+            board()->tick2();
+        }
+    }
+    void script_problem(int slot) {
+        test::ProblemScript problem;
+        problem.slot = slot;
+        for (double r : test::level_one_draws(problem))
+            scripted_.push(r);
+    }
+    void reveal() {
+        for (int guard = 0; guard < 200 && !board()->model().state().problem_shown; ++guard)
+            ticks(1);
+        ASSERT_TRUE(board()->model().state().problem_shown);
+    }
+    int right_square() const {
+        for (int i = 12; i <= 16; ++i) {
+            if (label(controls().puzzle_square[i])->text().toInt() ==
+                board()->model().state().correct_answer)
+                return i;
+        }
+        return -1;
+    }
+    // One problem played right: start, reveal, the right square, the tick that ends it.
+    void play_problem_right() {
+        QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
+        reveal();
+        const int right = right_square();
+        ASSERT_GE(right, 12);
+        QTest::mouseClick(widget(controls().puzzle_square[right]), Qt::LeftButton);
+        for (int guard = 0; guard < 200 && !controls().start_image.visible(); ++guard)
+            ticks(1);
+        ASSERT_TRUE(controls().start_image.visible());
+    }
+    void zoom(Zoom z) {
+        board()->set_zoom(z);
+        settle();
+    }
+
+    AppState state_;
+    QuietDialogs dialogs_;
+    SilentCues cues_;
+    FakeClock clock_{5000.0};
+    ScriptedRandom scripted_{{}, test::kFlaskRests};
+    SystemRandom system_random_{7};
+    Random* random_ = &scripted_;
+    std::unique_ptr<Shell> shell_;
+
+  private:
+    fs::path folder_;
+    fs::path old_;
+    QByteArray old_config_;
+    static inline int counter_ = 0;
+};
+
+// The width of a band of `colour` running in from `from` along `step`, in `image`.
+int band(const QImage& image, QPoint from, QPoint step, const QColor& colour) {
+    int n = 0;
+    for (QPoint p = from; image.rect().contains(p) && image.pixelColor(p) == colour; p += step)
+        ++n;
+    return n;
+}
+
+TEST_F(BoardScaleTest, EveryControlTakesItsDesignedPlaceBorderAndFontTimesTheFactor) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    // Fonts at the designed size, before anything is scaled.
+    std::map<const QWidget*, int> designed_font;
+    controls().for_each_control([&](std::string_view, int, const Control& control) {
+        designed_font[widget(control)] = widget(control)->font().pixelSize();
+    });
+    // The squares move after the board opens: the places below come through render().
+    script_problem(3);
+    QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
+    reveal();
+    const int pressed = 13;
+    const struct {
+        Zoom zoom;
+        double factor;
+    } cases[] = {{Zoom::double_size, 2.0}, {Zoom::one_and_a_half, 1.5}, {Zoom::normal, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        zoom(c.zoom);
+        const ViewScale scale(c.factor);
+        ASSERT_EQ(b->scale(), scale);
+        EXPECT_EQ(b->client()->size(), scale.size(kDesign));
+        // The yellow frame of a pressed square shows while the button is down.
+        QTest::mousePress(widget(controls().puzzle_square[pressed]), Qt::LeftButton);
+        ASSERT_TRUE(widget(controls().puzzle_square_yellow)->isVisible());
+        int checked = 0;
+        controls().for_each_control([&](std::string_view name, int index, const Control& control) {
+            const QWidget* w = widget(control);
+            const std::string where = std::string(name) + "(" + std::to_string(index) + ")";
+            if (control.look().auto_size) {
+                EXPECT_EQ(w->pos(), scale.point(QPoint(control.left(), control.top()))) << where;
+            } else {
+                EXPECT_EQ(w->geometry(), scale.rect(designed_rect(control))) << where;
+            }
+            if (designed_font[w] > 0) {
+                // Grown by the factor, or smaller where the caption would not fit so.
+                QFont grown = w->font();
+                grown.setPixelSize(scale.px(designed_font[w]));
+                const auto* l = qobject_cast<const QLabel*>(w);
+                const int room =
+                    control.look().auto_size ? w->parentWidget()->width() - w->x() : w->width();
+                if (l != nullptr && caption_width(grown, l->text()) > room)
+                    EXPECT_LT(w->font().pixelSize(), grown.pixelSize()) << where;
+                else
+                    EXPECT_EQ(w->font().pixelSize(), grown.pixelSize()) << where;
+            }
+            ++checked;
+        });
+        EXPECT_GT(checked, 80);
+        // Borders: a panel's own edge (2 px) and a pressed square's frame (3 px).
+        const QImage panel = widget(controls().xy_back_shape[0])->grab().toImage();
+        EXPECT_EQ(band(panel, QPoint(0, panel.height() / 2), QPoint(1, 0), Qt::black), scale.px(2));
+        QWidget* yellow = widget(controls().puzzle_square_yellow);
+        const QImage frame = yellow->grab().toImage();
+        EXPECT_EQ(band(frame, QPoint(0, frame.height() / 2), QPoint(1, 0), Qt::yellow),
+                  scale.px(3));
+        QTest::mouseRelease(widget(controls().status_bar_image), Qt::LeftButton);
+    }
+}
+
+TEST_F(BoardScaleTest, PointerPositionsReachTheRulesInDesignedPixels) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    zoom(Zoom::double_size);
+    ASSERT_EQ(b->scale().factor(), 2.0);
+    // The start button's dark face goes when the pointer strays 40 designed pixels
+    // from its corner; an answer square's yellow frame at 44. At twice the size the
+    // same place on the button is twice as far from the corner on the screen.
+    struct Move {
+        const Control* pressed;
+        const Control* mark;
+        QPoint screen;
+        bool mark_stays;
+    };
+    const BoardControls& c = controls();
+    const Move moves[] = {
+        {&c.start_image, &c.start_dark, QPoint(60, 60), true},                   // 30, 30 designed
+        {&c.start_image, &c.start_dark, QPoint(82, 30), false},                  // 41 is past 40
+        {&c.puzzle_square[12], &c.puzzle_square_yellow, QPoint(66, 40), true},   // 33, 20
+        {&c.puzzle_square[12], &c.puzzle_square_yellow, QPoint(20, 90), false},  // 45 > 44
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.screen.x());
+        if (move.pressed == &c.puzzle_square[12] && !c.puzzle_square[12].visible()) {
+            script_problem(2);
+            QTest::mouseClick(widget(c.start_image), Qt::LeftButton);
+            reveal();
+        }
+        QWidget* target = widget(*move.pressed);
+        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_TRUE(widget(*move.mark)->isVisible());
+        QMouseEvent drag(QEvent::MouseMove, move.screen, target->mapToGlobal(move.screen),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drag);
+        EXPECT_EQ(move.mark->visible(), move.mark_stays);
+        EXPECT_EQ(widget(*move.mark)->isVisible(), move.mark_stays);
+        // Let go away from everything, so nothing is clicked.
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-5, -5));
+    }
+}
+
+TEST_F(BoardScaleTest, EachZoomSizesTheWindowAndIsRememberedForTheNextBoard) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->scale().factor(), 1.0) << "nothing chosen yet: the designed size";
+    const QRect available = b->screen()->availableGeometry();
+    const struct {
+        Zoom zoom;
+        double factor;  // 0: as large as the screen allows
+    } cases[] = {{Zoom::one_and_a_half, 1.5},
+                 {Zoom::double_size, 2.0},
+                 {Zoom::fit_to_screen, 0},
+                 {Zoom::normal, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.zoom));
+        zoom(c.zoom);
+        EXPECT_EQ(saved_zoom(), c.zoom);
+        const QSize client = b->client()->size();
+        EXPECT_EQ(b->centralWidget()->size(), client) << "the window fits the board exactly";
+        if (c.factor > 0) {
+            EXPECT_EQ(b->scale().factor(), c.factor);
+            EXPECT_EQ(client, ViewScale(c.factor).size(kDesign));
+            continue;
+        }
+        // The largest board that fits: the window fills the screen's free width or height.
+        const QRect frame = b->frameGeometry();
+        EXPECT_TRUE(available.contains(frame)) << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(std::abs(frame.width() - available.width()) <= 1 ||
+                    std::abs(frame.height() - available.height()) <= 1)
+            << frame.width() << "x" << frame.height();
+        EXPECT_GT(b->scale().factor(), 1.0);
+    }
+    // The next board (a new level reopens it) opens at the zoom chosen last.
+    zoom(Zoom::double_size);
+    b->menus().level_set_menu[2]->trigger();
+    settle();
+    BoardWindow* reopened = ready();
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened, b);
+    EXPECT_EQ(reopened->scale().factor(), 2.0);
+    EXPECT_EQ(reopened->client()->size(), QSize(1264, 808));
+}
+
+// The board in the room its window gives it: as large as fits, its shape kept, centred.
+void expect_board_fits_its_room(BoardWindow* b) {
+    const QWidget* stage = b->centralWidget();
+    const QRect board = b->client()->geometry();
+    EXPECT_GE(stage->width(), kDesign.width());
+    EXPECT_GE(stage->height(), kDesign.height());
+    EXPECT_TRUE(stage->rect().contains(board));
+    EXPECT_LE(std::abs(board.width() * kDesign.height() - board.height() * kDesign.width()),
+              kDesign.width())
+        << board.width() << "x" << board.height() << " is not the board's shape";
+    EXPECT_TRUE(board.width() == stage->width() || board.height() == stage->height())
+        << "a larger board would fit";
+    EXPECT_LE(std::abs(board.left() - (stage->width() - board.right() - 1)), 1) << "centred";
+    EXPECT_LE(std::abs(board.top() - (stage->height() - board.bottom() - 1)), 1) << "centred";
+    EXPECT_EQ(b->scale().factor(), fit_factor(kDesign, stage->size()));
+}
+
+TEST_F(BoardScaleTest, ResizingKeepsTheBoardsShapeAndNeverMakesItSmallerThanDesigned) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    const QSize sizes[] = {{1000, 900}, {1700, 600}, {300, 200}, {900, 700}, {632, 300}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        b->resize(size);
+        settle();
+        EXPECT_GE(b->width(), kDesign.width());
+        expect_board_fits_its_room(b);
+    }
+    b->resize(100, 100);
+    settle();
+    EXPECT_EQ(b->client()->size(), kDesign) << "the designed size is the smallest";
+    b->showMaximized();
+    ASSERT_TRUE(wait_until([&] { return b->isMaximized(); }));
+    settle();
+    expect_board_fits_its_room(b);
+    EXPECT_GT(b->scale().factor(), 1.0);
+}
+
+TEST_F(BoardScaleTest, F11PutsTheBoardInFullScreenCentredInItsCyanAndBack) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    zoom(Zoom::one_and_a_half);
+    const QSize before = b->size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    ASSERT_TRUE(
+        wait_until([&] { return b->isFullScreen() && b->geometry() == b->screen()->geometry(); }));
+    settle();
+    expect_board_fits_its_room(b);
+    // Round the board, the client area's cyan.
+    const QImage stage = b->centralWidget()->grab().toImage();
+    const QRect board = b->client()->geometry();
+    const QPoint margin = board.left() > 0 ? QPoint(board.left() / 2, stage.height() / 2)
+                                           : QPoint(stage.width() / 2, board.top() / 2);
+    ASSERT_TRUE(board.left() > 0 || board.top() > 0) << "the screen has the board's own shape";
+    EXPECT_EQ(stage.pixelColor(margin), QColor(Qt::cyan));
+    EXPECT_EQ(saved_zoom(), Zoom::one_and_a_half) << "full screen is no zoom choice";
+
+    b->toggle_full_screen();
+    ASSERT_TRUE(wait_until([&] { return !b->isFullScreen() && b->size() == before; }));
+    settle();
+    EXPECT_EQ(b->scale().factor(), 1.5);
+}
+
+// The frame `frame` shows round `marked`: its colour surrounds the control and leaves
+// every pixel of it as it would be without the frame.
+void expect_frame_round(BoardWindow* b, const Control& frame, const Control& marked, QRgb colour) {
+    QWidget* frame_widget = b->widget_of(frame);
+    ASSERT_TRUE(frame_widget->isVisible());
+    const ViewScale scale = b->scale();
+    const QRect inside = scale.rect(record_rect(marked));
+    const int border = frame.look().border_width;
+    const QRect hole = scale.rect(record_rect(frame));
+    const QRect outside = scale.rect(record_rect(frame).adjusted(-border, -border, border, border));
+    EXPECT_TRUE(hole.contains(inside)) << "the frame goes round the control";
+    const QImage framed = b->client()->grab().toImage();
+    frame_widget->hide();
+    const QImage bare = b->client()->grab().toImage();
+    frame_widget->show();
+    EXPECT_EQ(framed.copy(inside), bare.copy(inside)) << "the frame covers what it marks";
+    int coloured = 0;
+    for (int x = outside.left(); x <= outside.right(); ++x) {
+        for (int y = outside.top(); y <= outside.bottom(); ++y) {
+            if (!hole.contains(x, y) && framed.pixel(x, y) == colour)
+                ++coloured;
+        }
+    }
+    const int band = outside.width() * outside.height() - hole.width() * hole.height();
+    EXPECT_GT(coloured, band * 9 / 10) << "the frame shows round the control";
+}
+
+TEST_F(BoardScaleTest, CombatsFramesSurroundTheAnswerAndThePlayerWithoutCoveringThem) {
+    for (const Zoom z : {Zoom::normal, Zoom::double_size}) {
+        SCOPED_TRACE(static_cast<int>(z));
+        BoardWindow* b = open_board("Sam Lee", /*combat=*/true);
+        ASSERT_NE(b, nullptr);
+        zoom(z);
+        script_problem(4);
+        QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
+        reveal();
+        QTest::keyClick(b, Qt::Key_Q);
+        ASSERT_TRUE(controls().q_player_border_shape.visible());
+        expect_frame_round(b, controls().q_player_border_shape, controls().q_player_label,
+                           qRgb(0, 255, 0));
+        // Q answers wrong; P lets it go with Skip Problem: the answer is framed.
+        const int right = right_square();
+        QTest::mouseClick(widget(controls().puzzle_square[right == 12 ? 13 : 12]), Qt::LeftButton);
+        auto* skip = qobject_cast<QPushButton*>(widget(controls().skip_problem_command));
+        ASSERT_TRUE(skip->isVisible());
+        QTest::mouseClick(skip, Qt::LeftButton);
+        ASSERT_TRUE(controls().puzzle_square_yellow_combat.visible());
+        expect_frame_round(b, controls().puzzle_square_yellow_combat,
+                           controls().puzzle_square[right], qRgb(255, 255, 0));
+        shell_.reset();
+        settle();
+    }
+}
+
+// A caption shown whole: not cut, and its ink within the room it has.
+void expect_whole(const QLabel* label, const QString& caption, int room, const std::string& where) {
+    EXPECT_EQ(label->text(), caption) << where;
+    EXPECT_LE(caption_width(label->font(), label->text()), room) << where;
+}
+
+TEST(CaptionFit, AFourDigitValueFitsItsSquareInASmallerSizeOfItsFace) {
+    const BoardControls created;
+    struct Case {
+        std::string caption;
+        double factor;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"1200", 1.0, true}, {"1200", 2.0, true}, {"-120", 1.5, true},
+        {"120", 1.0, false}, {"120", 2.0, false},
+    };
+    for (const Case& c : cases) {
+        const std::string where = c.caption + " at " + std::to_string(c.factor);
+        QWidget window;
+        QWidget* client = new QWidget(&window);
+        client->setFixedSize(kDesign);
+        apply_scale(&window, c.factor);
+        Control y_square = created.puzzle_square[6];
+        y_square.set_caption(c.caption);
+        y_square.show();
+        auto* square =
+            qobject_cast<QLabel*>(create_control_widget(client, "puzzle_square", 6, y_square));
+        ASSERT_NE(square, nullptr);
+        const ViewScale scale(c.factor);
+        EXPECT_EQ(square->geometry(), scale.rect(record_rect(y_square))) << where;
+        expect_whole(square, QString::fromStdString(c.caption), square->width(), where);
+        const QFont designed = scale.font(game_font(Face::arial, 14.25, true));
+        EXPECT_EQ(square->font().family(), designed.family()) << where;
+        EXPECT_EQ(square->font().pixelSize() < designed.pixelSize(), c.smaller) << where;
+    }
+}
+
+TEST_F(BoardScaleTest, FunctionPracticeShowsItsTitleWholeAndALongNameFitsTheChalkBoard) {
+    random_ = &system_random_;
+    const std::string first = "AnnaMariaJose";
+    for (const Zoom z : {Zoom::normal, Zoom::double_size}) {
+        SCOPED_TRACE(static_cast<int>(z));
+        ASSERT_NE(open_board(first + " Lee"), nullptr);
+        board()->menus().function_set_menu[11]->trigger();
+        settle();
+        BoardWindow* b = ready();
+        ASSERT_NE(b, nullptr);
+        zoom(z);
+        ASSERT_EQ(label(controls().game_level_label)->text().trimmed(), "Function 12");
+
+        // The status bar's labels: each caption whole in its label, none over the next.
+        const auto check_status_bar = [&](const std::string& when) {
+            const BoardControls& c = controls();
+            const Control* in_order[] = {&c.game_level_label,    &c.Problem_number_label,
+                                         &c.average_score_label, &c.time_bonus,
+                                         &c.score_label,         &c.total_game_score_label};
+            int shown = 0;
+            int free_from = 0;
+            for (const Control* control : in_order) {
+                const QLabel* l = label(*control);
+                if (!l->isVisible())
+                    continue;
+                ++shown;
+                const std::string where = when + " " + l->objectName().toStdString();
+                expect_whole(l, QString::fromStdString(control->caption()), l->width(), where);
+                EXPECT_GE(l->x(), free_from) << where << " overlaps the label before it";
+                free_from = l->x() + caption_width(l->font(), l->text());
+            }
+            return shown;
+        };
+        play_problem_right();
+        QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
+        reveal();
+        EXPECT_EQ(check_status_bar("mid-game"), 6) << "all six labels show mid-game";
+        const int right = right_square();
+        QTest::mouseClick(widget(controls().puzzle_square[right]), Qt::LeftButton);
+        for (int guard = 0; guard < 200 && !controls().start_image.visible(); ++guard)
+            ticks(1);
+        for (int problem = 3; problem <= 10; ++problem)
+            play_problem_right();
+        ASSERT_TRUE(controls().advanced_game_over.visible()) << "the game is over";
+        check_status_bar("at the end");
+
+        // The chalk board's cheer names the whole first name, inside its panel.
+        const Control& cheer = controls().advanced_well_done_label;
+        const QLabel* l = label(cheer);
+        const QWidget* panel = l->parentWidget();
+        EXPECT_EQ(cheer.caption(), "Well Done, " + first + "!!!");
+        expect_whole(l, QString::fromStdString(cheer.caption()), l->width(), "cheer");
+        EXPECT_LE(l->geometry().right(), panel->rect().right()) << "the cheer runs off the panel";
+        shell_.reset();
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace mz::ui
