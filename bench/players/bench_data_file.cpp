@@ -161,6 +161,12 @@ std::vector<std::string> roster_by_full_scan(const std::string& path) {
     return names;
 }
 
+// The summary of one player as the score window reads it from the data file.
+mz::ScoreSummary read_summary_of(const std::string& path, const mz::ScoreQuery& query) {
+    mz::FileGameRecords file(path);
+    return mz::read_score_summary(file, query);
+}
+
 mz::ScoreSummary summary_by_full_scan(const std::string& path, const mz::ScoreQuery& query,
                                       long& records) {
     mz::ScoreTally tally(query);
@@ -194,7 +200,7 @@ int run_peak_mode(const std::string& mode, const std::string& path, const std::s
     long records = 0;
     const mz::ScoreSummary s = mode == "--peak-full"
                                    ? summary_by_full_scan(path, bench_query(name), records)
-                                   : mz::read_score_summary(path, bench_query(name));
+                                   : read_summary_of(path, bench_query(name));
     std::printf("%ld %lld\n", own_peak_kib(), static_cast<long long>(s.match_count));
     return 0;
 }
@@ -299,7 +305,7 @@ int main(int argc, char** argv) {
     mz::ScoreSummary full;
     const double wc = best_time(runs, [&] { run_program({"wc", "-l", path}); });
     const double summary =
-        best_time(runs, [&] { fast = mz::read_score_summary(path, bench_query(player)); });
+        best_time(runs, [&] { fast = read_summary_of(path, bench_query(player)); });
     const double scan_all = best_time(
         runs, [&] { full = summary_by_full_scan(path, bench_query(player), full_records); });
     if (fast.match_count != full.match_count || fast.best_scores != full.best_scores ||

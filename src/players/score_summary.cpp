@@ -127,23 +127,22 @@ ScoreSummary ScoreTally::summary() const {
     return s;
 }
 
-ScoreSummary read_score_summary(const std::string& path, const ScoreQuery& query,
-                                FileResult* result) {
+ScoreSummary read_score_summary(GameRecords& records, const ScoreQuery& query, FileResult* result) {
     ScoreTally tally(query);
-    const FileResult outcome = scan_player_records(
-        path, query.player_name, [&](const GameRecord& record) { tally.add(record); });
+    const FileResult outcome = records.scan_player(
+        query.player_name, [&](const GameRecord& record) { tally.add(record); });
     if (result != nullptr)
         *result = outcome;
     return tally.summary();
 }
 
-ScoreSummary read_summary_after_game(const AppState& state, FileResult* result) {
+ScoreSummary read_summary_after_game(const AppState& state, GameRecords& records,
+                                     FileResult* result) {
     const ScoreQuery query = score_query_for(state);
     ScoreTally tally(query);
-    const FileResult outcome =
-        scan_player_records(state.data_file_path, query.player_name,
-                            [&](const GameRecord& record) { tally.add(record); });
-    // A failed append leaves the file as it was, so the game is not counted twice.
+    const FileResult outcome = records.scan_player(
+        query.player_name, [&](const GameRecord& record) { tally.add(record); });
+    // A failed append leaves the records as they were, so the game is not counted twice.
     if (!state.last_game_saved)
         tally.add_this_game();
     if (result != nullptr)

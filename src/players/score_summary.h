@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "players/record_file.h"
+#include "records/game_records.h"
 #include "state/app_state.h"
 
 namespace mz {
@@ -91,15 +91,16 @@ class ScoreTally {
     std::array<int, 11> last_{};  // score number k (from 1) at (k - 1) % 11
 };
 
-// Scans the data file once and computes the summary of `query`. A file that
-// cannot be read gives the summary of no games; `result` (when given) says why.
-ScoreSummary read_score_summary(const std::string& path, const ScoreQuery& query,
+// Scans the records once and computes the summary of `query`. Records that cannot
+// be read give the summary of no games; `result` (when given) says why.
+ScoreSummary read_score_summary(GameRecords& records, const ScoreQuery& query,
                                 FileResult* result = nullptr);
 
 // The summary the score window shows when a game ends: the player's games in the
-// data file, and the game just finished as the last of them when its record could
+// records, and the game just finished as the last of them when its record could
 // not be written (`state.last_game_saved` false), so the summary never leaves out
-// the game on the screen.
-ScoreSummary read_summary_after_game(const AppState& state, FileResult* result = nullptr);
+// the game on the screen. `result` (when given) says why the records could not be read.
+ScoreSummary read_summary_after_game(const AppState& state, GameRecords& records,
+                                     FileResult* result = nullptr);
 
 }  // namespace mz

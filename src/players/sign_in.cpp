@@ -308,11 +308,12 @@ void sign_in_new_player(AppState& state, std::string_view typed) {
     state.player_first_name = player_first_name(state.player_name);
 }
 
-FileResult sign_in_returning_player(AppState& state, const std::string& name) {
+FileResult sign_in_returning_player(AppState& state, GameRecords& records,
+                                    const std::string& name) {
     state.player_name = name;
     state.player_first_name = player_first_name(name);
     state.games_played = 0;
-    return scan_player_records(state.data_file_path, name, [&](const GameRecord& record) {
+    return records.scan_player(name, [&](const GameRecord& record) {
         state.tutorial_pending = false;
         state.hint_delay_seconds = normalized_hint_delay(record.hint_delay);
         state.level_code = LevelCode(record.level).code();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "players/record_file.h"
+#include "records/game_records.h"
 #include "state/app_state.h"
 
 namespace mz {
@@ -90,7 +91,7 @@ void sign_in_new_player(AppState& state, std::string_view typed);
 // level, the kind of game and the hint delay (so the last one wins), is counted
 // in games_played, clears tutorial_pending, and sets tried_time_trial when it is
 // a Time Trial. A damaged level or hint delay in the file is read as level 1 or
-// 30 seconds. A file that cannot be read leaves the start-up settings and says why.
-FileResult sign_in_returning_player(AppState& state, const std::string& name);
+// 30 seconds. Records that cannot be read leave the start-up settings and say why.
+FileResult sign_in_returning_player(AppState& state, GameRecords& records, const std::string& name);
 
 }  // namespace mz

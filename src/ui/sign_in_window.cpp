@@ -221,8 +221,9 @@ void SignInWindow::accept_listed_name() {
     if (item == nullptr || !item->isSelected())
         return;
     shell_.flow().sign_in_accepted();
+    FileGameRecords records(shell_.state().data_file_path);
     const FileResult read = sign_in_returning_player(
-        shell_.state(), item->data(kWholeNameRole).toByteArray().toStdString());
+        shell_.state(), records, item->data(kWholeNameRole).toByteArray().toStdString());
     if (!read) {
         // The player still plays, with the start-up settings instead of the last game's.
         shell_.dialogs().warning(this, QStringLiteral("Math Zentrix"),

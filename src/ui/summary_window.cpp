@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "players/record_file.h"
 #include "screens/help_texts.h"
 #include "ui/board_menus.h"
+#include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
@@ -77,16 +79,23 @@ QRect at(int left, int top) {
     return QRect(left, top, 1, 1);
 }
 
+// The summary of the game just finished, from the player's games in the score file;
+// `read` says whether the file could be read.
+ScoreSummary read_summary(const AppState& state, FileResult& read) {
+    FileGameRecords records(state.data_file_path);
+    return read_summary_after_game(state, records, &read);
+}
+
 }  // namespace
 
 SummaryWindow::SummaryWindow(Shell& shell)
     : GameWindow(shell, Window::summary),
-      summary_(read_summary_after_game(shell.state())),
+      summary_(read_summary(shell.state(), read_)),
       texts_(make_summary_texts(summary_, shell.state())),
       ladders_(summary_.game_rank, summary_.average_rank) {
     // A data file that cannot be read shows the summary of no games, or of this game
-    // alone when it could not be saved either: the board has already told the player
-    // why, and a note on the card says the score is not kept.
+    // alone when it could not be saved either (a note on the card then says the score
+    // is not kept); the player is told why once the summary is on screen.
     setObjectName("show_scores_form");
     setWindowTitle(qstring(texts_.window_caption));
 
@@ -307,6 +316,14 @@ void SummaryWindow::after_shown() {
     }
     if (!timer1_.isActive()) {
         timer1_.start();
+    }
+    if (!read_) {
+        shell_.dialogs().warning(
+            this, QStringLiteral("Math Zentrix"),
+            QStringLiteral("Your earlier scores could not be read from \"%1\" (%2).\n"
+                           "This summary counts only the games that could be read.")
+                .arg(QString::fromStdString(shell_.state().data_file_path),
+                     QString::fromStdString(read_.reason)));
     }
 }
 

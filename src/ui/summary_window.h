@@ -55,6 +55,8 @@ class SummaryWindow final : public GameWindow<QWidget> {
     void on_timer1();
     void end_promotion();
 
+    // Whether the score file could be read for this summary (told once it is shown).
+    FileResult read_;
     ScoreSummary summary_;
     SummaryTexts texts_;
     RankLadders ladders_;

@@ -211,7 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const GameRecord& r : scanned)
             tally.add(r);
         const mz::ScoreSummary from_records = tally.summary();
-        const mz::ScoreSummary from_file = mz::read_score_summary(file.path(), query);
+        mz::FileGameRecords stored(file.path());
+        const mz::ScoreSummary from_file = mz::read_score_summary(stored, query);
         check(from_file.match_count == from_records.match_count &&
                   from_file.best_scores == from_records.best_scores &&
                   from_file.recent_average == from_records.recent_average &&

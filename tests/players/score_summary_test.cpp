@@ -227,15 +227,16 @@ TEST(ScoreSummary, ReadFromTheDataFile) {
     state.player_name = "Ann Lee";
     state.level_code = 5;
     state.final_score = 1000;
+    FileGameRecords file(path);
     FileResult result;
-    const ScoreSummary s = read_score_summary(path, score_query_for(state), &result);
+    const ScoreSummary s = read_score_summary(file, score_query_for(state), &result);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(s.match_count, 3);
     EXPECT_EQ(s.best_scores, (std::vector<int>{1000, 900, 700}));
     EXPECT_EQ(s.game_rank, 2);
 
-    const ScoreSummary none =
-        read_score_summary(dir.file("missing.txt"), score_query_for(state), &result);
+    FileGameRecords missing(dir.file("missing.txt"));
+    const ScoreSummary none = read_score_summary(missing, score_query_for(state), &result);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(none.match_count, 0);
 }
@@ -269,13 +270,14 @@ TEST(ScoreSummary, AGameThatCouldNotBeSavedCountsAsTheLastGame) {
                                    make_record("Ann Lee", 5, false, static_cast<std::int16_t>(s))));
         }
 
+        FileGameRecords records(state.data_file_path);
         state.last_game_saved = false;
-        const ScoreSummary unsaved = read_summary_after_game(state);
+        const ScoreSummary unsaved = read_summary_after_game(state, records);
 
         ASSERT_TRUE(
             append_game_record(state.data_file_path, make_record("Ann Lee", 5, false, c.score)));
         state.last_game_saved = true;
-        const ScoreSummary saved = read_summary_after_game(state);
+        const ScoreSummary saved = read_summary_after_game(state, records);
 
         EXPECT_EQ(unsaved.match_count, static_cast<std::int64_t>(c.earlier.size()) + 1);
         EXPECT_EQ(unsaved.highest_score,

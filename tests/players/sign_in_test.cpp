@@ -29,6 +29,11 @@ class SignInTest : public ::testing::Test {
             content += format_record_line(r);
         write_file(state.data_file_path, content);
     }
+    // The data file as the sign-in window reads it.
+    FileGameRecords& records() { return records_.emplace(state.data_file_path); }
+
+  private:
+    std::optional<FileGameRecords> records_;
 };
 
 TEST_F(SignInTest, RosterHoldsEachNameOnceInOrderOfFirstAppearance) {
@@ -234,7 +239,7 @@ TEST_F(SignInTest, StoredNamesAreListedAndFoundAsWritten) {
     ASSERT_TRUE(read);
     ASSERT_EQ(state.roster_names, std::vector<std::string>{decomposed});
     EXPECT_EQ(check_new_name(state, "élodie lee"), kTaken);
-    ASSERT_TRUE(sign_in_returning_player(state, state.roster_names[0]));
+    ASSERT_TRUE(sign_in_returning_player(state, records(), state.roster_names[0]));
     EXPECT_EQ(state.player_name, decomposed);
     EXPECT_EQ(state.games_played, 1);
     EXPECT_EQ(state.level_code, 6);
@@ -308,7 +313,7 @@ TEST_F(SignInTest, ReturningPlayerGetsTheSettingsOfTheLastGame) {
         AppState s;
         s.data_file_path = state.data_file_path;
         write_records(c.records);
-        EXPECT_TRUE(sign_in_returning_player(s, "Ann Lee")) << c.what;
+        EXPECT_TRUE(sign_in_returning_player(s, records(), "Ann Lee")) << c.what;
         EXPECT_EQ(s.player_name, "Ann Lee") << c.what;
         EXPECT_EQ(s.player_first_name, "Ann") << c.what;
         EXPECT_EQ(s.level_code, c.level_code) << c.what;
@@ -330,7 +335,7 @@ TEST_F(SignInTest, ReturningPlayerStoredInWindows1252IsFoundByTheListedName) {
                "\"Ren\xc3\xa9\x65\",\"03-14-1998\",8,#TRUE#,700,25\r\n");
     ASSERT_TRUE(load_roster(state).file);
     ASSERT_EQ(state.roster_names, std::vector<std::string>{"Renée"});
-    ASSERT_TRUE(sign_in_returning_player(state, state.roster_names[0]));
+    ASSERT_TRUE(sign_in_returning_player(state, records(), state.roster_names[0]));
     EXPECT_EQ(state.games_played, 2);
     EXPECT_EQ(state.level_code, 8);
     EXPECT_EQ(state.hint_delay_seconds, 25);
@@ -338,7 +343,7 @@ TEST_F(SignInTest, ReturningPlayerStoredInWindows1252IsFoundByTheListedName) {
 
 TEST_F(SignInTest, ReturningPlayerWithAnUnreadableFileKeepsTheStartUpSettings) {
     ASSERT_EQ(::mkdir(state.data_file_path.c_str(), 0755), 0);
-    const FileResult result = sign_in_returning_player(state, "Ann Lee");
+    const FileResult result = sign_in_returning_player(state, records(), "Ann Lee");
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(state.player_name, "Ann Lee");
     EXPECT_EQ(state.level_code, 1);

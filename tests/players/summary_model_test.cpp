@@ -203,8 +203,9 @@ TEST(SummaryTexts, AGameThatCouldNotBeSavedIsCountedAndSaysSo) {
             state.data_file_path,
             test::make_record("Ann Lee", 5, false, static_cast<std::int16_t>(score))));
     }
+    FileGameRecords records(state.data_file_path);
     state.last_game_saved = false;
-    const SummaryTexts t = make_summary_texts(read_summary_after_game(state), state);
+    const SummaryTexts t = make_summary_texts(read_summary_after_game(state, records), state);
     EXPECT_EQ(t.player_score.caption, " 1240");
     EXPECT_EQ(t.player_highest_score.caption, " 1240");
     EXPECT_EQ(t.player_average_score.caption, " 960");
@@ -217,7 +218,7 @@ TEST(SummaryTexts, AGameThatCouldNotBeSavedIsCountedAndSaysSo) {
     ASSERT_TRUE(
         append_game_record(state.data_file_path, test::make_record("Ann Lee", 5, false, 1240)));
     state.last_game_saved = true;
-    const SummaryTexts saved = make_summary_texts(read_summary_after_game(state), state);
+    const SummaryTexts saved = make_summary_texts(read_summary_after_game(state, records), state);
     EXPECT_EQ(saved.rank_for_10_label, "For Your Last  4 Games");
     EXPECT_EQ(saved.player_highest_score.caption, " 1240");
     EXPECT_EQ(saved.not_saved_label, "");

@@ -2,6 +2,7 @@
 #include "ui/summary_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -9,7 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +236,27 @@ TEST_F(SummaryWindowTest, AScoreThatCouldNotBeSavedIsCountedAndNotedOnTheCard) {
                                           : other->geometry();
         EXPECT_FALSE(on_client.intersects(other_on_client)) << box;
     }
+}
+
+TEST_F(SummaryWindowTest, AScoreFileThatCannotBeReadIsToldOnceAndThisGameStillCounts) {
+    // fmath.txt is a folder: the game's record could not be saved, nor can the earlier
+    // games be read back. The summary shows this game and says why the rest is missing.
+    ASSERT_EQ(::mkdir(state_.data_file_path.c_str(), 0755), 0);
+    state_.final_score = 1240;
+    state_.last_game_saved = false;
+    SummaryWindow& window = open_summary();
+    EXPECT_EQ(label(window, "player_score")->text(), " 1240");
+    EXPECT_EQ(label(window, "player_highest_score")->text(), " 1240");
+    ASSERT_EQ(dialogs_.shown.size(), 1U);
+    EXPECT_TRUE(dialogs_.shown[0].contains("could not be read")) << dialogs_.shown[0].toStdString();
+    EXPECT_TRUE(dialogs_.shown[0].contains(QString::fromStdString(std::strerror(EISDIR))))
+        << dialogs_.shown[0].toStdString();
+}
+
+TEST_F(SummaryWindowTest, AReadableScoreFileIsReadWithoutAWord) {
+    write_games({700, 900});
+    open_summary();
+    EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 TEST_F(SummaryWindowTest, FirstTimeTrialHidesTheAverageAndShowsTheTimeTrialLadders) {
