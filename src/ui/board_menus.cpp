@@ -1,5 +1,6 @@
 #include "ui/board_menus.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QShortcut>
 
@@ -124,6 +125,39 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     flask_graphics_menu[1] =
         item(flask, "O&ff", "flask_graphics_menu_1", [c] { c.flask_graphics(false); });
 
+    // How large the board is drawn: one choice of four, marked as a radio button. The
+    // mark follows the zoom the board keeps, not the click.
+    QMenu* zoom = settings->addMenu("&Zoom");
+    zoom->setObjectName("zoom_menu");
+    auto* zooms = new QActionGroup(zoom);
+    zooms->setExclusive(true);
+    struct ZoomItem {
+        const char* caption;
+        Zoom zoom;
+    };
+    static constexpr ZoomItem kZooms[] = {
+        {"&100 %", Zoom::normal},
+        {"1&50 %", Zoom::one_and_a_half},
+        {"&200 %", Zoom::double_size},
+        {"&Fit to Screen", Zoom::fit_to_screen},
+    };
+    for (std::size_t i = 0; i < std::size(kZooms); ++i) {
+        const Zoom chosen = kZooms[i].zoom;
+        zoom_menu[i] = command(zoom, kZooms[i].caption, indexed("zoom_menu", static_cast<int>(i)),
+                               [this, c, chosen] {
+                                   c.zoom(chosen);
+                                   show_zoom(saved_zoom());
+                               });
+        zoom_menu[i]->setCheckable(true);
+        zooms->addAction(zoom_menu[i]);
+    }
+    QObject::connect(zoom, &QMenu::aboutToShow, zoom, [this] { show_zoom(saved_zoom()); });
+    show_zoom(saved_zoom());
+    // F11 is the board's own key (it works with the menus closed); the item only shows
+    // it, so the two never compete for the key.
+    full_screen_menu =
+        command(settings, "F&ull Screen\tF11", "full_screen_menu", [c] { c.full_screen(); });
+
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("help_menu");
     add_help_topics(help, c.help);
@@ -140,6 +174,11 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     QObject::connect(exit_menu, &QAction::triggered, exit_menu, [c] { c.exit(); });
 
     add_menu_bar_key(bar);
+}
+
+void BoardMenus::show_zoom(Zoom zoom) {
+    for (std::size_t i = 0; i < zoom_menu.size(); ++i)
+        zoom_menu[i]->setChecked(static_cast<std::size_t>(zoom) == i);
 }
 
 void BoardMenus::set_checks(const MenuChecks& checks) {

@@ -7,6 +7,7 @@
 
 #include "state/app_state.h"
 #include "state/settings.h"
+#include "ui/view_scale.h"
 
 namespace mz::ui {
 
@@ -19,6 +20,8 @@ struct BoardMenuCommands {
     std::function<void(int)> hint_delay;         // Hint Delay item 0..12
     std::function<void(bool)> sound;             // Sound On / Off
     std::function<void(bool)> flask_graphics;    // Flask Graphics On / Off
+    std::function<void(Zoom)> zoom;              // Zoom: 100 %, 150 %, 200 %, Fit to Screen
+    std::function<void()> full_screen;           // Full Screen and back (F11 on the board)
     std::function<void(int)> help;               // a Help item, by help topic
     std::function<void()> about;
     std::function<void()> exit;
@@ -40,6 +43,9 @@ class BoardMenus {
 
     // Puts every check mark where the settings say.
     void set_checks(const MenuChecks& checks);
+    // Marks the zoom the player chose last (the one the board is drawn at); the Zoom
+    // menu also looks again each time it opens.
+    void show_zoom(Zoom zoom);
 
     std::array<QAction*, 20> level_set_menu{};
     std::array<QAction*, 20> function_set_menu{};
@@ -47,6 +53,9 @@ class BoardMenus {
     std::array<QAction*, 13> hint_delay_menu{};
     std::array<QAction*, 2> sound_control_menu{};
     std::array<QAction*, 2> flask_graphics_menu{};
+    // In the order of enum Zoom: 100 %, 150 %, 200 %, Fit to Screen.
+    std::array<QAction*, 4> zoom_menu{};
+    QAction* full_screen_menu = nullptr;
     QAction* ten_problem_game_menu = nullptr;
     QAction* time_trial_menu = nullptr;
     QAction* combat_menu = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
+#include "ui/view_scale.h"
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
@@ -32,6 +33,7 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) 
     press_on_keys(exit_command_, {Qt::Key_Return, Qt::Key_Enter});
     exit_command_->setFocus();
 
+    apply_scale(this, opening_factor(this, size()));
     place(0);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
+#include "ui/view_scale.h"
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
@@ -51,6 +52,8 @@ HelpWindow::HelpWindow(Shell& shell)
 
     // The program does not centre this window: its client area opens at 234,144.
     setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame
+    // Drawn at the zoom the player chose last, growing right and down from there.
+    apply_scale(this, opening_factor(this, size()));
 }
 
 }  // namespace mz::ui

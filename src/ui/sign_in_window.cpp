@@ -17,6 +17,7 @@
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
+#include "ui/view_scale.h"
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
@@ -119,11 +120,10 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     const LabelLook text{times, Qt::black, std::nullopt, Qt::AlignLeft | Qt::AlignTop, true, false};
     make_label(this, "First time players, please type your name.  When you're done, click OK.",
                QRect(30, 107, 258, 38), text);
-    LabelLook one_line = text;
-    one_line.wrap = false;
-    one_line.auto_size = true;
-    make_label(this, "Otherwise, please select your name from the list.", QRect(29, 188, 296, 32),
-               one_line);
+    // Too wide for one line of its box at the designed size: "list." goes onto a second
+    // line, as in the paragraph above (the box is as tall as two lines need).
+    other_players_label_ = make_label(this, "Otherwise, please select your name from the list.",
+                                      QRect(29, 188, 296, 38), text);
 
     player_name_textbox_ = new QLineEdit(this);
     player_name_textbox_->setObjectName("player_name_textbox");
@@ -144,7 +144,6 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     player_name_list_->setAccessibleName("known players");
     player_name_list_->setFont(times);
     player_name_list_->setGeometry(345, 190, 200, 213);
-    fill_name_list();
     player_name_list_->installEventFilter(this);
 
     exit_command_ = new QPushButton("Exit", this);
@@ -171,6 +170,8 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     setTabOrder(ok_button_, player_name_list_);
     setTabOrder(player_name_list_, exit_command_);
     player_name_textbox_->setFocus();
+    apply_scale(this, opening_factor(this, size()));
+    fill_name_list();  // names cut to the list's width at the size it is drawn at
     place(0);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/game_window.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -23,6 +24,8 @@ class SignInWindow final : public GameWindow<QWidget> {
     QListWidget* name_list() const { return player_name_list_; }
     QPushButton* ok_button() const { return ok_button_; }
     QPushButton* exit_button() const { return exit_command_; }
+    // "Otherwise, please select your name from the list."
+    QLabel* other_players_label() const { return other_players_label_; }
 
     // OK, or Enter in the name box (Enter works even while OK is disabled).
     void accept_typed_name();
@@ -65,6 +68,7 @@ class SignInWindow final : public GameWindow<QWidget> {
     QListWidget* player_name_list_ = nullptr;
     QPushButton* ok_button_ = nullptr;
     QPushButton* exit_command_ = nullptr;
+    QLabel* other_players_label_ = nullptr;
 };
 
 }  // namespace mz::ui

@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
+#include "ui/view_scale.h"
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
@@ -45,6 +46,8 @@ SplashWindow::SplashWindow(Shell& shell) : GameWindow(shell, Window::splash) {
     make_label(this, "Press Any Key To Continue", QRect(1, 397, 633, 22), press);
 
     show_colours();
+    // At the zoom the player chose last; the show only recolours, shows and hides.
+    apply_scale(this, opening_factor(this, size()));
     place(kLiftedTwips);
 
     timer_.setInterval(100);

@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
+#include "ui/view_scale.h"
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
@@ -137,6 +138,11 @@ SummaryWindow::SummaryWindow(Shell& shell)
     last_panel_->setVisible(texts_.average_shown);
     your_last_10_game_container_->setVisible(texts_.average_shown);
 
+    // The client area at the zoom the player chose last; the menu bar keeps its size,
+    // as on the board.
+    layout->activate();
+    adjustSize();
+    apply_scale(client_, opening_factor(this, size()));
     layout->activate();
     adjustSize();
     place(kLiftedTwips);

@@ -1,13 +1,17 @@
 #include "ui/view_scale.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+
+#include "ui/widget_kit.h"
 
 namespace mz::ui {
 namespace {
@@ -46,6 +50,8 @@ QString zoom_text(Zoom zoom) {
 bool laid_out(const QLayout* layout, const QWidget* widget) {
     if (layout == nullptr)
         return false;
+    if (layout->menuBar() == widget)
+        return true;
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem* item = layout->itemAt(i);
         if (item->widget() == widget || laid_out(item->layout(), widget))
@@ -203,6 +209,16 @@ void apply_scale(QWidget* root, double factor) {
     root->window()->setProperty(kScale, scale.factor());
     scale_widget(root, scale, /*own_place=*/false);
     scale_children(root, scale);
+}
+
+double opening_factor(const QWidget* window, QSize design) {
+    const QScreen* screen =
+        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    // The room inside the screen's free area that the window's frame leaves.
+    const QSize available =
+        screen != nullptr ? screen->availableGeometry().marginsRemoved(window_frame(window)).size()
+                          : design;
+    return zoom_factor(saved_zoom(), design, available);
 }
 
 ViewScale scale_of(const QWidget* widget) {

@@ -69,6 +69,10 @@ QRect design_geometry(const QWidget* widget);
 // its fixed size at the factor. `root` itself keeps its place on the screen.
 void apply_scale(QWidget* root, double factor);
 
+// The factor a window whose client area is designed `design` opens at: the zoom the
+// player chose last, for the screen the window is on.
+double opening_factor(const QWidget* window, QSize design);
+
 // The factor the widget's window is drawn at (1 when none was applied).
 ViewScale scale_of(const QWidget* widget);
 

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -74,19 +75,107 @@ void set_client_area(QWidget* window, int width, int height, std::optional<QColo
     }
 }
 
-void place_window(QWidget* window, int lift_twips) {
-    QScreen* screen =
+namespace {
+
+// The frame of the last window seen on screen: every window of the game has the same
+// kind of frame, so it stands in for the frame of a window not shown yet.
+QMargins& last_frame_seen() {
+    static QMargins frame;
+    return frame;
+}
+
+bool on_screen(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return window->isVisible() && handle != nullptr && handle->isExposed();
+}
+
+// The place of the window's outer frame that centres it, lifted.
+QPoint centred_place(const QWidget* window, int lift_twips) {
+    const QScreen* screen =
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
-        return;
+        return window->frameGeometry().topLeft();
     const QRect available = screen->geometry();
-    // Before the window is mapped the frame is not known yet; its client size is
-    // what the layout fixes, and centring on it is what the player sees.
-    const QSize outer = window->frameGeometry().size().expandedTo(window->size());
+    const QSize outer = window->size().grownBy(window_frame(window));
     const int lift = lift_twips / kTwipsPerPixel;  // whole pixels: 200 twips lift by 13
-    const int left = available.left() + (available.width() - outer.width()) / 2;
-    const int top = available.top() + (available.height() - outer.height()) / 2 - lift;
-    window->move(left, top);
+    const QPoint centred(available.left() + (available.width() - outer.width()) / 2,
+                         available.top() + (available.height() - outer.height()) / 2 - lift);
+    // A window drawn larger than the screen keeps its title bar in reach.
+    const QRect free = screen->availableGeometry();
+    return {std::max(centred.x(), free.left()), std::max(centred.y(), free.top())};
+}
+
+// Places a window once more when it first shows on screen, should its frame turn out
+// other than the one it was placed with.
+class FramePlacer final : public QObject {
+  public:
+    static constexpr const char* kName = "mz_frame_placer";
+
+    FramePlacer(QWidget* window, int lift_twips)
+        : QObject(window), window_(window), lift_twips_(lift_twips) {
+        setObjectName(kName);
+        window->installEventFilter(this);
+        watch_handle();
+    }
+
+    void placed_again(int lift_twips) { lift_twips_ = lift_twips; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show)
+            watch_handle();
+        else if (watched == handle_ && event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(this, &FramePlacer::settle, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    void watch_handle() {
+        QWindow* handle = window_->windowHandle();
+        if (handle == nullptr || handle == handle_)
+            return;
+        handle_ = handle;
+        handle->installEventFilter(this);
+    }
+
+    void settle() {
+        if (!on_screen(window_))
+            return;
+        const QPoint at = centred_place(window_, lift_twips_);
+        if (window_->frameGeometry().topLeft() != at && !window_->isFullScreen() &&
+            !window_->isMaximized())
+            window_->move(at);
+        deleteLater();  // once only
+    }
+
+    QWidget* window_;
+    QWindow* handle_ = nullptr;
+    int lift_twips_;
+};
+
+}  // namespace
+
+QMargins window_frame(const QWidget* window) {
+    if (on_screen(window)) {
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        last_frame_seen() = frame;
+        return frame;
+    }
+    return last_frame_seen();
+}
+
+void place_window(QWidget* window, int lift_twips) {
+    window->move(centred_place(window, lift_twips));
+    if (on_screen(window))
+        return;  // the frame it was placed with is its own
+    // (Found by its name: it is a plain QObject to Qt's type checks.)
+    if (auto* placer = window->findChild<QObject*>(QLatin1String(FramePlacer::kName),
+                                                   Qt::FindDirectChildrenOnly))
+        static_cast<FramePlacer*>(placer)->placed_again(lift_twips);
+    else
+        new FramePlacer(window, lift_twips);
 }
 
 void set_label_colours(QLabel* label, const QColor& text, std::optional<QColor> background) {

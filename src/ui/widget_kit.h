@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QMargins>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -38,7 +39,16 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kLiftedTwips = 200;
 
 // Centres the window on its screen, raised by `lift_twips` above the vertical centre.
+// The window is placed by its outer size: its client area as it is now (give it its
+// size first) and the frame the window manager draws round it. The frame is known
+// once a window is on screen; until then the frame of the last window seen stands in
+// for it, and a window placed before its frame was known is placed again once it is
+// shown (only then: a window the player has moved stays where it is).
 void place_window(QWidget* window, int lift_twips);
+
+// What the window manager's frame adds on each side of a top-level window: measured
+// when the window is on screen, else the frame of the last window seen (none at first).
+QMargins window_frame(const QWidget* window);
 
 // How a caption is laid out inside its label.
 struct LabelLook {
