@@ -92,8 +92,116 @@ whole_game_to_the_summary() {
     wait_new_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")" "$old_boards" 20 >/dev/null
 }
 
+# The outer frame of window $1 as "left top width height", from the window manager's
+# frame extents round the client area.
+outer_frame() {
+    local id=$1 info X Y WIDTH HEIGHT extents
+    # xwininfo's absolute place of the client area (xdotool's counts the frame twice).
+    info=$(xwininfo -id "$id")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    local l r t b
+    IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+    echo "$((X - l)) $((Y - t)) $((WIDTH + l + r)) $((HEIGHT + t + b))"
+}
+
+# Succeeds when window $1's frame is centred on the screen and lifted $2 pixels above
+# the vertical centre, within a pixel; it waits up to $3 seconds (default none) for the
+# window to settle there.
+centred_and_lifted() {
+    local id=$1 lift=$2 screen_w screen_h left top width height deadline=$((SECONDS + ${3:-0}))
+    read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+    while :; do
+        read -r left top width height < <(outer_frame "$id")
+        local dx=$((left - (screen_w - width) / 2)) dy=$((top - ((screen_h - height) / 2 - lift)))
+        if [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; then
+            echo "frame $width x $height at $left,$top"
+            return 0
+        fi
+        [ $SECONDS -lt $deadline ] || break
+        sleep 0.2
+    done
+    echo "frame $width x $height at $left,$top: $dx px off centre across, $dy px down"
+    return 1
+}
+
+# Pupils' desktops have a window manager, whose frame the placement must count in.
+wm_pid=""
+start_window_manager() {
+    mkdir -p "$1/wm-config"
+    XDG_CONFIG_HOME="$1/wm-config" openbox --sm-disable >"$1/wm.log" 2>&1 &
+    wm_pid=$!
+    local deadline=$((SECONDS + 10))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        [ $SECONDS -lt $deadline ] || { echo "openbox did not start"; return 1; }
+        sleep 0.1
+    done
+}
+stop_window_manager() {
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null
+        wait "$wm_pid" 2>/dev/null
+    fi
+    wm_pid=""
+}
+
+# Under a window manager the splash, the sign-in screen and the board open where they
+# belong at once, by their outer frame: the board centred and 200 twips (13 pixels)
+# above the centre, at 100 % and, after 150 % is chosen, the next time too.
+windows_open_centred_by_their_frame() {
+    start_window_manager "$1" || return 1
+    local ok=0 board
+    start_game "$1"
+    local splash sign_in
+    splash=$(wait_window '^Math Zentrix$' 30) || ok=1
+    # The first window learns the frame as it shows, and takes its place then; every
+    # later one shows in its place.
+    [ $ok = 0 ] && { centred_and_lifted "$splash" 13 5 || ok=1; }
+    if [ $ok = 0 ]; then
+        focus_window "$splash"
+        xdotool key space
+        sign_in=$(wait_new_window '^Math Zentrix$' "$splash" 30) || ok=1
+    fi
+    [ $ok = 0 ] && { centred_and_lifted "$sign_in" 0 || ok=1; }
+    if [ $ok = 0 ]; then
+        focus_window "$sign_in"
+        xdotool type --delay 20 "Ann Lee"
+        xdotool key Return
+        board=$(wait_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "Ann" "Ten Problem Game")")" 30) || ok=1
+    fi
+    [ $ok = 0 ] && { centred_and_lifted "$board" 13 || ok=1; }
+    if [ $ok = 0 ]; then
+        # Settings > Zoom > 150 %, by its letters; then the game again.
+        focus_window "$board"
+        xdotool key alt+s
+        sleep 0.3
+        xdotool key z
+        sleep 0.3
+        xdotool key 5
+        sleep 0.5
+        grep -q 'zoom=150' "$1/config/mathzentrix/mathzentrix.conf" || { echo "150 % not chosen"; ok=1; }
+    fi
+    stop_game
+    if [ $ok = 0 ]; then
+        start_game "$1"
+        sign_in_new_player "Ann Lee" "Ann" >/dev/null || ok=1
+        board=$(wait_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "Ann" "Ten Problem Game")")" 5) || ok=1
+        [ $ok = 0 ] && { centred_and_lifted "$board" 13 || ok=1; }
+        local width
+        [ $ok = 0 ] && width=$(xwininfo -id "$board" | sed -n 's/^ *Width: *//p')
+        [ $ok = 0 ] && [ "$width" != 948 ] && { echo "the board is $width wide at 150 %"; ok=1; }
+    fi
+    stop_game
+    stop_window_manager
+    return $ok
+}
+
 run "a new player reaches the board" new_player_reaches_the_board
 run "a damaged fmath.txt still reaches the sign-in screen" damaged_file_still_reaches_sign_in
 run "a whole Ten Problem Game ends in the summary and one record" whole_game_to_the_summary
+run "under a window manager the windows open centred by their frame, at 100 % and 150 %" windows_open_centred_by_their_frame
 
 finish_cases program
