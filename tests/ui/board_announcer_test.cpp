@@ -25,9 +25,13 @@
 #include "ui/fonts.h"
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
+#include "window_test_kit.h"
 
 namespace mz::ui {
 namespace {
+
+using test::QuietDialogs;
+using test::SilentCues;
 
 namespace fs = std::filesystem;
 using test::BoardHarness;
@@ -335,39 +339,18 @@ TEST_F(AnnouncerTest, ACombatProblemNobodySolvesShowsTheAnswer) {
 }
 
 // Answers the quit question No and records nothing else.
-class QuietDialogs final : public Dialogs {
-  public:
-    bool ask_quit(QWidget*) override { return false; }
-    void information(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-};
-
-class SilentCues final : public CuePlayer {
-  public:
-    void play(Cue) override {}
-    void beep() override {}
-};
-
 // The real board window in a folder and a settings home of its own.
 class AnnouncerWindowTest : public AnnouncerTest {
   protected:
     void SetUp() override {
         AnnouncerTest::SetUp();
         install_font_substitutions();
-        folder_ = fs::temp_directory_path() / ("mz-announcer-test-" + std::to_string(::getpid()));
-        fs::create_directories(folder_ / "config");
-        old_folder_ = fs::current_path();
-        fs::current_path(folder_);
-        old_config_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder_ / "config").string()));
+        play_folder_.emplace("announcer");
     }
     void TearDown() override {
         shell_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        qputenv("XDG_CONFIG_HOME", old_config_);
-        fs::current_path(old_folder_);
-        fs::remove_all(folder_);
+        test::settle();
+        play_folder_.reset();
         AnnouncerTest::TearDown();
     }
 
@@ -401,9 +384,7 @@ class AnnouncerWindowTest : public AnnouncerTest {
     std::unique_ptr<Shell> shell_;
 
   private:
-    fs::path folder_;
-    fs::path old_folder_;
-    QByteArray old_config_;
+    std::optional<test::PlayFolder> play_folder_;
 };
 
 TEST_F(AnnouncerWindowTest, TheBoardTellsItsStatusObjectWhichShowsButChangesNoPixel) {

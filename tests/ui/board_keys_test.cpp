@@ -29,6 +29,7 @@
 #include "ui/fonts.h"
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
+#include "window_test_kit.h"
 
 namespace mz::ui {
 namespace {
@@ -95,29 +96,17 @@ class BoardKeysTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install_font_substitutions();
-        folder_ = fs::temp_directory_path() / ("mz-board-keys-test-" + std::to_string(::getpid()) +
-                                               "-" + std::to_string(counter_++));
-        fs::create_directories(folder_ / "config");
-        old_ = fs::current_path();
-        fs::current_path(folder_);
-        old_config_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder_ / "config").string()));
+        play_folder_.emplace("board-keys");
         std::ofstream("fmath.txt", std::ios::binary)
             << "\"Sam Lee\",\"03-14-1998\",1,#FALSE#,900,30\r\n";
     }
     void TearDown() override {
         shell_.reset();
         settle();
-        qputenv("XDG_CONFIG_HOME", old_config_);
-        fs::current_path(old_);
-        fs::remove_all(folder_);
+        play_folder_.reset();
     }
 
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { test::settle(); }
 
     BoardWindow* board() const { return qobject_cast<BoardWindow*>(shell_->window(Window::board)); }
 
@@ -244,10 +233,7 @@ class BoardKeysTest : public ::testing::Test {
     std::unique_ptr<Shell> shell_;
 
   private:
-    fs::path folder_;
-    fs::path old_;
-    QByteArray old_config_;
-    static inline int counter_ = 0;
+    std::optional<test::PlayFolder> play_folder_;
 };
 
 TEST_F(BoardKeysTest, EnterStartsAndTheDigitsAnswerExactlyAsClicksOnTheSquaresDo) {

@@ -36,26 +36,17 @@
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
 #include "ui/view_scale.h"
+#include "window_test_kit.h"
 
 namespace mz::ui {
 namespace {
 
+using test::QuietDialogs;
+using test::SilentCues;
+
 namespace fs = std::filesystem;
 
 constexpr QSize kDesign(632, 404);
-
-class QuietDialogs final : public Dialogs {
-  public:
-    bool ask_quit(QWidget*) override { return false; }
-    void information(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-};
-
-class SilentCues final : public CuePlayer {
-  public:
-    void play(Cue) override {}
-    void beep() override {}
-};
 
 // Where a control's widget lies in designed pixels: its record's rectangle, with an
 // outline's frame outside it and a line's pen round its ends.
@@ -89,30 +80,15 @@ class BoardScaleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install_font_substitutions();
-        folder_ = fs::temp_directory_path() / ("mz-board-scale-test-" + std::to_string(::getpid()) +
-                                               "-" + std::to_string(counter_++));
-        fs::create_directories(folder_ / "config");
-        old_ = fs::current_path();
-        fs::current_path(folder_);
-        old_config_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder_ / "config").string()));
-        // Qt reads the config home once a run; each test's zoom starts unchosen.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString((folder_ / "config").string()));
+        play_folder_.emplace("board-scale");
     }
     void TearDown() override {
         shell_.reset();
         settle();
-        qputenv("XDG_CONFIG_HOME", old_config_);
-        fs::current_path(old_);
-        fs::remove_all(folder_);
+        play_folder_.reset();
     }
 
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { test::settle(); }
 
     BoardWindow* board() const { return qobject_cast<BoardWindow*>(shell_->window(Window::board)); }
 
@@ -208,10 +184,7 @@ class BoardScaleTest : public ::testing::Test {
     std::unique_ptr<Shell> shell_;
 
   private:
-    fs::path folder_;
-    fs::path old_;
-    QByteArray old_config_;
-    static inline int counter_ = 0;
+    std::optional<test::PlayFolder> play_folder_;
 };
 
 // The width of a band of `colour` running in from `from` along `step`, in `image`.

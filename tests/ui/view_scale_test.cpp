@@ -1,11 +1,11 @@
 #include "ui/view_scale.h"
+#include "window_test_kit.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -76,21 +76,18 @@ TEST(ViewScale, ZoomFactorsAndFitToScreen) {
 }
 
 TEST(ViewScale, TheChosenZoomIsRememberedInTheProgramsOwnSettings) {
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const test::PlayFolder folder("view-scale");
     EXPECT_EQ(saved_zoom(), Zoom::normal) << "nothing chosen yet";
     for (const Zoom zoom :
          {Zoom::one_and_a_half, Zoom::fit_to_screen, Zoom::double_size, Zoom::normal}) {
         save_zoom(zoom);
         EXPECT_EQ(saved_zoom(), zoom);
     }
-    const QString file = config.path() + "/mathzentrix/mathzentrix.conf";
+    const QString file =
+        QString::fromStdString((folder.config() / "mathzentrix" / "mathzentrix.conf").string());
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     QSettings(file, QSettings::IniFormat).setValue("view/zoom", "a lot");
     EXPECT_EQ(saved_zoom(), Zoom::normal) << "a value that is not a choice";
-    qputenv("XDG_CONFIG_HOME", old);
 }
 
 // A window like the game's: a menu bar in a layout above a client area of fixed size,

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "ui/splash_window.h"
 #include "ui/summary_window.h"
 #include "ui/widget_kit.h"
+#include "window_test_kit.h"
 
 namespace mz::ui {
 namespace {
@@ -95,32 +97,19 @@ class WindowKeysTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install_font_substitutions();
-        folder_ = fs::temp_directory_path() / ("mz-window-keys-" + std::to_string(::getpid()) +
-                                               "-" + std::to_string(counter_++));
-        fs::create_directories(folder_ / "config");
-        old_dir_ = fs::current_path();
-        fs::current_path(folder_);
-        old_config_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder_ / "config").string()));
+        play_folder_.emplace("window-keys");
     }
     void TearDown() override {
         shell_.reset();
         settle();
-        qputenv("XDG_CONFIG_HOME", old_config_);
-        fs::current_path(old_dir_);
-        fs::remove_all(folder_);
+        play_folder_.reset();
     }
 
     static void write_file(const std::string& bytes) {
         std::ofstream out("fmath.txt", std::ios::binary);
         out << bytes;
     }
-    // Processes what is posted, so windows closed by the program are really gone.
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { test::settle(); }
     void start() {
         shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
         shell_->start();
@@ -206,10 +195,7 @@ class WindowKeysTest : public ::testing::Test {
     std::unique_ptr<Shell> shell_;
 
   private:
-    fs::path folder_;
-    fs::path old_dir_;
-    QByteArray old_config_;
-    static inline int counter_ = 0;
+    std::optional<test::PlayFolder> play_folder_;
 };
 
 // The mnemonic letter of a caption ("&Level": L), or 0.

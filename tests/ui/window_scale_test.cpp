@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,24 +41,15 @@
 #include "ui/summary_window.h"
 #include "ui/view_scale.h"
 #include "ui/widget_kit.h"
+#include "window_test_kit.h"
 
 namespace mz::ui {
 namespace {
 
+using test::QuietDialogs;
+using test::SilentCues;
+
 namespace fs = std::filesystem;
-
-class QuietDialogs final : public Dialogs {
-  public:
-    bool ask_quit(QWidget*) override { return false; }
-    void information(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-};
-
-class SilentCues final : public CuePlayer {
-  public:
-    void play(Cue) override {}
-    void beep() override {}
-};
 
 // A widget as the test sees it: its place in its parent and its font's size.
 struct Seen {
@@ -114,31 +106,16 @@ class WindowScaleTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install_font_substitutions();
-        folder_ = fs::temp_directory_path() / ("mz-window-scale-" + std::to_string(::getpid()) +
-                                               "-" + std::to_string(counter_++));
-        fs::create_directories(folder_ / "config");
-        old_dir_ = fs::current_path();
-        fs::current_path(folder_);
-        old_config_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder_ / "config").string()));
-        // Qt reads the config home once a run; point it at this test's.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString((folder_ / "config").string()));
+        play_folder_.emplace("window-scale");
         std::ofstream("fmath.txt", std::ios::binary)
             << "\"Ann Lee\",\"03-14-1998\",5,#FALSE#,900,30\r\n";
     }
     void TearDown() override {
         close_all();
-        qputenv("XDG_CONFIG_HOME", old_config_);
-        fs::current_path(old_dir_);
-        fs::remove_all(folder_);
+        play_folder_.reset();
     }
 
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { test::settle(); }
     void close_all() {
         shell_.reset();
         settle();
@@ -224,10 +201,7 @@ class WindowScaleTest : public ::testing::Test {
     std::unique_ptr<Shell> shell_;
 
   private:
-    fs::path folder_;
-    fs::path old_dir_;
-    QByteArray old_config_;
-    static inline int counter_ = 0;
+    std::optional<test::PlayFolder> play_folder_;
 };
 
 constexpr Kind kKinds[] = {Kind::splash, Kind::sign_in, Kind::summary, Kind::help, Kind::goodbye};

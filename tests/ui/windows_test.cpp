@@ -31,6 +31,7 @@
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
 #include "ui/splash_window.h"
+#include "window_test_kit.h"
 
 namespace mz::ui {
 namespace {
@@ -108,19 +109,14 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install_font_substitutions();
-        folder_ = fs::temp_directory_path() / ("mz-window-test-" + std::to_string(::getpid()) +
-                                               "-" + std::to_string(counter_++));
-        fs::create_directories(folder_);
-        old_ = fs::current_path();
-        fs::current_path(folder_);
+        play_folder_.emplace("window");
     }
     void TearDown() override {
         if (gate_)
             gate_->open();  // a failed test must not leave the shell waiting for its read
         shell_.reset();
         settle();
-        fs::current_path(old_);
-        fs::remove_all(folder_);
+        play_folder_.reset();
     }
 
     void write_file(const std::string& bytes) {
@@ -128,12 +124,7 @@ class WindowTest : public ::testing::Test {
         out << bytes;
     }
 
-    // Processes posted events, so windows closed by the program are really gone.
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { test::settle(); }
 
     void start(RosterReader reader = read_roster_at) {
         shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_, reader);
@@ -200,9 +191,7 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<Shell> shell_;
 
   private:
-    fs::path folder_;
-    fs::path old_;
-    static inline int counter_ = 0;
+    std::optional<test::PlayFolder> play_folder_;
 };
 
 TEST_F(WindowTest, SignInRefusesAnEmptyAClashingAndAnUnstorableNameAndKeepsTheText) {
