@@ -368,13 +368,7 @@ class AnnouncerWindowTest : public AnnouncerTest {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return qobject_cast<BoardWindow*>(shell_->window(Window::board));
     }
-    void ticks(BoardWindow* b, int n) {
-        for (int i = 0; i < n; ++i) {
-            clock_.advance(b->timer1().interval() / 1000.0);
-            b->tick1();
-            b->tick2();
-        }
-    }
+    void ticks(BoardWindow* b, int n) { test::ticks(*b, clock_, n); }
 
     AppState state_;
     QuietDialogs dialogs_;

@@ -123,20 +123,8 @@ class BoardKeysTest : public ::testing::Test {
 
     BoardWindow* open_board(bool combat = false) {
         shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
-        shell_->start();
-        shell_->flow().splash_finished();
-        settle();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!shell_->roster_arrived() && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::sendPostedEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        auto* sign_in = qobject_cast<SignInWindow*>(shell_->window(Window::sign_in));
-        if (sign_in == nullptr || sign_in->name_list()->count() != 1)
+        if (test::sign_in_the_listed_player(*shell_) == nullptr)
             return nullptr;
-        sign_in->name_list()->setCurrentRow(0);
-        QTest::keyClick(sign_in->name_list(), Qt::Key_Return);
-        settle();
         if (combat && board() != nullptr) {
             board()->menus().combat_menu->trigger();
             settle();
@@ -183,26 +171,11 @@ class BoardKeysTest : public ::testing::Test {
     }
     static Qt::Key digit(int place) { return static_cast<Qt::Key>(Qt::Key_0 + place); }
 
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock_.advance(board()->timer1().interval() / 1000.0);
-            board()->tick1();
-            board()->tick2();
-        }
-    }
+    void ticks(int n) { test::ticks(*board(), clock_, n); }
     // Scripts the next problem's draws; the right answer lands in square 11 + slot.
-    void script_problem(int slot) {
-        test::ProblemScript problem;
-        problem.slot = slot;
-        for (double r : test::level_one_draws(problem))
-            random_.push(r);
-    }
+    void script_problem(int slot) { test::script_level_one_problem(random_, slot); }
     // Ticks until the answers are offered.
-    void reveal() {
-        for (int guard = 0; guard < 100 && !board()->model().state().problem_shown; ++guard)
-            ticks(1);
-        ASSERT_TRUE(board()->model().state().problem_shown);
-    }
+    void reveal() { ASSERT_TRUE(test::reveal(*board(), clock_, 100)); }
 
     Seen seen() const {
         const BoardControls& c = controls();

@@ -107,20 +107,8 @@ class BoardScaleTest : public ::testing::Test {
         std::ofstream("fmath.txt", std::ios::binary)
             << "\"" << name << "\",\"03-14-1998\",1,#FALSE#,900,30\r\n";
         shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, *random_);
-        shell_->start();
-        shell_->flow().splash_finished();
-        settle();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!shell_->roster_arrived() && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::sendPostedEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        auto* sign_in = qobject_cast<SignInWindow*>(shell_->window(Window::sign_in));
-        if (sign_in == nullptr || sign_in->name_list()->count() != 1)
+        if (test::sign_in_the_listed_player(*shell_) == nullptr)
             return nullptr;
-        sign_in->name_list()->setCurrentRow(0);
-        QTest::keyClick(sign_in->name_list(), Qt::Key_Return);
-        settle();
         if (combat && board() != nullptr) {
             board()->menus().combat_menu->trigger();
             settle();
@@ -132,24 +120,9 @@ class BoardScaleTest : public ::testing::Test {
     QWidget* widget(const Control& control) const { return board()->widget_of(control); }
     QLabel* label(const Control& control) const { return qobject_cast<QLabel*>(widget(control)); }
 
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) {
-            clock_.advance(board()->timer1().interval() / 1000.0);
-            board()->tick1();
-            board()->tick2();
-        }
-    }
-    void script_problem(int slot) {
-        test::ProblemScript problem;
-        problem.slot = slot;
-        for (double r : test::level_one_draws(problem))
-            scripted_.push(r);
-    }
-    void reveal() {
-        for (int guard = 0; guard < 200 && !board()->model().state().problem_shown; ++guard)
-            ticks(1);
-        ASSERT_TRUE(board()->model().state().problem_shown);
-    }
+    void ticks(int n) { test::ticks(*board(), clock_, n); }
+    void script_problem(int slot) { test::script_level_one_problem(scripted_, slot); }
+    void reveal() { ASSERT_TRUE(test::reveal(*board(), clock_, 200)); }
     int right_square() const {
         for (int i = 12; i <= 16; ++i) {
             if (label(controls().puzzle_square[i])->text().toInt() ==

@@ -115,14 +115,7 @@ class WindowKeysTest : public ::testing::Test {
         shell_->start();
     }
     // Delivers the roster the shell reads beside the splash.
-    bool wait_for_roster() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!shell_->roster_arrived() && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::sendPostedEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return shell_->roster_arrived();
-    }
+    bool wait_for_roster() { return test::wait_for_roster(*shell_); }
     SplashWindow* splash() const {
         return qobject_cast<SplashWindow*>(shell_->window(Window::splash));
     }

@@ -120,14 +120,7 @@ class WindowScaleTest : public ::testing::Test {
         shell_.reset();
         settle();
     }
-    bool wait_for_roster() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!shell_->roster_arrived() && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::sendPostedEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return shell_->roster_arrived();
-    }
+    bool wait_for_roster() { return test::wait_for_roster(*shell_); }
 
     // Opens one of the windows through the shell, as the game opens it.
     QWidget* open(Kind kind) {

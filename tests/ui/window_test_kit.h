@@ -9,15 +9,26 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QListWidget>
 #include <QSettings>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "common/cue.h"
+#include "support/board_harness.h"
+#include "support/fake_clock.h"
+#include "support/scripted_random.h"
+#include "ui/board_window.h"
 #include "ui/dialogs.h"
+#include "ui/shell.h"
+#include "ui/sign_in_window.h"
 
 namespace mz::test {
 
@@ -84,5 +95,57 @@ class SilentCues final : public CuePlayer {
     void play(Cue /*cue*/) override {}
     void beep() override {}
 };
+
+// Ticks of the board's game clock, each after the clock moved on by one interval.
+inline void ticks(ui::BoardWindow& board, FakeClock& clock, int n) {
+    for (int i = 0; i < n; ++i) {
+        clock.advance(board.timer1().interval() / 1000.0);
+        board.tick1();
+        board.tick2();
+    }
+}
+
+// Scripts the next Level 1 problem's draws; the right answer lands in square 11 + slot.
+inline void script_level_one_problem(ScriptedRandom& random, int slot) {
+    ProblemScript problem;
+    problem.slot = slot;
+    for (const double r : level_one_draws(problem))
+        random.push(r);
+}
+
+// Ticks until the problem's answers are offered (at most `limit` ticks); whether they are.
+inline bool reveal(ui::BoardWindow& board, FakeClock& clock, int limit = 200) {
+    for (int tick = 0; tick < limit && !board.model().state().problem_shown; ++tick)
+        ticks(board, clock, 1);
+    return board.model().state().problem_shown;
+}
+
+// Delivers the roster the shell reads beside the splash, without running any timer
+// (so the splash does not move on meanwhile); whether it came within 30 s.
+inline bool wait_for_roster(const ui::Shell& shell) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!shell.roster_arrived() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::sendPostedEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return shell.roster_arrived();
+}
+
+// Starts the game, skips the splash and signs in the one player the roster lists by
+// Enter on the list, as a pupil does; the board that opens, or null.
+inline ui::BoardWindow* sign_in_the_listed_player(ui::Shell& shell) {
+    shell.start();
+    shell.flow().splash_finished();
+    settle();
+    if (!wait_for_roster(shell))
+        return nullptr;
+    auto* sign_in = qobject_cast<ui::SignInWindow*>(shell.window(Window::sign_in));
+    if (sign_in == nullptr || sign_in->name_list()->count() != 1)
+        return nullptr;
+    sign_in->name_list()->setCurrentRow(0);
+    QTest::keyClick(sign_in->name_list(), Qt::Key_Return);
+    settle();
+    return qobject_cast<ui::BoardWindow*>(shell.window(Window::board));
+}
 
 }  // namespace mz::test

@@ -137,14 +137,7 @@ class WindowTest : public ::testing::Test {
     }
     // Delivers what the roster worker posted, without running any timer (so the splash
     // does not move on meanwhile).
-    bool wait_for_roster() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!shell_->roster_arrived() && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::sendPostedEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return shell_->roster_arrived();
-    }
+    bool wait_for_roster() { return test::wait_for_roster(*shell_); }
     SplashWindow* splash() { return qobject_cast<SplashWindow*>(shell_->window(Window::splash)); }
     SignInWindow* sign_in() {
         start();
@@ -174,13 +167,7 @@ class WindowTest : public ::testing::Test {
         return label != nullptr ? label->text() : QString();
     }
     // Ticks of the game clock, each after the clock moved on by one interval.
-    void ticks(BoardWindow* b, int n) {
-        for (int i = 0; i < n; ++i) {
-            clock_.advance(b->timer1().interval() / 1000.0);
-            b->tick1();
-            b->tick2();
-        }
-    }
+    void ticks(BoardWindow* b, int n) { test::ticks(*b, clock_, n); }
 
     AppState state_;
     ScriptedDialogs dialogs_;
