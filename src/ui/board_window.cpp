@@ -539,6 +539,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
                     forward([this] { model_.start_mouse_down(); });
                 }
                 return true;
+            case QEvent::MouseButtonDblClick:
+                return true;  // a double click counts as one click
             case QEvent::MouseMove: {
                 const QPoint p =
                     scale().to_design(static_cast<QMouseEvent*>(event)->position().toPoint());

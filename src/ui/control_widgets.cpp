@@ -292,6 +292,12 @@ void ControlLabel::mouseReleaseEvent(QMouseEvent* event) {
         events.click();
 }
 
+// A double click counts as one click: its second press is no new press (the square
+// may no longer take one, and the game would beep at it), and so its release is none.
+void ControlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 ShapeWidget::ShapeWidget(QWidget* parent, const Control& control)
     : QWidget(parent), look_(control.look()), props_(control.props()) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -208,6 +209,37 @@ class BoardKeysTest : public ::testing::Test {
   private:
     std::optional<test::PlayFolder> play_folder_;
 };
+
+// A double click as the window system delivers it: a press and a release, then the
+// second press as a double-click event, and its release.
+void double_click(QWidget* widget) {
+    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+// A pointer behaviour kept beside the keys: a double click counts as one click, on the
+// start button and on the right answer alike (no second press, so no beep after tada).
+TEST_F(BoardKeysTest, ADoubleClickIsOneClick) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    script_problem(3);
+    double_click(start_button());
+    EXPECT_FALSE(start_button()->isVisible());
+    const std::size_t cues_after_start = cues_.played.size();
+    reveal();
+    ASSERT_GT(cues_.played.size(), cues_after_start) << "the columns pop in";
+    double_click(square(right_square()));
+    EXPECT_TRUE(seen().correct);
+    EXPECT_EQ(seen().score, "Score  128") << "answered once, at once, with the whole bonus";
+    EXPECT_EQ(cues_.beeps, 0) << "no second press on a square that no longer takes one";
+}
 
 TEST_F(BoardKeysTest, EnterStartsAndTheDigitsAnswerExactlyAsClicksOnTheSquaresDo) {
     // The same problem played twice, once with the mouse and once with the keys: a
