@@ -166,18 +166,7 @@ class WindowScaleTest : public ::testing::Test {
         close_all();
         state_ = AppState{};
         shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
-        shell_->start();
-        if (!wait_for_roster())
-            return nullptr;
-        shell_->flow().splash_finished();
-        settle();
-        auto* sign_in = qobject_cast<SignInWindow*>(shell_->window(Window::sign_in));
-        if (sign_in == nullptr)
-            return nullptr;
-        sign_in->name_list()->setCurrentRow(0);
-        QTest::keyClick(sign_in->name_list(), Qt::Key_Return);
-        settle();
-        auto* b = qobject_cast<BoardWindow*>(shell_->window(Window::board));
+        BoardWindow* b = test::sign_in_the_listed_player(*shell_);
         if (b != nullptr) {
             b->timer1().stop();
             b->timer2().stop();
@@ -371,6 +360,37 @@ TEST_F(WindowScaleTest, EachWindowIsCentredByItsOuterSizeAtTheSizeItOpensAt) {
             EXPECT_EQ(window->frameGeometry().topLeft(), expected())
                 << window->frameGeometry().width() << "x" << window->frameGeometry().height();
         }
+    }
+}
+
+// Where a board's outer frame belongs: centred, 13 pixels above the centre of the
+// screen, its title bar kept on the screen.
+QPoint centred(const QWidget& board) {
+    const QRect screen = board.screen()->geometry();
+    const QSize outer = board.frameGeometry().size();
+    return {std::max((screen.width() - outer.width()) / 2, 0),
+            std::max((screen.height() - outer.height()) / 2 - 13, 0)};
+}
+
+// A new board (Combat's Play Again reopens it, as the Options and Level commands do)
+// opens where it belongs at once, by its outer frame, at every zoom: it never jumps
+// into place after it has shown.
+TEST_F(WindowScaleTest, AReopenedBoardOpensInPlaceAtOnce) {
+    for (const Zoom zoom : {Zoom::normal, Zoom::double_size}) {
+        SCOPED_TRACE(zoom == Zoom::normal ? "1" : "2");
+        save_zoom(zoom);
+        BoardWindow* first = open_board();
+        ASSERT_NE(first, nullptr);
+        // The program's first window learns the frame the window manager draws.
+        QTRY_COMPARE(first->frameGeometry().topLeft(), centred(*first));
+        first->menus().combat_menu->trigger();
+        settle();
+        auto* b = qobject_cast<BoardWindow*>(shell_->window(Window::board));
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->model().app().combat_game());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        EXPECT_EQ(b->frameGeometry().topLeft(), centred(*b))
+            << b->frameGeometry().width() << "x" << b->frameGeometry().height();
     }
 }
 
