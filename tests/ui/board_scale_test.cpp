@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -33,6 +34,7 @@
 #include "ui/control_widgets.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/picture.h"
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
 #include "ui/view_scale.h"
@@ -160,6 +162,11 @@ class BoardScaleTest : public ::testing::Test {
     std::optional<test::PlayFolder> play_folder_;
 };
 
+// A rectangle of logical pixels in the device pixels of a grab at `dpr`.
+QRect device_rect(const QRect& r, qreal dpr) {
+    return {(r.topLeft().toPointF() * dpr).toPoint(), (r.size().toSizeF() * dpr).toSize()};
+}
+
 // The width of a band of `colour` running in from `from` along `step`, in `image`.
 int band(const QImage& image, QPoint from, QPoint step, const QColor& colour) {
     int n = 0;
@@ -219,12 +226,15 @@ TEST_F(BoardScaleTest, EveryControlTakesItsDesignedPlaceBorderAndFontTimesTheFac
         });
         EXPECT_GT(checked, 80);
         // Borders: a panel's own edge (2 px) and a pressed square's frame (3 px).
+        // Grabs count device pixels: the screen's ratio times the logical width.
+        const auto dpr = static_cast<int>(b->devicePixelRatioF());
         const QImage panel = widget(controls().xy_back_shape[0])->grab().toImage();
-        EXPECT_EQ(band(panel, QPoint(0, panel.height() / 2), QPoint(1, 0), Qt::black), scale.px(2));
+        EXPECT_EQ(band(panel, QPoint(0, panel.height() / 2), QPoint(1, 0), Qt::black),
+                  scale.px(2) * dpr);
         QWidget* yellow = widget(controls().puzzle_square_yellow);
         const QImage frame = yellow->grab().toImage();
         EXPECT_EQ(band(frame, QPoint(0, frame.height() / 2), QPoint(1, 0), Qt::yellow),
-                  scale.px(3));
+                  scale.px(3) * dpr);
         QTest::mouseRelease(widget(controls().status_bar_image), Qt::LeftButton);
     }
 }
@@ -267,6 +277,74 @@ TEST_F(BoardScaleTest, PointerPositionsReachTheRulesInDesignedPixels) {
         EXPECT_EQ(widget(*move.mark)->isVisible(), move.mark_stays);
         // Let go away from everything, so nothing is clicked.
         QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-5, -5));
+    }
+}
+
+// `image` laid over `picture`'s background colour, in device pixels: what a grab
+// leaves transparent shows that colour.
+QImage over_background(const Picture& picture, const QPixmap& image) {
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(image.devicePixelRatio());
+    out.fill(picture.palette().brush(picture.backgroundRole()).color());
+    QPainter painter(&out);
+    painter.drawImage(0, 0, image.toImage());
+    return out;
+}
+
+// `picture` as the screen should show it: its role's drawing rendered from the SVG for
+// `logical` x `dpr` device pixels.
+QImage rendered(const Picture& picture, QSize logical, qreal dpr) {
+    return over_background(picture, art::render(art::resource_path(picture.role()), logical, dpr,
+                                                art::info(picture.role()).placeholder));
+}
+
+// The share of pixels in which two images of one size differ.
+double share_differing(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+    return static_cast<double>(differing) / (a.width() * a.height());
+}
+
+// Every picture is drawn afresh from its SVG for the device pixels it covers: at 2x zoom
+// on a 2x screen the flask gets four device pixels for each of its designed ones, not
+// its designed bitmap blown up.
+TEST_F(BoardScaleTest, PicturesAreRenderedForEveryDevicePixelTheyCover) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    const qreal dpr = b->devicePixelRatioF();
+    // The run on the 4K screen of two device pixels per pixel must really have them.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("screen-4k"))) {
+        ASSERT_EQ(dpr, 2.0);
+    }
+    for (const Zoom z : {Zoom::normal, Zoom::one_and_a_half, Zoom::double_size}) {
+        zoom(z);
+        const double factor = b->scale().factor();
+        SCOPED_TRACE("zoom " + std::to_string(factor) + " on a screen of ratio " +
+                     std::to_string(dpr));
+        int checked = 0;
+        for (Picture* picture : b->client()->findChildren<Picture*>()) {
+            if (!picture->isVisible())
+                continue;
+            const std::string name = art::info(picture->role()).name;
+            const QImage shown = over_background(*picture, picture->grab());
+            ASSERT_EQ(shown.size(), (picture->size().toSizeF() * dpr).toSize()) << name;
+            const QImage expected = rendered(*picture, picture->size(), dpr);
+            EXPECT_EQ(share_differing(shown, expected), 0.0) << name;
+            // What a scaled-up bitmap would have shown: the designed size at one device
+            // pixel each, stretched. The flask's fine lines must look different.
+            if (picture->role() == art::Role::flask && factor * dpr > 1.0) {
+                const QSize designed = art::designed_size(picture->role());
+                QImage blown_up =
+                    rendered(*picture, designed, 1.0)
+                        .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                EXPECT_GT(share_differing(shown, blown_up), 0.05) << name;
+            }
+            ++checked;
+        }
+        EXPECT_GE(checked, 4) << "the flask, the start panel and button, the status bar";
     }
 }
 
@@ -381,10 +459,12 @@ void expect_frame_round(BoardWindow* b, const Control& frame, const Control& mar
     QWidget* frame_widget = b->widget_of(frame);
     ASSERT_TRUE(frame_widget->isVisible());
     const ViewScale scale = b->scale();
-    const QRect inside = scale.rect(record_rect(marked));
+    const qreal dpr = b->devicePixelRatioF();
+    const QRect inside = device_rect(scale.rect(record_rect(marked)), dpr);
     const int border = frame.look().border_width;
-    const QRect hole = scale.rect(record_rect(frame));
-    const QRect outside = scale.rect(record_rect(frame).adjusted(-border, -border, border, border));
+    const QRect hole = device_rect(scale.rect(record_rect(frame)), dpr);
+    const QRect outside =
+        device_rect(scale.rect(record_rect(frame).adjusted(-border, -border, border, border)), dpr);
     EXPECT_TRUE(hole.contains(inside)) << "the frame goes round the control";
     const QImage framed = b->client()->grab().toImage();
     frame_widget->hide();
