@@ -37,6 +37,16 @@ QString indexed(const char* name, int i) {
 
 }  // namespace
 
+PlayerMenu add_player_menu(QMenuBar* bar, const std::function<void()>& my_progress,
+                           const std::function<void()>& switch_player) {
+    QMenu* player = bar->addMenu("&Player");
+    player->setObjectName("player_menu");
+    PlayerMenu made;
+    made.my_progress = command(player, "My &Progress...", "my_progress_menu", my_progress);
+    made.switch_player = command(player, "&Switch Player...", "switch_player_menu", switch_player);
+    return made;
+}
+
 void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
     struct Topic {
         const char* caption;
@@ -157,6 +167,9 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     // it, so the two never compete for the key.
     full_screen_menu =
         command(settings, "F&ull Screen\tF11", "full_screen_menu", [c] { c.full_screen(); });
+
+    player_menu = add_player_menu(
+        bar, [c] { c.my_progress(); }, [c] { c.switch_player(); });
 
     QMenu* help = bar->addMenu("&Help");
     help->setObjectName("help_menu");

@@ -24,12 +24,24 @@ struct BoardMenuCommands {
     std::function<void()> full_screen;           // Full Screen and back (F11 on the board)
     std::function<void(int)> help;               // a Help item, by help topic
     std::function<void()> about;
+    std::function<void()> my_progress;    // Player > My Progress
+    std::function<void()> switch_player;  // Player > Switch Player
     std::function<void()> exit;
 };
 
 // The five help topics that the board's and the summary's Help menus share, each
 // opening its topic through `open`.
 void add_help_topics(QMenu* help, const std::function<void(int topic)>& open);
+
+// The Player menu, on the board's and the summary's bars: "My Progress" opens the
+// signed-in player's chart of every game, "Switch Player" goes back to the sign-in
+// window for the next pupil without restarting.
+struct PlayerMenu {
+    QAction* my_progress = nullptr;
+    QAction* switch_player = nullptr;
+};
+PlayerMenu add_player_menu(QMenuBar* bar, const std::function<void()>& my_progress,
+                           const std::function<void()>& switch_player);
 
 // F10 opens the bar's first menu, as in most desktop programs: from there the arrow
 // keys reach every menu. (Alt and a menu's underlined letter open that menu.)
@@ -59,6 +71,7 @@ class BoardMenus {
     QAction* ten_problem_game_menu = nullptr;
     QAction* time_trial_menu = nullptr;
     QAction* combat_menu = nullptr;
+    PlayerMenu player_menu;
     QAction* exit_menu = nullptr;
 };
 

@@ -61,6 +61,8 @@ BoardWindow::BoardWindow(Shell& shell)
     commands.help = [this](int topic) { shell_.open_help(topic); };
     commands.about = [this] { shell_.show_about(this); };
     commands.exit = [this] { shell_.flow().exit_command(Window::board); };
+    commands.my_progress = [this] { shell_.open_progress(this); };
+    commands.switch_player = [this] { shell_.switch_player(Window::board); };
     commands.zoom = [this](Zoom zoom) { set_zoom(zoom); };
     commands.full_screen = [this] { toggle_full_screen(); };
     menus_ = std::make_unique<BoardMenus>(menuBar(), commands);

@@ -215,6 +215,14 @@ void Shell::window_closing(Window which, QWidget* widget) {
     flow_.window_closed(which);
 }
 
+void Shell::switch_player(Window from) {
+    (void)from;
+}
+
+void Shell::open_progress(QWidget* parent) {
+    (void)parent;
+}
+
 void Shell::show_about(QWidget* parent) {
     dialogs_.information(parent, QStringLiteral("About Math Zentrix"),
                          QStringLiteral("Math Zentrix"));

@@ -66,6 +66,11 @@ class Shell final : public FlowHost {
     QWidget* window(Window which) const;
     // Opens the help window on a help topic, or brings the open one forward unchanged.
     void open_help(int topic);
+    // Player > Switch Player, from the board or the summary: back to the sign-in
+    // window for the next pupil, without restarting the program.
+    void switch_player(Window from);
+    // Player > My Progress: the signed-in player's games as a chart and a table.
+    void open_progress(QWidget* parent);
     // The about box.
     void show_about(QWidget* parent);
     // Every window calls this from its close event once it has agreed to close.

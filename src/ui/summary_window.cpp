@@ -160,6 +160,9 @@ SummaryWindow::SummaryWindow(Shell& shell)
 }
 
 void SummaryWindow::build_menus() {
+    add_player_menu(
+        menu_bar_, [this] { shell_.open_progress(this); },
+        [this] { shell_.switch_player(Window::summary); });
     QMenu* help = menu_bar_->addMenu("&Help");
     help->setObjectName("Help_menu");
     add_help_topics(help, [this](int topic) { shell_.open_help(topic); });

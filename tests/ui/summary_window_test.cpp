@@ -397,9 +397,10 @@ TEST_F(SummaryWindowTest, HelpMenuOpensItsTopicsAndTheAboutBox) {
     write_games({1000});
     SummaryWindow& window = open_summary();
     QMenuBar* bar = window.menu_bar();
-    ASSERT_EQ(bar->actions().size(), 2);
-    EXPECT_EQ(without_mnemonic(bar->actions()[0]->text()), "Help");
-    EXPECT_EQ(without_mnemonic(bar->actions()[1]->text()), "Exit");
+    ASSERT_EQ(bar->actions().size(), 3);
+    EXPECT_EQ(without_mnemonic(bar->actions()[0]->text()), "Player");
+    EXPECT_EQ(without_mnemonic(bar->actions()[1]->text()), "Help");
+    EXPECT_EQ(without_mnemonic(bar->actions()[2]->text()), "Exit");
 
     action(window, "scoring_menu")->trigger();
     auto* help = qobject_cast<HelpWindow*>(shell_->window(Window::help));

@@ -213,10 +213,10 @@ TEST_F(WindowKeysTest, AltAndAnUnderlinedLetterOpenEachMenuAndF10OpensTheFirst) 
     };
     const Case cases[] = {
         {"board",
-         {"Level", "Options", "Settings", "Help", "Exit"},
-         {Qt::Key_L, Qt::Key_O, Qt::Key_S, Qt::Key_H, Qt::Key_E},
+         {"Level", "Options", "Settings", "Player", "Help", "Exit"},
+         {Qt::Key_L, Qt::Key_O, Qt::Key_S, Qt::Key_P, Qt::Key_H, Qt::Key_E},
          0},
-        {"summary", {"Help", "Exit"}, {Qt::Key_H, Qt::Key_E}, 0},
+        {"summary", {"Player", "Help", "Exit"}, {Qt::Key_P, Qt::Key_H, Qt::Key_E}, 0},
     };
     for (const Case& c : cases) {
         QWidget* window = b;
