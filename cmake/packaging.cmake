@@ -24,6 +24,11 @@ if(MZ_BUILD_UI)
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 endif()
 
+# The licence: GPL-3.0-or-later for the code, the pictures and the sounds alike, in
+# the machine-readable form Debian keeps beside every package's documentation.
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/mathzentrix")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mathzentrix)
 set(CPACK_PACKAGE_VENDOR "The Math Zentrix developers")
