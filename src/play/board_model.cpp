@@ -1,6 +1,7 @@
 #include "play/board_model.h"
 
 #include "board/board_setup.h"
+#include "board/board_texts.h"
 #include "play/answer_checking.h"
 #include "play/combat.h"
 #include "play/game_clock.h"
@@ -10,6 +11,14 @@ namespace mz {
 
 void BoardModel::load() {
     load_board(board_);
+}
+
+// The game ends where the start button turns into "show scores" (or "Play Again"):
+// that is the moment a one-player game is recorded.
+bool BoardModel::game_in_progress() const {
+    const std::string& caption = board_.controls.start_label.caption();
+    return !closed() && board_.state.problem_number > 0 && caption != board_text::kShowScores &&
+           caption != board_text::kPlayAgain;
 }
 
 void BoardModel::click_start() {

@@ -69,6 +69,12 @@ class BoardModel {
     void choose_sound(bool on);
     void choose_flask_graphics(bool on);
 
+    // A problem has been started and the game has not ended: closing the board now
+    // would lose the game (nothing of it is recorded until it ends). Between games,
+    // before the first problem or once the start button offers the scores (or, in
+    // Combat, a new game), there is nothing to lose.
+    bool game_in_progress() const;
+
     // The board is about to close on the program's own initiative (its Exit
     // command, answered Yes): no quit question, no further events.
     void prepare_to_leave() { board_.state.leaving_board = true; }

@@ -77,6 +77,22 @@ void ScreenFlow::summary_play_again() {
     open(Window::board);
 }
 
+bool ScreenFlow::switch_player(Window from, bool game_in_progress) {
+    const Busy busy(busy_);
+    if ((from != Window::board && from != Window::summary) || !is_open(from))
+        return false;  // only the board and the summary have the command
+    if (from == Window::board && game_in_progress && !host_.ask_quit())
+        return false;  // No: the game goes on as it was
+    // The board's closing drops its game: a board the program closes takes no further
+    // event, so the game can neither end nor be recorded.
+    for (const Window window : {Window::help, Window::goodbye, Window::summary, Window::board})
+        close(window);
+    sign_out(state_);
+    host_.read_roster_again();
+    open(Window::sign_in);
+    return true;
+}
+
 void ScreenFlow::exit_command(Window window) {
     const Busy busy(busy_);
     switch (window) {

@@ -28,6 +28,9 @@ class FlowHost {
     virtual void play_cue(Cue cue) = 0;
     // Destroys every window without running any close rule, and ends the program.
     virtual void end_program() = 0;
+    // Reads the roster from the data file again, as at start-up, beside the window
+    // that is open; until it has come the sign-in list is empty and OK waits for it.
+    virtual void read_roster_again() = 0;
 };
 
 // Which window opens or closes on which trigger, and when the player is asked
@@ -48,6 +51,16 @@ class ScreenFlow {
     void summary_shown();    // the applause, when the sound is on
     void promotion_shown();  // a new rank is cheered whatever the sound setting
     void summary_play_again();
+
+    // Player > Switch Player, from the board or the summary: every window goes
+    // without its close rule (no quit question, no goodbye screen) and the sign-in
+    // window opens for the next pupil, with the roster read afresh and the last
+    // player signed out. `game_in_progress`: the board holds a game that has started
+    // and not ended; it would be lost, so the player is asked first, as quitting
+    // asks, and No changes nothing. Yes drops that game without a record, as a new
+    // Level does. The summary and a board between games ask nothing. True when the
+    // switch went ahead.
+    bool switch_player(Window from, bool game_in_progress);
 
     // The Exit command of the sign-in screen, the board or the summary.
     void exit_command(Window window);

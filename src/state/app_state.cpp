@@ -1,9 +1,19 @@
 #include "state/app_state.h"
 
+#include <utility>
+
 namespace mz {
 
 void select_game(AppState& state, GameKind kind) {
     state.game_kind = kind;
+}
+
+void sign_out(AppState& state) {
+    AppState next;
+    next.sound_on = state.sound_on;
+    next.flask_graphics_on = state.flask_graphics_on;
+    next.data_file_path = std::move(state.data_file_path);
+    state = std::move(next);
 }
 
 GameKind selected_game(const AppState& state) {

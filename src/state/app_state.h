@@ -50,6 +50,15 @@ struct AppState {
 void select_game(AppState& state, GameKind kind);
 GameKind selected_game(const AppState& state);
 
+// The player leaves the machine to the next pupil (Switch Player): everything that
+// was the player's goes back to its start-up value, so the next one signs in as at
+// the start of a run (a returning player's last game then sets the level, the kind
+// of game and the hint delay again, a new player keeps the start-up values). The
+// roster is emptied, to be read afresh: other machines sharing the folder may have
+// added players. Sound and Flask Graphics are the machine's, not the player's, and
+// stay as they were chosen in this run; so does the data file.
+void sign_out(AppState& state);
+
 // "Ten Problem Game", "Time Trial Game" or "Combat Game".
 const char* game_type_title_for(GameKind kind);
 

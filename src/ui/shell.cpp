@@ -74,12 +74,23 @@ void Shell::start() {
     // The splash's load step: start-up values and a fresh seed.
     state_ = AppState{};
     random_.reseed();
+    read_roster_beside();
+    flow_.start();
+}
+
+void Shell::read_roster_again() {
+    read_roster_beside();
+}
+
+void Shell::read_roster_beside() {
     if (roster_worker_.joinable())
         roster_worker_.join();
     roster_arrived_ = false;
-    // The roster is read beside the splash, which shows at once: a file of millions of games
-    // takes seconds to read, and the splash's show runs on its own timer meanwhile.
-    roster_worker_ = std::thread([this, path = state_.data_file_path] {
+    const unsigned serial = ++roster_serial_;
+    // The roster is read beside the window on screen, which shows at once: a file of
+    // millions of games takes seconds to read, and the splash's show runs on its own
+    // timer meanwhile.
+    roster_worker_ = std::thread([this, serial, path = state_.data_file_path] {
         auto arrival = std::make_shared<RosterArrival>();
         try {
             *arrival = read_roster_(path);
@@ -87,14 +98,13 @@ void Shell::start() {
             *arrival = RosterArrival{RosterLoad{FileResult{false, error.what()}}, {}};
         }
         QMetaObject::invokeMethod(
-            &roster_inbox_, [this, arrival] { roster_read(std::move(*arrival)); },
+            &roster_inbox_, [this, serial, arrival] { roster_read(serial, std::move(*arrival)); },
             Qt::QueuedConnection);
     });
-    flow_.start();
 }
 
-void Shell::roster_read(RosterArrival arrival) {
-    if (ended_)
+void Shell::roster_read(unsigned serial, RosterArrival arrival) {
+    if (ended_ || serial != roster_serial_)
         return;
     state_.roster_names = std::move(arrival.names);
     roster_arrived_ = true;
@@ -216,7 +226,11 @@ void Shell::window_closing(Window which, QWidget* widget) {
 }
 
 void Shell::switch_player(Window from) {
-    (void)from;
+    // The board knows whether a game would be lost; the flow decides what follows.
+    const auto* board = qobject_cast<BoardWindow*>(window(Window::board));
+    const bool game_in_progress =
+        from == Window::board && board != nullptr && board->model().game_in_progress();
+    flow_.switch_player(from, game_in_progress);
 }
 
 void Shell::open_progress(QWidget* parent) {

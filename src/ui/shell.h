@@ -81,14 +81,17 @@ class Shell final : public FlowHost {
     void close_window(Window which) override;
     bool ask_quit() override;
     void end_program() override;
+    void read_roster_again() override;
 
     // Set when the program has ended (tests read it instead of quitting the event loop).
     bool ended() const { return ended_; }
 
   private:
     QWidget* create(Window which);
-    // On the GUI thread, once the worker has read the roster.
-    void roster_read(RosterArrival arrival);
+    // Reads the roster on a worker thread; the sign-in list waits for it meanwhile.
+    void read_roster_beside();
+    // On the GUI thread, once the worker has read the roster (read number `serial`).
+    void roster_read(unsigned serial, RosterArrival arrival);
     // The one message about a score file that cannot be used or read.
     void tell_about_score_file(const RosterLoad& load);
     // The window a message box comes over: the splash or sign-in screen while they
@@ -106,6 +109,8 @@ class Shell final : public FlowHost {
 
     RosterReader read_roster_;
     bool roster_arrived_ = false;
+    // Counts the reads, so a read that a newer one replaced is never taken for it.
+    unsigned roster_serial_ = 0;
     // Receives the worker's result on the GUI thread; the worker is joined before
     // it goes, so the worker never posts to a receiver that is gone.
     QObject roster_inbox_;

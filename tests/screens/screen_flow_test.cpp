@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "screens/screen_flow.h"
+#include "support/board_harness.h"
 
 namespace mz {
 namespace {
@@ -57,6 +59,7 @@ class RecordingShell : public FlowHost {
         ended = true;
         log.push_back("end");
     }
+    void read_roster_again() override { log.push_back("read roster"); }
 
     // The player clicks a window's close box.
     bool player_closes(Window w) {
@@ -219,6 +222,219 @@ TEST_F(FlowFixture, HelpWindowKeepsTheProgramAliveUntilItCloses) {
     EXPECT_FALSE(shell.ended);
     shell.player_closes(Window::help);
     EXPECT_TRUE(shell.ended);
+}
+
+// Switch Player over a board that really plays: the board model of a harness shares
+// the program state with the flow, and the board's closing closes its model, as the
+// board window's closing does.
+class BoardShell final : public RecordingShell {
+  public:
+    explicit BoardShell(BoardModel& board) : board_(board) {}
+    void close_window(Window w) override {
+        if (w == Window::board)
+            board_.prepare_to_leave();
+        RecordingShell::close_window(w);
+    }
+
+  private:
+    BoardModel& board_;
+};
+
+struct SwitchBench {
+    explicit SwitchBench(GameKind kind) : board(test::settings_for(kind)) {
+        shell.flow = &flow;
+        flow.start();
+        flow.splash_finished();
+        flow.signed_in();
+        board.load();
+        shell.log.clear();
+    }
+    // One problem: answered right at once, then the tick that ends it.
+    void play_problem() {
+        board.start_and_reveal();
+        board.model.click_square(board.right_square());
+        board.tick1();
+    }
+    // Combat: player P buzzes in and answers right.
+    void win_combat_problem() {
+        board.start_and_reveal();
+        board.model.key_press(U'p');
+        board.model.click_square(board.right_square());
+        board.tick1();
+    }
+    // Player > Switch Player, as the shell asks for it.
+    bool switch_from(Window w) { return flow.switch_player(w, board.model.game_in_progress()); }
+
+    test::BoardHarness board;
+    BoardShell shell{board.model};
+    ScreenFlow flow{board.app, shell};
+};
+
+TEST(SwitchPlayer, FromTheBoardMidGameAsksNoKeepsTheGameYesDropsItWithoutARecord) {
+    SwitchBench bench(GameKind::ten_problem);
+    bench.play_problem();
+    bench.play_problem();
+    const std::int16_t score = bench.board.s().total_score;
+    ASSERT_GT(score, 0);
+
+    bench.shell.answers = {false};
+    EXPECT_FALSE(bench.switch_from(Window::board));
+    EXPECT_EQ(bench.shell.log, (std::vector<std::string>{"ask"}));
+    EXPECT_TRUE(bench.flow.is_open(Window::board));
+    EXPECT_EQ(bench.board.app.player_name, "Ann Lee");
+    // The game goes on where it was: its third problem, its score so far.
+    bench.play_problem();
+    EXPECT_EQ(bench.board.s().problem_number, 3);
+    EXPECT_GT(bench.board.s().total_score, score);
+
+    bench.shell.log.clear();
+    bench.shell.answers = {true};
+    EXPECT_TRUE(bench.switch_from(Window::board));
+    EXPECT_EQ(bench.shell.log,
+              (std::vector<std::string>{"ask", "close board", "read roster", "open sign_in"}));
+    EXPECT_TRUE(bench.flow.is_open(Window::sign_in));
+    EXPECT_FALSE(bench.flow.is_open(Window::board));
+    EXPECT_FALSE(bench.shell.ended);
+    // The game is dropped: nothing is recorded, and nothing that still reaches the
+    // closed board can finish it.
+    for (int problem = 4; problem <= 10; ++problem)
+        bench.play_problem();
+    bench.board.run_ms(60000);
+    EXPECT_EQ(bench.board.records.appends_tried, 0);
+    EXPECT_EQ(bench.board.s().problem_number, 3);
+    EXPECT_FALSE(bench.board.model.game_in_progress());
+}
+
+// The board asks only while a game would be lost: a problem has been started and the
+// game has not ended (a finished game is already recorded).
+TEST(SwitchPlayer, TheBoardAsksOnlyWhileAGameIsInProgress) {
+    struct Case {
+        const char* when;
+        GameKind kind;
+        std::function<void(SwitchBench&)> play;
+        bool asks;
+        int records;  // in the data file, before and after the switch
+    };
+    const Case cases[] = {
+        {"before the first problem", GameKind::ten_problem, [](SwitchBench&) {}, false, 0},
+        {"the first problem being revealed", GameKind::ten_problem,
+         [](SwitchBench& b) {
+             b.board.start();
+             b.board.tick1();
+         },
+         true, 0},
+        {"the answers on view", GameKind::ten_problem,
+         [](SwitchBench& b) { b.board.start_and_reveal(); }, true, 0},
+        {"between problems", GameKind::ten_problem, [](SwitchBench& b) { b.play_problem(); }, true,
+         0},
+        {"the tenth problem answered, not yet ended", GameKind::ten_problem,
+         [](SwitchBench& b) {
+             for (int i = 0; i < 9; ++i)
+                 b.play_problem();
+             b.board.start_and_reveal();
+             b.board.model.click_square(b.board.right_square());
+         },
+         true, 0},
+        {"the game over, show scores offered", GameKind::ten_problem,
+         [](SwitchBench& b) {
+             for (int i = 0; i < 10; ++i)
+                 b.play_problem();
+         },
+         false, 1},
+        {"a time trial under way", GameKind::time_trial,
+         [](SwitchBench& b) { b.board.start_and_reveal(); }, true, 0},
+        {"a Combat game under way", GameKind::combat,
+         [](SwitchBench& b) { b.win_combat_problem(); }, true, 0},
+        {"a Combat game won, Play Again offered", GameKind::combat,
+         [](SwitchBench& b) {
+             for (int i = 0; i < 5; ++i)
+                 b.win_combat_problem();
+         },
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        SwitchBench bench(c.kind);
+        c.play(bench);
+        ASSERT_EQ(bench.board.records.records.size(), static_cast<std::size_t>(c.records));
+        bench.shell.answers = {true};
+        EXPECT_TRUE(bench.switch_from(Window::board));
+        EXPECT_EQ(bench.shell.questions, c.asks ? 1 : 0);
+        EXPECT_TRUE(bench.flow.is_open(Window::sign_in));
+        EXPECT_FALSE(bench.flow.is_open(Window::board));
+        EXPECT_EQ(bench.board.records.records.size(), static_cast<std::size_t>(c.records));
+    }
+}
+
+TEST(SwitchPlayer, FromTheSummaryNoQuestionAndTheHelpWindowGoesToo) {
+    SwitchBench bench(GameKind::ten_problem);
+    for (int i = 0; i < 10; ++i)
+        bench.play_problem();
+    bench.flow.game_over();
+    bench.flow.help_opened();
+    bench.shell.log.clear();
+    bench.shell.answers = {true};
+    EXPECT_TRUE(bench.switch_from(Window::summary));
+    EXPECT_EQ(bench.shell.questions, 0);
+    EXPECT_EQ(bench.shell.log, (std::vector<std::string>{"close help", "close summary",
+                                                         "read roster", "open sign_in"}));
+    for (const Window gone : {Window::help, Window::summary, Window::board, Window::goodbye})
+        EXPECT_FALSE(bench.flow.is_open(gone)) << name_of(gone);
+    EXPECT_TRUE(bench.flow.is_open(Window::sign_in));
+    EXPECT_FALSE(bench.shell.ended) << "the gap between the windows is not the last close";
+    EXPECT_EQ(bench.board.records.records.size(), 1U);
+}
+
+// Only the board and the summary have the command; a window that is not open cannot
+// send it.
+TEST_F(FlowFixture, SwitchPlayerComesOnlyFromAnOpenBoardOrSummary) {
+    reach_board();
+    for (const Window from :
+         {Window::splash, Window::sign_in, Window::help, Window::goodbye, Window::summary}) {
+        EXPECT_FALSE(flow.switch_player(from, true)) << name_of(from);
+    }
+    EXPECT_TRUE(shell.log.empty());
+    EXPECT_TRUE(flow.is_open(Window::board));
+}
+
+// The next pupil signs in as at the start of a run: whatever was the last player's
+// goes; what belongs to the machine (Sound, Flask Graphics, the data file) stays.
+TEST_F(FlowFixture, TheNextPlayerStartsFromTheStartUpStateButSoundAndFlaskStay) {
+    reach_board();
+    flow.game_over();
+    state.sound_on = false;
+    state.flask_graphics_on = false;
+    state.data_file_path = "/srv/class/fmath.txt";
+    state.player_name = "Ann Lee";
+    state.player_first_name = "Ann";
+    state.level_code = -23;
+    select_game(state, GameKind::time_trial);
+    state.hint_delay_seconds = 10;
+    state.tutorial_pending = false;
+    state.tried_time_trial = true;
+    state.games_played = 7;
+    state.final_score = 1130;
+    state.last_game_saved = false;
+    state.roster_names = {"Ann Lee", "Bob"};
+    state.level_title = " Level 5";
+
+    ASSERT_TRUE(flow.switch_player(Window::summary, false));
+    const AppState start;
+    EXPECT_FALSE(state.sound_on);
+    EXPECT_FALSE(state.flask_graphics_on);
+    EXPECT_EQ(state.data_file_path, "/srv/class/fmath.txt");
+    EXPECT_EQ(state.player_name, start.player_name);
+    EXPECT_EQ(state.player_first_name, start.player_first_name);
+    EXPECT_EQ(state.level_code, start.level_code);
+    EXPECT_EQ(state.game_kind, start.game_kind);
+    EXPECT_EQ(state.hint_delay_seconds, start.hint_delay_seconds);
+    EXPECT_EQ(state.tutorial_pending, start.tutorial_pending);
+    EXPECT_EQ(state.tried_time_trial, start.tried_time_trial);
+    EXPECT_EQ(state.games_played, start.games_played);
+    EXPECT_EQ(state.final_score, start.final_score);
+    EXPECT_EQ(state.last_game_saved, start.last_game_saved);
+    EXPECT_EQ(state.level_title, start.level_title);
+    EXPECT_TRUE(state.roster_names.empty()) << "read afresh from the file";
 }
 
 }  // namespace
