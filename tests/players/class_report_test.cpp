@@ -1,0 +1,297 @@
+#include "players/class_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "player_test_files.h"
+#include "players/score_summary.h"
+
+namespace mz {
+namespace {
+
+using test::TempDir;
+
+// Zoë's twelve Level 3 games: the first two are her best and drop out of the
+// last ten, whose average (1099.0, "calculator") is a rank below that of all
+// twelve (1124.2, "math pro").
+constexpr int kZoeScores[12] = {1250, 1250, 1000, 1100, 1150, 1050,
+                                1100, 1120, 1080, 1130, 1160, 1100};
+
+std::string zoe_day(int game) {
+    return "04-" + std::string(game < 9 ? "0" : "") + std::to_string(game + 1) + "-2024";
+}
+
+// A class's file: a name with a comma, a Unicode name, one stored in
+// Windows-1252 (0xE9 is "é"), a name holding a quote (only an unquoted field
+// can), game levels, functions and groups of both kinds, dates that are no
+// day, two damaged lines (no six fields; a level the game has not) and a
+// blank line.
+std::string class_file() {
+    std::string file =
+        "\"Lee, Ann\",\"03-14-2024\",5,#FALSE#,1000,30\r\n"
+        "\"Ren\xE9\",\"12-01-2023\",-23,#FALSE#,950,15\r\n"
+        "this line is damaged\r\n"
+        "\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\",\"03-15-2024\",-12,#TRUE#,410,1000\r\n";
+    for (int game = 0; game < 12; ++game) {
+        file += "\"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\",\"" + zoe_day(game) + "\",3,#FALSE#," +
+                std::to_string(kZoeScores[game]) + ",30\r\n";
+    }
+    file +=
+        "\"Ann\",\"01-01-2024\",0,#FALSE#,900,30\r\n"
+        "\r\n"
+        "O\"Neil,\"01-02-2024\",1,#FALSE#,500,30\r\n"
+        "\"Lee, Ann\",\"02-29-2024\",5,#FALSE#,800,30\r\n"
+        "\"Lee, Ann\",\"03,14,2024\",2,#TRUE#,200,1000\r\n"
+        "\"Ren\xE9\",\"13-45-2023\",-7,#FALSE#,700,20\r\n";
+    return file;
+}
+
+struct FieldCase {
+    std::string_view field;
+    std::string_view csv;
+};
+
+TEST(ClassReport, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
+    const FieldCase cases[] = {
+        {"Ann Lee", "Ann Lee"},
+        {"", ""},
+        {"Lee, Ann", "\"Lee, Ann\""},
+        {"O\"Neil", "\"O\"\"Neil\""},
+        {"\"", "\"\"\"\""},
+        {"a\rb", "\"a\rb\""},
+        {"a\nb", "\"a\nb\""},
+        {"Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m", "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m"},
+        {"a;b 'c'", "a;b 'c'"},
+    };
+    for (const FieldCase& c : cases) {
+        std::string out = "x,";
+        append_csv_field(out, c.field);
+        EXPECT_EQ(out, "x," + std::string(c.csv)) << c.field;
+    }
+}
+
+TEST(ClassReport, DatesAndLevelsAsATeacherReadsThem) {
+    const FieldCase dates[] = {
+        {"03-14-2024", "2024-03-14"}, {"02-29-2024", "2024-02-29"},  // a leap day
+        {"12-31-1998", "1998-12-31"}, {"02-29-2023", "02-29-2023"},  // no such day
+        {"13-01-2024", "13-01-2024"}, {"00-10-2024", "00-10-2024"}, {"3-14-2024", "3-14-2024"},
+        {"03/14/2024", "03/14/2024"}, {"03-14-24", "03-14-24"},     {"", ""},
+        {"0a-14-2024", "0a-14-2024"},
+    };
+    for (const FieldCase& c : dates)
+        EXPECT_EQ(iso_date(c.field), c.csv) << c.field;
+
+    const struct {
+        std::int16_t code;
+        std::string_view label;
+    } levels[] = {{1, "Level 1"},       {20, "Level 20"}, {-1, "Function 1"},
+                  {-20, "Function 20"}, {-21, "Group 1"}, {-26, "Group 6"}};
+    for (const auto& c : levels)
+        EXPECT_EQ(level_label(c.code), c.label) << c.code;
+    EXPECT_EQ(game_kind_name(false), "Ten Problem Game");
+    EXPECT_EQ(game_kind_name(true), "Time Trial Game");
+}
+
+TEST(ClassReport, CsvHoldsEveryReadableRecordInFileOrder) {
+    TempDir dir;
+    const std::string path = dir.file("fmath.txt");
+    test::write_file(path, class_file());
+    std::string csv;
+    int pieces = 0;
+    const ClassRead read = write_records_csv(path, [&](std::string_view piece) {
+        csv += piece;
+        ++pieces;
+    });
+    ASSERT_TRUE(read.result) << read.result.reason;
+    EXPECT_EQ(read.records, 19);
+    EXPECT_EQ(read.damaged_lines, 2);
+
+    std::string expected =
+        "name,date,level,game,score,hint_delay\r\n"
+        "\"Lee, Ann\",2024-03-14,Level 5,Ten Problem Game,1000,30\r\n"
+        "Ren\xC3\xA9,2023-12-01,Group 3,Ten Problem Game,950,15\r\n"
+        "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m,2024-03-15,Function 12,Time Trial Game,410,1000\r\n";
+    for (int game = 0; game < 12; ++game) {
+        expected += "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m,2024-04-" +
+                    std::string(game < 9 ? "0" : "") + std::to_string(game + 1) +
+                    ",Level 3,Ten Problem Game," + std::to_string(kZoeScores[game]) + ",30\r\n";
+    }
+    expected +=
+        "\"O\"\"Neil\",2024-01-02,Level 1,Ten Problem Game,500,30\r\n"
+        "\"Lee, Ann\",2024-02-29,Level 5,Ten Problem Game,800,30\r\n"
+        "\"Lee, Ann\",\"03,14,2024\",Level 2,Time Trial Game,200,1000\r\n"
+        "Ren\xC3\xA9,13-45-2023,Function 7,Ten Problem Game,700,20\r\n";
+    EXPECT_EQ(csv, expected);
+    EXPECT_EQ(pieces, 1);  // a small file goes out in one piece
+}
+
+TEST(ClassReport, LongCsvIsWrittenInPiecesAsTheFileIsRead) {
+    TempDir dir;
+    const std::string path = dir.file("fmath.txt");
+    std::string file;
+    for (int i = 0; i < 20000; ++i)
+        file += "\"Ann Lee\",\"03-14-2024\"," + std::to_string(i % 20 + 1) + ",#FALSE#,900,30\r\n";
+    test::write_file(path, file);
+    std::size_t largest = 0;
+    std::string csv;
+    write_records_csv(path, [&](std::string_view piece) {
+        largest = std::max(largest, piece.size());
+        csv += piece;
+    });
+    // About a megabyte of CSV, never held whole.
+    EXPECT_GT(csv.size(), std::size_t{900} << 10);
+    EXPECT_LT(largest, std::size_t{100} << 10);
+    std::size_t lines = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 20001u);
+    EXPECT_TRUE(csv.ends_with("\r\nAnn Lee,2024-03-14,Level 20,Ten Problem Game,900,30\r\n"));
+}
+
+TEST(ClassReport, StandingsOfEachPlayerLevelAndKind) {
+    TempDir dir;
+    const std::string path = dir.file("fmath.txt");
+    test::write_file(path, class_file());
+    ClassReport report;
+    const ClassRead read = read_class_report(path, report);
+    ASSERT_TRUE(read.result) << read.result.reason;
+    EXPECT_EQ(read.damaged_lines, 2);
+
+    const std::vector<PlayerStanding> players = report.standings("");
+    ASSERT_EQ(players.size(), 4u);
+
+    // Two games whose average is exactly 900.0: a real number at a threshold
+    // has reached that rank ("veteran"), though a single score of 900 has not.
+    const PlayerStanding& lee = players[0];
+    EXPECT_EQ(lee.name, "Lee, Ann");
+    EXPECT_EQ(lee.games, 3);
+    EXPECT_EQ(lee.first_date, "2024-02-29");  // the earliest day, not the first line
+    EXPECT_EQ(lee.last_date, "2024-03-14");
+    EXPECT_EQ(lee.highest_level, 5);
+    EXPECT_EQ(lee.levels, (std::vector<LevelStanding>{{2, true, 1, 200, 1, 200.0, 1},
+                                                      {5, false, 2, 1000, 2, 900.0, 2}}));
+
+    const PlayerStanding& neil = players[1];
+    EXPECT_EQ(neil.name, "O\"Neil");
+    EXPECT_EQ(neil.levels, (std::vector<LevelStanding>{{1, false, 1, 500, 1, 500.0, 0}}));
+
+    // Only practice, and one date that is no day.
+    const PlayerStanding& rene = players[2];
+    EXPECT_EQ(rene.name, "Ren\xC3\xA9");
+    EXPECT_EQ(rene.games, 2);
+    EXPECT_EQ(rene.first_date, "2023-12-01");
+    EXPECT_EQ(rene.last_date, "2023-12-01");
+    EXPECT_EQ(rene.highest_level, 0);
+    EXPECT_EQ(rene.levels, (std::vector<LevelStanding>{{-7, false, 1, 700, 1, 700.0, 0},
+                                                       {-23, false, 1, 950, 1, 950.0, 2}}));
+
+    const PlayerStanding& zoe = players[3];
+    EXPECT_EQ(zoe.name, "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m");
+    EXPECT_EQ(zoe.games, 13);
+    EXPECT_EQ(zoe.first_date, "2024-03-15");
+    EXPECT_EQ(zoe.last_date, "2024-04-12");
+    EXPECT_EQ(zoe.highest_level, 3);
+    ASSERT_EQ(zoe.levels.size(), 2u);
+    EXPECT_EQ(zoe.levels[0], (LevelStanding{3, false, 12, 1250, 10, 1099.0, 3}));
+    EXPECT_EQ(rank_name(zoe.levels[0].rank), "calculator");
+    EXPECT_EQ(zoe.levels[1], (LevelStanding{-12, true, 1, 410, 1, 410.0, 2}));
+}
+
+TEST(ClassReport, LastTenFollowTheRingRoundManyTimes) {
+    // 95 games: the last ten are the scores 85..94 (times ten), whatever came
+    // before; the best stays the early 1300.
+    ClassReport report;
+    for (int game = 0; game < 95; ++game) {
+        const int score = game == 3 ? 1300 : game * 10;
+        report.add(test::make_record("Ann", 7, true, static_cast<std::int16_t>(score)));
+    }
+    const std::vector<PlayerStanding> players = report.standings("");
+    ASSERT_EQ(players.size(), 1u);
+    ASSERT_EQ(players[0].levels.size(), 1u);
+    const LevelStanding& l = players[0].levels[0];
+    EXPECT_EQ(l.games, 95);
+    EXPECT_EQ(l.best_score, 1300);
+    EXPECT_EQ(l.recent_count, 10);
+    EXPECT_DOUBLE_EQ(l.recent_average, 895.0);
+    EXPECT_EQ(rank_name(l.rank), "math whiz");  // Time Trial: 750 and above
+}
+
+TEST(ClassReport, ReportTextLinesUpItsColumns) {
+    TempDir dir;
+    const std::string path = dir.file("fmath.txt");
+    test::write_file(path, class_file());
+    ClassReport report;
+    ASSERT_TRUE(read_class_report(path, report).result);
+    const std::string header = "  Level        Game              Games  Best  Last 10  Rank\n";
+    EXPECT_EQ(format_class_report(report.standings("")),
+              "4 players, 19 games\n"
+              "\n"
+              "Lee, Ann\n"
+              "  Games: 3   First: 2024-02-29   Last: 2024-03-14   Highest level: Level 5\n" +
+                  header +
+                  "  Level 2      Time Trial Game       1   200    200.0  player\n"
+                  "  Level 5      Ten Problem Game      2  1000    900.0  veteran\n"
+                  "\n"
+                  "O\"Neil\n"
+                  "  Games: 1   First: 2024-01-02   Last: 2024-01-02   Highest level: Level 1\n" +
+                  header +
+                  "  Level 1      Ten Problem Game      1   500    500.0  novice\n"
+                  "\n"
+                  "Ren\xC3\xA9\n"
+                  "  Games: 2   First: 2023-12-01   Last: 2023-12-01   Highest level: -\n" +
+                  header +
+                  "  Function 7   Ten Problem Game      1   700    700.0  novice\n"
+                  "  Group 3      Ten Problem Game      1   950    950.0  veteran\n"
+                  "\n"
+                  "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m\n"
+                  "  Games: 13   First: 2024-03-15   Last: 2024-04-12   Highest level: Level 3\n" +
+                  header +
+                  "  Level 3      Ten Problem Game     12  1250   1099.0  calculator\n"
+                  "  Function 12  Time Trial Game       1   410    410.0  veteran\n");
+}
+
+TEST(ClassReport, ReportShowsNoControlCharactersAndSaysWhenEmpty) {
+    EXPECT_EQ(format_class_report({}), "No games recorded.\n");
+    ClassReport report;
+    // An escape sequence in a damaged name must not reach the terminal as one.
+    report.add(test::make_record("A\x1B[2Jnn\tB\xC2\x85", 1, false, 900, 30, "no date"));
+    const std::string text = format_class_report(report.standings(""));
+    EXPECT_NE(text.find("\nA\xEF\xBF\xBD[2Jnn\xEF\xBF\xBD"
+                        "B\xEF\xBF\xBD\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("First: -   Last: -"), std::string::npos) << text;
+}
+
+TEST(ClassReport, UnreadableFileGivesNoOutputAndSaysWhy) {
+    TempDir dir;
+    struct Case {
+        std::string path;
+        std::string reason;
+    } cases[] = {{dir.file("missing.txt"), "No such file or directory"},
+                 {dir.path(), "Is a directory"}};
+    for (const Case& c : cases) {
+        bool wrote = false;
+        const ClassRead csv = write_records_csv(c.path, [&](std::string_view) { wrote = true; });
+        EXPECT_FALSE(csv.result) << c.path;
+        EXPECT_EQ(csv.result.reason, c.reason);
+        EXPECT_FALSE(wrote) << c.path;
+        ClassReport report;
+        const ClassRead read = read_class_report(c.path, report);
+        EXPECT_FALSE(read.result) << c.path;
+        EXPECT_TRUE(report.standings("").empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing.txt")));
+}
+
+TEST(ClassReport, DamagedLineCountReadsAsASentence) {
+    EXPECT_EQ(damaged_lines_text(1), "1 damaged line skipped");
+    EXPECT_EQ(damaged_lines_text(3), "3 damaged lines skipped");
+}
+
+}  // namespace
+}  // namespace mz
