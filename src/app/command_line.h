@@ -1,0 +1,50 @@
+#pragma once
+
+// What the command line asks of the program. Without options it is the game,
+// in its windows. The teacher's options answer on the terminal instead and
+// never need a display, so main() settles them before Qt starts:
+//   mathzentrix --report [FILE]   each player's standing, as aligned text
+//   mathzentrix --csv [FILE]      every record as CSV
+//   mathzentrix --help | --version
+// Plain C++: no Qt here.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mz {
+
+enum class CommandMode { play, report, csv, help, version, usage_error };
+
+// Exit statuses of the terminal modes.
+inline constexpr int kExitDone = 0;        // the file was read (or help/version shown)
+inline constexpr int kExitUnreadable = 1;  // the file could not be read, or the output written
+inline constexpr int kExitUsage = 2;       // the command line was wrong
+
+// The file the teacher's options read when none is named: the game's own,
+// in the folder it is started from.
+inline constexpr std::string_view kDefaultDataFile = "fmath.txt";
+
+struct CommandLine {
+    CommandMode mode = CommandMode::play;
+    std::string file{kDefaultDataFile};  // what --report and --csv read
+    std::string error;                   // for usage_error: what was wrong, in one line
+};
+
+// Reads the arguments after the program's name. Qt's own options (-platform,
+// -style, -reverse, ...; one dash or two) are left for the game window; they
+// mean nothing to the terminal modes, where they are an error. --help and
+// --version win over the rest of the line; the first wrong argument ends it as
+// a usage_error.
+CommandLine parse_command_line(const std::vector<std::string_view>& args);
+
+// The --help text and the --version line.
+std::string usage_text();
+std::string version_text();
+
+// Carries out a terminal mode (anything but play): writes its output to `out`
+// and its messages to `err`, and returns the exit status.
+int run_terminal_command(const CommandLine& command, std::FILE* out, std::FILE* err);
+
+}  // namespace mz

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""The teacher's command line of the real program: --csv read back with
+Python's csv module, --report, an unreadable file, --help, --version and wrong
+command lines.
+
+Usage: command_line_test.py PATH-TO-mathzentrix VERSION
+
+Every run gets a fresh folder (its working folder, HOME and XDG_CONFIG_HOME)
+and no display at all: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM. Had
+the program made a QApplication it would stop for want of a display, so a pass
+shows these options need no window.
+"""
+
+import csv
+import io
+import os
+import subprocess
+import sys
+import tempfile
+
+# One class's file: a name with a comma, a Unicode name, a name kept in
+# Windows-1252 by an older machine (0xE9 is "é"), game levels, a function and a
+# group of both kinds, a date that is no day, more than ten games of one
+# player, and one damaged line.
+ZOE = "Zoë Ångström"
+FIXTURE = (
+    b'"Lee, Ann","03-14-2024",5,#FALSE#,1000,30\r\n'
+    b'"Ren\xe9","12-01-2023",-23,#FALSE#,950,15\r\n'
+    b"this line is damaged\r\n"
+    + b"".join(
+        b'"' + ZOE.encode() + b'","04-%02d-2024",3,#FALSE#,%d,30\r\n' % (day, score)
+        for day, score in zip(range(1, 13), [1250, 1250] + [1100] * 10)
+    )
+    + b'"' + ZOE.encode() + b'","03-15-2024",-12,#TRUE#,410,1000\r\n'
+    b'"Lee, Ann","02-29-2024",5,#FALSE#,800,30\r\n'
+    b'"Lee, Ann","13-45-2024",2,#TRUE#,200,1000\r\n'
+)
+
+HEADER = ["name", "date", "level", "game", "score", "hint_delay"]
+EXPECTED_ROWS = (
+    [
+        ["Lee, Ann", "2024-03-14", "Level 5", "Ten Problem Game", "1000", "30"],
+        ["René", "2023-12-01", "Group 3", "Ten Problem Game", "950", "15"],
+    ]
+    + [
+        [ZOE, "2024-04-%02d" % day, "Level 3", "Ten Problem Game", str(score), "30"]
+        for day, score in zip(range(1, 13), [1250, 1250] + [1100] * 10)
+    ]
+    + [
+        [ZOE, "2024-03-15", "Function 12", "Time Trial Game", "410", "1000"],
+        ["Lee, Ann", "2024-02-29", "Level 5", "Ten Problem Game", "800", "30"],
+        ["Lee, Ann", "13-45-2024", "Level 2", "Time Trial Game", "200", "1000"],
+    ]
+)
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def run(program, folder, *args):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["HOME"] = folder
+    env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
+    return subprocess.run([program, *args], cwd=folder, env=env, capture_output=True,
+                          timeout=60)
+
+
+def fresh_folder(parent, name, with_file=True):
+    folder = os.path.join(parent, name)
+    os.mkdir(folder)
+    if with_file:
+        with open(os.path.join(folder, "fmath.txt"), "wb") as f:
+            f.write(FIXTURE)
+    return folder
+
+
+def check_csv(program, parent):
+    for name, args in (("csv-named", ["--csv", "fmath.txt"]), ("csv-default", ["--csv"])):
+        folder = fresh_folder(parent, name)
+        before = os.stat(os.path.join(folder, "fmath.txt"))
+        result = run(program, folder, *args)
+        check(result.returncode == 0, f"{args}: exit status {result.returncode}")
+        check(b"1 damaged line skipped" in result.stderr, f"{args}: stderr {result.stderr!r}")
+        out = result.stdout
+        # RFC 4180: every line ends in CR LF; the output is UTF-8 throughout.
+        check(out.endswith(b"\r\n") and out.count(b"\n") == out.count(b"\r\n"),
+              f"{args}: not CR LF line ends")
+        try:
+            text = out.decode("utf-8")
+        except UnicodeDecodeError as error:
+            check(False, f"{args}: output is not UTF-8 ({error})")
+            continue
+        rows = list(csv.reader(io.StringIO(text, newline="")))
+        check(rows[:1] == [HEADER], f"{args}: header {rows[:1]}")
+        check(rows[1:] == EXPECTED_ROWS, f"{args}: rows\n{rows[1:]}\nexpected\n{EXPECTED_ROWS}")
+        # Only read: the file is as it was and nothing else appeared.
+        after = os.stat(os.path.join(folder, "fmath.txt"))
+        with open(os.path.join(folder, "fmath.txt"), "rb") as f:
+            check(f.read() == FIXTURE, f"{args}: the file changed")
+        check(after.st_mtime_ns == before.st_mtime_ns, f"{args}: the file was touched")
+        check(sorted(os.listdir(folder)) == ["fmath.txt"], f"{args}: {os.listdir(folder)}")
+
+
+def check_report(program, parent):
+    folder = fresh_folder(parent, "report")
+    result = run(program, folder, "--report")
+    check(result.returncode == 0, f"--report: exit status {result.returncode}")
+    check(b"1 damaged line skipped" in result.stderr, f"--report: stderr {result.stderr!r}")
+    lines = result.stdout.decode("utf-8").splitlines()
+    for name in ("Lee, Ann", "René", ZOE):
+        check(name in lines, f"--report: no line for {name}:\n" + "\n".join(lines))
+    # Zoë's last ten Level 3 games average 1100.0, which has reached "math pro";
+    # her two early 1250s are her best score but not in that average.
+    check(any(line.split() == ["Level", "3", "Ten", "Problem", "Game", "12", "1250", "1100.0",
+                               "math", "pro"] for line in lines),
+          "--report: Zoë's Level 3 line:\n" + "\n".join(lines))
+    check(sorted(os.listdir(folder)) == ["fmath.txt"], f"--report: {os.listdir(folder)}")
+
+
+def check_unreadable(program, parent):
+    empty = fresh_folder(parent, "no-file", with_file=False)
+    cases = [
+        (["--report"], "fmath.txt", "No such file or directory"),
+        (["--csv", "missing.txt"], "missing.txt", "No such file or directory"),
+        (["--report", "missing.txt"], "missing.txt", "No such file or directory"),
+        (["--csv", empty], empty, "Is a directory"),
+    ]
+    for args, named, reason in cases:
+        result = run(program, empty, *args)
+        err = result.stderr.decode("utf-8", "replace")
+        check(result.returncode == 1, f"{args}: exit status {result.returncode}")
+        check(named in err and reason in err, f"{args}: message {err!r}")
+        check(result.stdout == b"", f"{args}: output {result.stdout!r}")
+    check(os.listdir(empty) == [], f"unreadable: files were made: {os.listdir(empty)}")
+
+
+def check_help_version_and_usage(program, parent, version):
+    folder = fresh_folder(parent, "usage", with_file=False)
+    for args in (["--help"], ["-h"], ["--report", "--help"]):
+        result = run(program, folder, *args)
+        out = result.stdout.decode("utf-8")
+        check(result.returncode == 0 and out.startswith("Usage: mathzentrix")
+              and "--report" in out and "--csv" in out and result.stderr == b"",
+              f"{args}: {result.returncode} {out!r} {result.stderr!r}")
+    result = run(program, folder, "--version")
+    check(result.returncode == 0 and result.stdout == f"mathzentrix {version}\n".encode(),
+          f"--version: {result.returncode} {result.stdout!r}")
+    wrong = [
+        (["--frobnicate"], "unknown option '--frobnicate'"),
+        (["-x"], "unknown option '-x'"),
+        (["--report", "a", "b"], "--report reads one file"),
+        (["--csv", "--report"], "cannot be used together"),
+        (["--csv", "-style", "fusion"], "is for the game window"),
+        (["-style"], "needs a value"),
+        (["stray"], "unexpected argument 'stray'"),
+    ]
+    for args, message in wrong:
+        result = run(program, folder, *args)
+        err = result.stderr.decode("utf-8")
+        check(result.returncode == 2, f"{args}: exit status {result.returncode}")
+        check(message in err and "mathzentrix --help" in err, f"{args}: message {err!r}")
+        check(result.stdout == b"", f"{args}: output {result.stdout!r}")
+    check(os.listdir(folder) == [], f"usage: files were made: {os.listdir(folder)}")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    program, version = os.path.abspath(sys.argv[1]), sys.argv[2]
+    with tempfile.TemporaryDirectory(prefix="mz-command-line-") as parent:
+        check_csv(program, parent)
+        check_report(program, parent)
+        check_unreadable(program, parent)
+        check_help_version_and_usage(program, parent, version)
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
