@@ -1,0 +1,2 @@
+# Offscreen tests of the Player menu: Switch Player hands the machine to the next pupil.
+mz_ui_test(switch_player_tests SOURCES switch_player_test.cpp DEPS Qt6::Test)
