@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/progress.h"
 
 #include <algorithm>
@@ -258,6 +260,8 @@ void ProgressModel::sort_rows(std::vector<std::uint32_t>& rows, ProgressColumn c
                 return game.time_trial ? 1 : 0;
             case ProgressColumn::score:
                 return game.score;
+            case ProgressColumn::rank:
+                return game.rank;
             case ProgressColumn::hint_delay:
                 break;
         }

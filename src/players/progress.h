@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "My Progress": every finished game of one player, read back from the records for a
@@ -93,8 +95,8 @@ struct ProgressView {
 };
 
 // The columns of the table, in the order it shows them.
-enum class ProgressColumn { date, level, kind, score, hint_delay };
-constexpr int kProgressColumnCount = 5;
+enum class ProgressColumn { date, level, kind, score, rank, hint_delay };
+constexpr int kProgressColumnCount = 6;
 
 // The player's games, in order of date and, within one date, of the file.
 class ProgressModel {
@@ -116,7 +118,7 @@ class ProgressModel {
 
     // Orders `rows` (indices into games()) by a column; games that tie stay in date
     // order whichever way the column is sorted. The date column sorts in the order of
-    // games(), levels in menu order, kinds Ten Problem first.
+    // games(), levels in menu order, kinds Ten Problem first, ranks NOVICE first.
     void sort_rows(std::vector<std::uint32_t>& rows, ProgressColumn column, bool ascending) const;
 
   private:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <exception>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/goodbye_window.h"
 #include "ui/help_window.h"
+#include "ui/progress_window.h"
 #include "ui/sign_in_window.h"
 #include "ui/splash_window.h"
 #include "ui/summary_window.h"
@@ -234,7 +236,27 @@ void Shell::switch_player(Window from) {
 }
 
 void Shell::open_progress(QWidget* parent) {
-    (void)parent;
+    auto* open = qobject_cast<ProgressWindow*>(progress_.window);
+    if (open != nullptr && open->player_name() == state_.player_name) {
+        // One at a time: a second command brings it forward as it is.
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    // Another pupil's games never stay on screen for the one now signed in.
+    delete open;
+    auto* progress = new ProgressWindow(state_.player_name, state_.data_file_path, dialogs_);
+    progress_.window = progress;
+    if (parent != nullptr && parent->screen() != nullptr &&
+        parent->screen() != progress->screen()) {
+        progress->setScreen(parent->screen());
+        place_window(progress, 0);
+    }
+    progress->show();
+    progress->raise();
+    progress->activateWindow();
+    progress->after_shown();
 }
 
 void Shell::show_about(QWidget* parent) {

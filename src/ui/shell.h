@@ -115,6 +115,16 @@ class Shell final : public FlowHost {
     // it goes, so the worker never posts to a receiver that is gone.
     QObject roster_inbox_;
     std::thread roster_worker_;
+
+    // The My Progress window while it is open, one at a time; it goes with the shell.
+    struct KeptWindow {
+        KeptWindow() = default;
+        ~KeptWindow() { delete window.data(); }
+        KeptWindow(const KeptWindow&) = delete;
+        KeptWindow& operator=(const KeptWindow&) = delete;
+        QPointer<QWidget> window;
+    };
+    KeptWindow progress_;
 };
 
 }  // namespace mz::ui

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/progress.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +106,8 @@ TEST_F(ProgressFile, KeepsEachGamesFieldsAndRank) {
     EXPECT_EQ(games[2].file_order, 3);
 
     // A score reaches a rank when it is above the rank's threshold.
-    const std::vector<int> ranks = {3, 2, 2, 1, 7, 1};  // 460 460>450; 1000 is not >1000 ...
+    // 460 is above 450 (Time Trial); 1000 is not above 1000, so VETERAN; 1231 is EINSTEIN.
+    const std::vector<int> ranks = {3, 2, 2, 1, 7, 1};
     for (std::size_t i = 0; i < games.size(); ++i)
         EXPECT_EQ(games[i].rank, ranks[i]) << "score " << games[i].score;
 
@@ -138,6 +141,8 @@ TEST_F(ProgressFile, SortsTheRowsByAColumnKeepingDateOrderAmongEqualValues) {
         // Level 5, then Function 3, then Group 2, as the Level menu lists them.
         {ProgressColumn::level, true, {460, 901, 820, 1231, 1000, 151}},
         {ProgressColumn::kind, false, {460, 151, 1000, 901, 820, 1231}},
+        // Ranks 3, 2, 2, 1, 7, 1.
+        {ProgressColumn::rank, true, {820, 151, 1000, 901, 460, 1231}},
     };
     for (const Case& c : cases) {
         std::vector<std::uint32_t> rows = model_.view({}).rows;

@@ -1,0 +1,733 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/progress_window.h"
+
+#include <QChart>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QGraphicsItem>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QPainter>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "functions/function_catalogue.h"
+#include "players/record_file.h"
+#include "records/game_record.h"
+#include "state/level_code.h"
+#include "ui/dialogs.h"
+#include "ui/view_scale.h"
+#include "ui/widget_kit.h"
+
+namespace mz::ui {
+namespace {
+
+// The window as designed; it opens this size times the player's zoom and can be
+// resized, maximised or made smaller at will.
+constexpr QSize kDesignSize(1120, 600);
+
+constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
+// The Julian day of 01-01-1970, where the model's day numbers start.
+constexpr qint64 kJulianDayOf1970 = 2440588;
+
+// A colour per kind of game, told apart by shape as well (circles and squares) for
+// pupils who do not tell these colours apart.
+QColor kind_colour(GameKindShown kind) {
+    return kind == GameKindShown::time_trial ? QColor(0xC8, 0x3C, 0x0A) : QColor(0x1F, 0x5A, 0xB4);
+}
+
+// Light tints from cool to warm, NOVICE to EINSTEIN, so that neighbouring bands differ.
+constexpr std::array<QRgb, kRankCount> kBandColours = {
+    0xFFDFE5EC, 0xFFD5E8F7, 0xFFD3EFEA, 0xFFDBF1D3, 0xFFF0F3CA, 0xFFFCEEC2, 0xFFFCDDC3, 0xFFFAD0DA,
+};
+const QColor kBandText(0x37, 0x47, 0x4F);
+
+// The Level menu's caption of a level code, as the filter lists it.
+QString level_menu_caption(std::int16_t code) {
+    if (!is_valid_level_code(code))
+        return QStringLiteral("Level code %1").arg(code);
+    const LevelCode level(code);
+    switch (level.kind()) {
+        case LevelKind::game_level:
+            return qstring(level_caption(level.number()));
+        case LevelKind::single_function:
+            return qstring(function_caption(level.number()));
+        case LevelKind::function_group:
+            break;
+    }
+    return qstring(group_caption(level.number()));
+}
+
+// The short name of a level code in the table: "Level 5", "Function 7", "Function Group 2".
+QString level_short_name(std::int16_t code) {
+    if (!is_valid_level_code(code))
+        return QStringLiteral("Level code %1").arg(code);
+    return qstring(LevelCode(code).board_title()).trimmed();
+}
+
+QString hint_text(std::int16_t seconds) {
+    return seconds == kNoHint ? QStringLiteral("no hint") : QStringLiteral("%1 s").arg(seconds);
+}
+
+QString date_text(const ProgressGame& game) {
+    return game.day ? qstring(format_record_date(civil_date(*game.day)))
+                    : QStringLiteral("no date");
+}
+
+// Local midnight of a day of the model, as the date axis counts time.
+qint64 local_midnight_ms(std::int32_t day) {
+    return QDateTime(QDate::fromJulianDay(day + kJulianDayOf1970), QTime(0, 0)).toMSecsSinceEpoch();
+}
+
+// Where the chart's plot area maps a value of each axis.
+struct PlotMap {
+    QRectF plot;
+    double x_min = 0;
+    double x_max = 1;
+    double y_min = 0;
+    double y_max = 1;
+
+    double y(double value) const {
+        return plot.bottom() - (value - y_min) / (y_max - y_min) * plot.height();
+    }
+};
+
+PlotMap plot_map(QChart* chart, QDateTimeAxis* dates, QValueAxis* scores) {
+    PlotMap map;
+    map.plot = chart->plotArea();
+    map.x_min = static_cast<double>(dates->min().toMSecsSinceEpoch());
+    map.x_max = std::max(map.x_min + 1, static_cast<double>(dates->max().toMSecsSinceEpoch()));
+    map.y_min = scores->min();
+    map.y_max = std::max(map.y_min + 1, scores->max());
+    return map;
+}
+
+}  // namespace
+
+// The rank bands behind the points, under the grid. One kind shown: its eight bands
+// across the whole plot with their names at the right. Both kinds shown: each kind's
+// bands as a ladder, Ten Problem at the left edge and Time Trial at the right, with
+// each band's lower edge carried across between them as a dashed line in the kind's colour.
+class RankBandsItem final : public QGraphicsItem {
+  public:
+    RankBandsItem(QChart* chart, QDateTimeAxis* dates, QValueAxis* scores)
+        : QGraphicsItem(chart), chart_(chart), dates_(dates), scores_(scores) {
+        // Above the plot area's background, below the grid lines.
+        setZValue(0.5);
+    }
+
+    void set_kinds(std::array<bool, kKindCount> kinds) {
+        kinds_ = kinds;
+        update();
+    }
+    std::array<bool, kKindCount> kinds() const { return kinds_; }
+    void set_font(const QFont& font) {
+        font_ = font;
+        update();
+    }
+    void plot_changed() {
+        prepareGeometryChange();
+        update();
+    }
+
+    QRectF boundingRect() const override { return chart_->plotArea(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
+               QWidget* /*widget*/) override {
+        const PlotMap map = plot_map(chart_, dates_, scores_);
+        const bool both = kinds_[0] && kinds_[1];
+        painter->save();
+        painter->setClipRect(map.plot);
+        painter->setFont(font_);
+        const double ladder =
+            std::min(map.plot.width() * 0.22,
+                     QFontMetricsF(font_).horizontalAdvance(QStringLiteral("MATH GENIUS")) * 1.25);
+        for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial}) {
+            if (!kinds_[static_cast<std::size_t>(kind)])
+                continue;
+            QRectF across = map.plot;
+            Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
+            if (both && kind == GameKindShown::ten_problem) {
+                across.setWidth(ladder);
+                align = Qt::AlignLeft | Qt::AlignVCenter;
+            } else if (both) {
+                across.setLeft(map.plot.right() - ladder);
+            }
+            paint_bands(painter, map, kind, across, align, both);
+        }
+        painter->restore();
+    }
+
+  private:
+    void paint_bands(QPainter* painter, const PlotMap& map, GameKindShown kind,
+                     const QRectF& across, Qt::Alignment align, bool ladder) const {
+        const QFontMetricsF metrics(font_);
+        const double pad = metrics.averageCharWidth();
+        for (const RankBand& band : rank_bands(kind)) {
+            const double top = std::max(map.plot.top(), map.y(band.upper));
+            const double bottom = std::min(map.plot.bottom(), map.y(band.lower));
+            if (bottom <= top)
+                continue;
+            const QRectF rect(across.left(), top, across.width(), bottom - top);
+            painter->fillRect(rect,
+                              QColor::fromRgb(kBandColours[static_cast<std::size_t>(band.rank)]));
+            if (ladder && band.rank > 0) {
+                QPen edge(kind_colour(kind), 1, Qt::DashLine);
+                edge.setCosmetic(true);
+                QColor faint = edge.color();
+                faint.setAlpha(110);
+                edge.setColor(faint);
+                painter->setPen(edge);
+                // Across the plot between the two ladders, never through a name.
+                painter->drawLine(QPointF(map.plot.left() + across.width(), bottom),
+                                  QPointF(map.plot.right() - across.width(), bottom));
+            }
+            // A name goes where it fits; the thinnest bands (MATH GENIUS of a Ten
+            // Problem Game spans 30 points) show theirs once the window is tall enough.
+            if (rect.height() >= metrics.ascent() + 2) {
+                painter->save();
+                painter->setClipRect(rect, Qt::IntersectClip);
+                painter->setPen(kBandText);
+                painter->drawText(rect.adjusted(pad, 0, -pad, 0), static_cast<int>(align),
+                                  qstring(band.name));
+                painter->restore();
+            }
+        }
+        if (ladder) {
+            // The ladder's inner edge in its kind's colour, so it is read with its points.
+            const double x = align & Qt::AlignLeft ? across.right() : across.left();
+            painter->setPen(QPen(kind_colour(kind), 2));
+            painter->drawLine(QPointF(x, map.plot.top()), QPointF(x, map.plot.bottom()));
+        }
+    }
+
+    QChart* chart_;
+    QDateTimeAxis* dates_;
+    QValueAxis* scores_;
+    std::array<bool, kKindCount> kinds_{};
+    QFont font_;
+};
+
+// Every game as a point: drawn once into a picture of the plot area, which is drawn
+// again as it stands until the plot, the axes or the games change.
+class GamePointsItem final : public QGraphicsItem {
+  public:
+    GamePointsItem(QChart* chart, QDateTimeAxis* dates, QValueAxis* scores)
+        : QGraphicsItem(chart), chart_(chart), dates_(dates), scores_(scores) {
+        // Above the grid and the axes' lines.
+        setZValue(6);
+    }
+
+    void set_points(std::array<const QList<QPointF>*, kKindCount> points) {
+        points_ = points;
+        changed();
+    }
+    void set_marker_size(double size) {
+        marker_size_ = size;
+        changed();
+    }
+    void changed() {
+        picture_ = QImage();
+        prepareGeometryChange();
+        update();
+    }
+
+    QRectF boundingRect() const override { return chart_->plotArea(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
+               QWidget* widget) override {
+        const PlotMap map = plot_map(chart_, dates_, scores_);
+        const double ratio = widget != nullptr ? widget->devicePixelRatioF() : 1.0;
+        if (picture_.isNull() || picture_map_.plot != map.plot || picture_map_.x_min != map.x_min ||
+            picture_map_.x_max != map.x_max || picture_map_.y_min != map.y_min ||
+            picture_map_.y_max != map.y_max || picture_.devicePixelRatio() != ratio) {
+            draw_picture(map, ratio);
+        }
+        painter->drawImage(map.plot.topLeft(), picture_);
+    }
+
+  private:
+    // A marker of a kind, drawn once and stamped at every game of that kind.
+    QImage marker(GameKindShown kind, double ratio) const {
+        const int side = static_cast<int>(std::ceil(marker_size_ * ratio)) + 2;
+        QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
+        stamp.fill(Qt::transparent);
+        QPainter p(&stamp);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 200), ratio * 0.8));
+        p.setBrush(kind_colour(kind));
+        const QRectF shape(1, 1, side - 2, side - 2);
+        if (kind == GameKindShown::time_trial)
+            p.drawRect(shape.adjusted(0.5, 0.5, -0.5, -0.5));
+        else
+            p.drawEllipse(shape);
+        return stamp;
+    }
+
+    void draw_picture(const PlotMap& map, double ratio) {
+        picture_map_ = map;
+        const QSize size(static_cast<int>(std::ceil(map.plot.width() * ratio)),
+                         static_cast<int>(std::ceil(map.plot.height() * ratio)));
+        picture_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        picture_.fill(Qt::transparent);
+        QPainter p(&picture_);
+        for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial}) {
+            const QList<QPointF>* points = points_[static_cast<std::size_t>(kind)];
+            if (points == nullptr)
+                continue;
+            const QImage stamp = marker(kind, ratio);
+            const double half = stamp.width() / 2.0;
+            const double sx = map.plot.width() * ratio / (map.x_max - map.x_min);
+            const double sy = map.plot.height() * ratio / (map.y_max - map.y_min);
+            for (const QPointF& point : *points) {
+                const double x = (point.x() - map.x_min) * sx - half;
+                const double y = (map.y_max - point.y()) * sy - half;
+                p.drawImage(QPointF(std::round(x), std::round(y)), stamp);
+            }
+        }
+        p.end();
+        picture_.setDevicePixelRatio(ratio);
+    }
+
+    QChart* chart_;
+    QDateTimeAxis* dates_;
+    QValueAxis* scores_;
+    std::array<const QList<QPointF>*, kKindCount> points_{};
+    double marker_size_ = 6;
+    QImage picture_;
+    PlotMap picture_map_;
+};
+
+// ---- the table ----
+
+ProgressTableModel::ProgressTableModel(const ProgressModel& games, QObject* parent)
+    : QAbstractTableModel(parent), games_(games) {}
+
+void ProgressTableModel::show_rows(std::vector<std::uint32_t> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    games_.sort_rows(rows_, sort_column_, ascending_);
+    endResetModel();
+}
+
+const ProgressGame& ProgressTableModel::game(int row) const {
+    return games_.games()[rows_[static_cast<std::size_t>(row)]];
+}
+
+int ProgressTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ProgressTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kProgressColumnCount;
+}
+
+QVariant ProgressTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const auto column = static_cast<ProgressColumn>(index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const bool number = column == ProgressColumn::score || column == ProgressColumn::hint_delay;
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    const ProgressGame& g = game(index.row());
+    switch (column) {
+        case ProgressColumn::date:
+            return date_text(g);
+        case ProgressColumn::level:
+            return level_short_name(g.level_code);
+        case ProgressColumn::kind:
+            return qstring(kind_caption(g.kind()));
+        case ProgressColumn::score:
+            return static_cast<int>(g.score);
+        case ProgressColumn::rank:
+            return qstring(rank_bands(g.kind())[static_cast<std::size_t>(g.rank)].name);
+        case ProgressColumn::hint_delay:
+            break;
+    }
+    return hint_text(g.hint_delay);
+}
+
+QVariant ProgressTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const std::array<const char*, kProgressColumnCount> kHeaders = {
+        "Date", "Level", "Kind of game", "Score", "Rank", "Hint delay"};
+    if (section < 0 || section >= kProgressColumnCount)
+        return {};
+    return QString::fromLatin1(kHeaders[static_cast<std::size_t>(section)]);
+}
+
+void ProgressTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kProgressColumnCount)
+        return;
+    sort_column_ = static_cast<ProgressColumn>(column);
+    ascending_ = order == Qt::AscendingOrder;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    games_.sort_rows(rows_, sort_column_, ascending_);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+// ---- the chart ----
+
+ProgressChart::ProgressChart(QWidget* parent)
+    : QChartView(new QChart, parent),
+      chart_(chart()),
+      dates_(new QDateTimeAxis),
+      scores_(new QValueAxis),
+      bands_(nullptr),
+      points_item_(nullptr) {
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setBackgroundRoundness(0);
+    chart_->setPlotAreaBackgroundVisible(false);
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    setRenderHint(QPainter::Antialiasing);
+
+    dates_->setFormat(QStringLiteral("MM-dd-yyyy"));
+    dates_->setTitleText(QStringLiteral("Date"));
+    scores_->setTitleText(QStringLiteral("Score"));
+    scores_->setLabelFormat(QStringLiteral("%d"));
+    scores_->setTickType(QValueAxis::TicksDynamic);
+    scores_->setTickAnchor(0);
+    chart_->addAxis(dates_, Qt::AlignBottom);
+    chart_->addAxis(scores_, Qt::AlignLeft);
+
+    for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial}) {
+        auto* series = new QScatterSeries;
+        series->setColor(kind_colour(kind));
+        series->setBorderColor(kind_colour(kind));
+        series->setMarkerShape(kind == GameKindShown::time_trial
+                                   ? QScatterSeries::MarkerShapeRectangle
+                                   : QScatterSeries::MarkerShapeCircle);
+        series->setName(qstring(kind_caption(kind)));
+        chart_->addSeries(series);
+        series->attachAxis(dates_);
+        series->attachAxis(scores_);
+        series_[static_cast<std::size_t>(kind)] = series;
+    }
+    bands_ = new RankBandsItem(chart_, dates_, scores_);
+    points_item_ = new GamePointsItem(chart_, dates_, scores_);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        bands_->plot_changed();
+        points_item_->changed();
+    });
+    set_factor(1.0);
+}
+
+const QList<QPointF>& ProgressChart::points(GameKindShown kind) const {
+    return points_[static_cast<std::size_t>(kind)];
+}
+
+QScatterSeries* ProgressChart::series(GameKindShown kind) const {
+    return series_[static_cast<std::size_t>(kind)];
+}
+
+std::array<bool, kKindCount> ProgressChart::bands_shown() const {
+    return bands_->kinds();
+}
+
+void ProgressChart::set_factor(double factor) {
+    const ViewScale scale(factor);
+    QFont labels = font();
+    labels.setPointSizeF(9);
+    QFont titles = labels;
+    titles.setBold(true);
+    dates_->setLabelsFont(scale.font(labels));
+    scores_->setLabelsFont(scale.font(labels));
+    dates_->setTitleFont(scale.font(titles));
+    scores_->setTitleFont(scale.font(titles));
+    chart_->legend()->setFont(scale.font(labels));
+    QFont band_names = labels;
+    band_names.setPointSizeF(8);
+    bands_->set_font(scale.font(band_names));
+    points_item_->set_marker_size(scale.px(7.0));
+    for (QScatterSeries* series : series_)
+        series->setMarkerSize(scale.px(10.0));
+}
+
+void ProgressChart::show_view(const ProgressView& view) {
+    auto& points = points_;
+    // Local midnight of each day, worked out once per day: the games of a day are
+    // neighbours in date order.
+    std::int32_t last_day = 0;
+    qint64 last_midnight = 0;
+    bool have_day = false;
+    bool any_day = false;
+    qint64 first_ms = 0;
+    qint64 last_ms = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        QList<QPointF>& list = points[k];
+        list.clear();
+        list.reserve(static_cast<qsizetype>(view.series[k].size()));
+        for (const ChartPoint& point : view.series[k]) {
+            const auto day = static_cast<std::int32_t>(std::floor(point.position));
+            if (!have_day || day != last_day) {
+                last_day = day;
+                last_midnight = local_midnight_ms(day);
+                have_day = true;
+            }
+            const double ms =
+                static_cast<double>(last_midnight) + (point.position - day) * kMsPerDay;
+            list.append(QPointF(ms, point.score));
+        }
+        if (!view.series[k].empty()) {
+            const auto first =
+                static_cast<std::int32_t>(std::floor(view.series[k].front().position));
+            const auto last = static_cast<std::int32_t>(std::floor(view.series[k].back().position));
+            const qint64 from = local_midnight_ms(first);
+            const qint64 to = local_midnight_ms(last + 1);
+            first_ms = any_day ? std::min(first_ms, from) : from;
+            last_ms = any_day ? std::max(last_ms, to) : to;
+            any_day = true;
+        }
+        auto* series = series_[k];
+        series->setName(QStringLiteral("%1 (%2)")
+                            .arg(qstring(kind_caption(static_cast<GameKindShown>(k))))
+                            .arg(view.series[k].size()));
+        // The legend names the kinds on the chart; a kind with no point shown is left out.
+        for (QLegendMarker* marker : chart_->legend()->markers(series))
+            marker->setVisible(!view.series[k].empty());
+    }
+    if (!any_day) {
+        const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+        first_ms = today;
+        last_ms = today + kMsPerDay;
+    }
+    // A little room at each end, so the first and last games are not cut by the edges.
+    const qint64 room = (last_ms - first_ms) / 100;
+    dates_->setRange(QDateTime::fromMSecsSinceEpoch(first_ms - room),
+                     QDateTime::fromMSecsSinceEpoch(last_ms + room));
+    const auto days = static_cast<int>((last_ms - first_ms + kMsPerDay / 2) / kMsPerDay);
+    dates_->setTickCount(std::clamp(days + 1, 2, 6));
+
+    scores_->setRange(view.score_floor, view.score_ceiling);
+    const int span = view.score_ceiling - view.score_floor;
+    scores_->setTickInterval(span <= 1500 ? 100 : span <= 3000 ? 250 : 500);
+
+    bands_->set_kinds(view.bands_shown);
+    points_item_->set_points({&points[0], &points[1]});
+}
+
+// ---- the window ----
+
+namespace {
+
+ProgressModel read_games(const std::string& path, const std::string& player, FileResult& read) {
+    FileGameRecords records(path);
+    return read_progress(records, player, &read);
+}
+
+// A column wide enough for its widest text.
+int column_width(const QFontMetrics& metrics, const QString& widest) {
+    return metrics.horizontalAdvance(widest) + 2 * metrics.averageCharWidth();
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_file_path,
+                               Dialogs& dialogs)
+    : QWidget(nullptr, Qt::Window),
+      player_name_(std::move(player_name)),
+      data_file_path_(data_file_path),
+      dialogs_(dialogs),
+      model_(read_games(data_file_path, player_name_, read_)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("my_progress_form"));
+    setWindowTitle(QStringLiteral("My Progress - %1").arg(qstring(player_name_)));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("filter_bar"));
+    build_filters(bar);
+    layout->addWidget(bar);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("progress_splitter"));
+    splitter->setChildrenCollapsible(false);
+    chart_ = new ProgressChart(splitter);
+    chart_->setObjectName(QStringLiteral("progress_chart"));
+    chart_->setAccessibleName(QStringLiteral("Chart of your scores by date"));
+    chart_->setAccessibleDescription(
+        QStringLiteral("The table of your games beside it lists the same games."));
+    chart_->setMinimumSize(320, 240);
+
+    table_model_ = new ProgressTableModel(model_, this);
+    table_ = new QTableView(splitter);
+    table_->setObjectName(QStringLiteral("progress_table"));
+    table_->setAccessibleName(QStringLiteral("Your games"));
+    table_->setAccessibleDescription(QStringLiteral(
+        "One row per game: its date, level, kind of game, score, rank and hint delay."));
+    table_->setModel(table_model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    // Every row the same height, so 100,000 rows are laid out without measuring any.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(static_cast<int>(ProgressColumn::date), Qt::AscendingOrder);
+    splitter->addWidget(chart_);
+    splitter->addWidget(table_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    layout->addWidget(splitter, 1);
+
+    empty_label_ = new QLabel(this);
+    empty_label_->setObjectName(QStringLiteral("no_games_label"));
+    empty_label_->setAlignment(Qt::AlignCenter);
+    empty_label_->setWordWrap(true);
+    empty_label_->setText(
+        QStringLiteral("%1, you have not finished a Ten Problem Game or a Time Trial Game yet.\n"
+                       "Each game you finish will show here.")
+            .arg(qstring(player_name_)));
+    QFont big = font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    empty_label_->setFont(big);
+    layout->addWidget(empty_label_, 1);
+
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("close_button"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch(1);
+    closing->addWidget(close);
+    layout->addLayout(closing);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    const bool empty = model_.empty();
+    bar->setVisible(!empty);
+    splitter->setVisible(!empty);
+    empty_label_->setVisible(empty);
+
+    apply_filter();
+
+    // At the player's zoom: the texts, the points and the opening size grow with it.
+    const double factor = opening_factor(this, kDesignSize);
+    apply_scale(this, factor);
+    chart_->set_factor(factor);
+    // The header takes its font from the style, not from the window: it grows too.
+    table_->horizontalHeader()->setFont(table_->font());
+    const QFontMetrics metrics = table_->fontMetrics();
+    const std::array<QString, kProgressColumnCount> widest = {
+        QStringLiteral("00-00-0000"),       QStringLiteral("Function Group 6"),
+        QStringLiteral("Ten Problem Game"), QStringLiteral("Score"),
+        QStringLiteral("MATH GENIUS"),      QStringLiteral("Hint delay")};
+    for (int c = 0; c < kProgressColumnCount; ++c)
+        table_->setColumnWidth(c, column_width(metrics, widest[static_cast<std::size_t>(c)]));
+    table_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
+    QSize size = ViewScale(factor).size(kDesignSize);
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
+    // The table as wide as its columns (but leaving the chart at least 40 % of the
+    // window), the chart the rest.
+    int table_width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < kProgressColumnCount; ++c)
+        table_width += table_->columnWidth(c);
+    layout->activate();
+    const int room = splitter->width() - splitter->handleWidth();
+    table_width = std::min(table_width, room * 60 / 100);
+    splitter->setSizes({room - table_width, table_width});
+    place_window(this, 0);
+    (empty ? static_cast<QWidget*>(close) : level_filter_)->setFocus();
+}
+
+void ProgressWindow::build_filters(QWidget* bar) {
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* level_label = new QLabel(QStringLiteral("&Level:"), bar);
+    level_filter_ = new QComboBox(bar);
+    level_filter_->setObjectName(QStringLiteral("level_filter"));
+    level_filter_->setAccessibleName(QStringLiteral("Level"));
+    level_label->setBuddy(level_filter_);
+    level_filter_->addItem(QStringLiteral("All levels"));
+    for (const std::int16_t code : model_.levels_played())
+        level_filter_->addItem(level_menu_caption(code), static_cast<int>(code));
+    // The longest captions (Function 7's runs to 80 letters) show whole in the list.
+    level_filter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    level_filter_->setMinimumContentsLength(36);
+
+    auto* kind_label = new QLabel(QStringLiteral("&Kind of game:"), bar);
+    kind_filter_ = new QComboBox(bar);
+    kind_filter_->setObjectName(QStringLiteral("kind_filter"));
+    kind_filter_->setAccessibleName(QStringLiteral("Kind of game"));
+    kind_label->setBuddy(kind_filter_);
+    kind_filter_->addItem(QStringLiteral("Both kinds"));
+    for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial})
+        kind_filter_->addItem(qstring(kind_caption(kind)), static_cast<int>(kind));
+
+    shown_label_ = new QLabel(bar);
+    shown_label_->setObjectName(QStringLiteral("shown_label"));
+
+    row->addWidget(level_label);
+    row->addWidget(level_filter_);
+    row->addSpacing(12);
+    row->addWidget(kind_label);
+    row->addWidget(kind_filter_);
+    row->addSpacing(12);
+    row->addWidget(shown_label_, 1);
+
+    connect(level_filter_, &QComboBox::currentIndexChanged, this, [this] { apply_filter(); });
+    connect(kind_filter_, &QComboBox::currentIndexChanged, this, [this] { apply_filter(); });
+}
+
+void ProgressWindow::apply_filter() {
+    ProgressFilter filter;
+    if (const QVariant code = level_filter_->currentData(); code.isValid())
+        filter.level_code = static_cast<std::int16_t>(code.toInt());
+    if (const QVariant kind = kind_filter_->currentData(); kind.isValid())
+        filter.kind = static_cast<GameKindShown>(kind.toInt());
+    const ProgressView view = model_.view(filter);
+    chart_->show_view(view);
+    const std::size_t drawn = view.series[0].size() + view.series[1].size();
+    QString shown = view.rows.size() == 1 ? QStringLiteral("1 game shown")
+                                          : QStringLiteral("%1 games shown").arg(view.rows.size());
+    if (drawn < view.rows.size()) {
+        // A game whose date cannot be read has no place along the date axis.
+        shown +=
+            QStringLiteral("; %1 without a readable date %2 in the table only")
+                .arg(view.rows.size() - drawn)
+                .arg(view.rows.size() - drawn == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    }
+    shown_label_->setText(shown + QLatin1Char('.'));
+    table_model_->show_rows(view.rows);
+}
+
+void ProgressWindow::after_shown() {
+    if (read_)
+        return;
+    dialogs_.warning(this, QStringLiteral("Math Zentrix"),
+                     QStringLiteral("Your games could not be read from \"%1\" (%2).\n"
+                                    "My Progress shows only the games that could be read.")
+                         .arg(qstring(data_file_path_), qstring(read_.reason)));
+}
+
+}  // namespace mz::ui

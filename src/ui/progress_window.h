@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "players/progress.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScatterSeries;
+class QDateTimeAxis;
+class QValueAxis;
+class QTableView;
+
+namespace mz::ui {
+
+class Dialogs;
+class RankBandsItem;
+class GamePointsItem;
+
+// The table of the games shown, one row per game. It holds only the rows' indices
+// into the model and makes each cell's text when the view asks for it, so a player
+// with 100,000 games costs the table no more than the rows on screen.
+class ProgressTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit ProgressTableModel(const ProgressModel& games, QObject* parent = nullptr);
+
+    // Shows these rows (indices into the model's games, in date order), sorted as
+    // the table is sorted now.
+    void show_rows(std::vector<std::uint32_t> rows);
+    // The game a row shows.
+    const ProgressGame& game(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+  private:
+    const ProgressModel& games_;
+    std::vector<std::uint32_t> rows_;
+    ProgressColumn sort_column_ = ProgressColumn::date;
+    bool ascending_ = true;
+};
+
+// Score against date: one series per kind of game, the rank bands of the kinds shown
+// behind the points. Qt Charts draws the axes, the grid and the legend; the points of
+// all the games are drawn by one item, never one object per game, so 100,000 games
+// draw in a few milliseconds.
+class ProgressChart final : public QChartView {
+    Q_OBJECT
+  public:
+    explicit ProgressChart(QWidget* parent = nullptr);
+
+    void show_view(const ProgressView& view);
+    // Draws the texts and the points `factor` times their designed size.
+    void set_factor(double factor);
+
+    // The points of a kind as drawn: milliseconds since 1970 (local time) and score.
+    const QList<QPointF>& points(GameKindShown kind) const;
+    QScatterSeries* series(GameKindShown kind) const;
+    QDateTimeAxis* date_axis() const { return dates_; }
+    QValueAxis* score_axis() const { return scores_; }
+    // The kinds whose rank bands are drawn.
+    std::array<bool, kKindCount> bands_shown() const;
+
+  private:
+    QChart* chart_;
+    QDateTimeAxis* dates_;
+    QValueAxis* scores_;
+    std::array<QScatterSeries*, kKindCount> series_{};
+    RankBandsItem* bands_;
+    GamePointsItem* points_item_;
+    // The points of each kind, as drawn.
+    std::array<QList<QPointF>, kKindCount> points_;
+};
+
+// "My Progress": every game of one player, as a chart and as a table that a screen
+// reader reads, with a filter by level and by kind of game. It reads the score file
+// once when it opens.
+class ProgressWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    ProgressWindow(std::string player_name, const std::string& data_file_path, Dialogs& dialogs);
+
+    // Once it is on screen: the one warning when the score file could not be read.
+    void after_shown();
+
+    const std::string& player_name() const { return player_name_; }
+    const ProgressModel& model() const { return model_; }
+    const FileResult& read_result() const { return read_; }
+
+    QComboBox* level_filter() const { return level_filter_; }
+    QComboBox* kind_filter() const { return kind_filter_; }
+    QLabel* shown_label() const { return shown_label_; }
+    QLabel* empty_label() const { return empty_label_; }
+    ProgressChart* chart() const { return chart_; }
+    QTableView* table() const { return table_; }
+    ProgressTableModel* table_model() const { return table_model_; }
+
+  private:
+    void build_filters(QWidget* bar);
+    void apply_filter();
+
+    std::string player_name_;
+    std::string data_file_path_;
+    Dialogs& dialogs_;
+    FileResult read_;
+    ProgressModel model_;
+
+    QComboBox* level_filter_ = nullptr;
+    QComboBox* kind_filter_ = nullptr;
+    QLabel* shown_label_ = nullptr;
+    QLabel* empty_label_ = nullptr;
+    ProgressChart* chart_ = nullptr;
+    QTableView* table_ = nullptr;
+    ProgressTableModel* table_model_ = nullptr;
+};
+
+}  // namespace mz::ui
