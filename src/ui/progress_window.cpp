@@ -572,6 +572,8 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     chart_->setAccessibleDescription(
         QStringLiteral("The table of your games beside it lists the same games."));
     chart_->setMinimumSize(320, 240);
+    // Nothing in the chart answers keys; Tab goes from the filters straight to the table.
+    chart_->setFocusPolicy(Qt::NoFocus);
 
     table_model_ = new ProgressTableModel(model_, this);
     table_ = new QTableView(splitter);
