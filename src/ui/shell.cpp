@@ -232,7 +232,11 @@ void Shell::switch_player(Window from) {
     const auto* board = qobject_cast<BoardWindow*>(window(Window::board));
     const bool game_in_progress =
         from == Window::board && board != nullptr && board->model().game_in_progress();
+    const std::string before = state_.player_name;
     flow_.switch_player(from, game_in_progress);
+    // The last pupil's games never stay on screen for the next one.
+    if (state_.player_name != before)
+        delete progress_.window.data();
 }
 
 void Shell::open_progress(QWidget* parent) {

@@ -30,6 +30,7 @@
 #include "ui/board_window.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/progress_window.h"
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
 #include "ui/summary_window.h"
@@ -328,10 +329,20 @@ TEST_F(SwitchPlayerTest, AfterAFinishedGameNothingAsksAndANewPlayerStartsAfresh)
         shell_->open_help(kHelpInstructions);
         QPointer<QWidget> help = shell_->window(Window::help);
         ASSERT_FALSE(help.isNull());
+        // Ann's progress is open too: it goes with her.
+        shell_->open_progress(from == Window::board ? static_cast<QWidget*>(board()) : summary());
+        test::settle();
+        QPointer<ProgressWindow> progress;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* p = qobject_cast<ProgressWindow*>(w))
+                progress = p;
+        }
+        ASSERT_FALSE(progress.isNull());
         switch_player->trigger();
         test::settle();
         EXPECT_EQ(dialogs_.quit_questions, 0);
         EXPECT_TRUE(help.isNull());
+        EXPECT_TRUE(progress.isNull()) << "the last pupil's games go with them";
         for (const Window gone : {Window::board, Window::summary, Window::goodbye})
             EXPECT_EQ(shell_->window(gone), nullptr);
         ASSERT_NE(sign_in(), nullptr);
