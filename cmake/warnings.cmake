@@ -18,9 +18,10 @@ function(mz_core_library name)
 endfunction()
 
 # A GoogleTest executable of the plain C++ core, registered with ctest case by case.
+# Each reads the English texts, whatever the desktop speaks (tests/support/english_texts.cpp).
 function(mz_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/english_texts.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} mz_test_support GTest::gtest GTest::gmock
                                         GTest::gtest_main)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)

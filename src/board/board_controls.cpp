@@ -202,15 +202,15 @@ BoardControls::BoardControls() {
                 {.left = 196, .top = 195, .width = 278, .height = 72});
 
     // Texts.
-    instruction_label =
-        Control(Layer::texts, {.kind = ControlKind::label, .auto_size = true},
-                {.caption = "Click on the correct answer from the purple squares below.",
-                 .left = 139,
-                 .top = 6,
-                 .width = 339,
-                 .height = 16,
-                 .transparent = true,
-                 .font_size = kStatusFont});
+    instruction_label = Control(
+        Layer::texts, {.kind = ControlKind::label, .auto_size = true},
+        {.caption = std::string(tr("Click on the correct answer from the purple squares below.")),
+         .left = 139,
+         .top = 6,
+         .width = 339,
+         .height = 16,
+         .transparent = true,
+         .font_size = kStatusFont});
     formula_label = Control(Layer::texts,
                             {.kind = ControlKind::label,
                              .face = Face::ms_sans_serif,
@@ -226,7 +226,7 @@ BoardControls::BoardControls() {
                              .font_size = 13.5});
     initial_instructions_textbox =
         Control(Layer::tutorial, {.kind = ControlKind::text_box, .face = Face::ms_sans_serif},
-                {.caption = std::string(board_text::kFirstProblemTutorial),
+                {.caption = std::string(tr(board_text::kFirstProblemTutorial)),
                  .left = 80,
                  .top = 194,
                  .width = 500,
@@ -248,7 +248,7 @@ BoardControls::BoardControls() {
         Control(Layer::start_button,
                 {.kind = ControlKind::label, .bold = true, .italic = true, .align = Align::centre},
                 {.visible = true,
-                 .caption = std::string(board_text::kStart),
+                 .caption = std::string(tr(board_text::kStart)),
                  .left = -3,
                  .top = 2,
                  .width = 110,
@@ -315,7 +315,7 @@ BoardControls::BoardControls() {
                 {.left = 600, .top = 177, .width = 619, .height = 205, .back_colour = kBlack});
     // The game-over panel covers the SOLUTIONS caption of the chalk board.
     solutions_label = chalk_text(Layer::chalk_board, Parent::chalk_board, 200, 3, 220, 49,
-                                 "SOLUTIONS", kWhite, 26.25, /*italic=*/false);
+                                 tr("SOLUTIONS"), kWhite, 26.25, /*italic=*/false);
     advanced_game_over = Control(Layer::panels,
                                  {.kind = ControlKind::picture_box,
                                   .parent = Parent::chalk_board,
@@ -334,7 +334,7 @@ BoardControls::BoardControls() {
                           .picture = PictureRole::happy_face},
                          {.visible = true, .left = 295, .top = 71, .width = 32, .height = 32});
     advanced_game_over_label = chalk_text(Layer::captions, Parent::advanced_game_over, 177, 113,
-                                          261, 67, "Game Over ", kYellow, 36, /*italic=*/true);
+                                          261, 67, tr("Game Over "), kYellow, 36, /*italic=*/true);
 
     // Status bar, running past both side edges of the window.
     status_bar_image =
@@ -355,19 +355,19 @@ BoardControls::BoardControls() {
     total_game_score_label = status_label(531, 110, 15, "Total Score 1250", false);
 
     // Combat panels, all hidden until a Combat problem is on view.
-    q_player_label = player_panel(141, 422, 97, "Q Player", 24);
-    p_player_label = player_panel(348, 409, 97, "P Player", 24);
+    q_player_label = player_panel(141, 422, 97, tr("Q Player"), 24);
+    p_player_label = player_panel(348, 409, 97, tr("P Player"), 24);
     q_player_score_label = player_panel(139, 468, 40, "-3", 18);
     p_player_score_label = player_panel(353, 466, 40, "-3", 18);
     q_combat_instructions_label = combat_instructions(
-        135, 289, 389, "Q Player - if you see the answer, press the \"Q\" key. ");
+        135, 289, 389, tr("Q Player - if you see the answer, press the \"Q\" key. "));
     p_combat_instructions_label = combat_instructions(
-        135, 310, 387, "P Player - if you see the answer, press the \"P\" key. ");
+        135, 310, 387, tr("P Player - if you see the answer, press the \"P\" key. "));
     q_player_border_shape = player_border(137, 419);
     p_player_border_shape = player_border(349, 415);
     skip_problem_command =
         Control(Layer::buttons, {.kind = ControlKind::button, .click = ClickRole::skip_button},
-                {.caption = "Skip Problem",
+                {.caption = std::string(tr("Skip Problem")),
                  .left = 292,
                  .top = 350,
                  .width = 100,

@@ -19,8 +19,8 @@ constexpr std::int16_t kFunctionOneTrialSeconds = 30;
 constexpr std::int16_t kTrialSeconds = 120;
 constexpr int kGamesBeforeTrialSuggestion = 3;
 
-std::string combat_score(std::string_view prefix, int score) {
-    return std::string(prefix) + std::to_string(score);
+std::string combat_score(const char* caption, int score) {
+    return fill(tr(caption), {{"points", score}});
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void load_board(BoardContext& board) {
     // Once per run: the games counter moves past 3 after the box, so a
     // reopened board does not suggest it again.
     if (!app.tried_time_trial && app.games_played == kGamesBeforeTrialSuggestion) {
-        board.host.show_info(text::kTryTimeTrialTitle, text::kTryTimeTrialText);
+        board.host.show_info(tr(text::kTryTimeTrialTitle), tr(text::kTryTimeTrialText));
         app.games_played = saturate_int16(app.games_played + 1);
     }
 
@@ -123,8 +123,8 @@ void load_board(BoardContext& board) {
     // No problem number yet; the cheer for the end of the game names the player.
     // The time-trial clock and the chalk board's ticks start from zero.
     c.Problem_number_label.hide();
-    c.advanced_well_done_label.set_caption(std::string(text::kWellDone) + app.player_first_name +
-                                           std::string(text::kOnePlayerCheer));
+    c.advanced_well_done_label.set_caption(
+        fill(tr(text::kWellDone), {{"name", app.player_first_name}}));
     s.elapsed_trial_seconds = 0;
     s.problem_shown = false;
     s.chalk_board_ticks = 0;

@@ -1,68 +1,84 @@
 #pragma once
 
-#include <string_view>
+#include "common/translate.h"
 
-// Every text the game board writes while it runs, in one place, byte for byte:
-// the runs of blanks and the trailing blanks are part of the texts.
+// Every text the game board writes while it runs, in one place, byte for byte: the
+// runs of blanks and the trailing blanks are part of the texts. They are the English
+// message ids of the catalogue; the board shows them through tr() and fill().
 namespace mz::board_text {
 
 // The start button's captions.
-inline constexpr std::string_view kStart = "start";
-inline constexpr std::string_view kNextProblem = "Next Problem";
-inline constexpr std::string_view kShowScores = "show scores";
-inline constexpr std::string_view kPlayAgain = "Play Again";
+inline constexpr const char* kStart = N_("start");
+inline constexpr const char* kNextProblem = N_("Next Problem");
+inline constexpr const char* kShowScores = N_("show scores");
+inline constexpr const char* kPlayAgain = N_("Play Again");
 
 // instruction_label.
-inline constexpr std::string_view kClickPurpleSquare =
-    "Please click on the correct answer from the purple squares below.";
-inline constexpr std::string_view kClickNextProblem = "Please click on next problem button.";
-inline constexpr std::string_view kClickShowScores =
-    "Now click on the show scores button to see your results.";
-inline constexpr std::string_view kClickPlayAgain =
-    "Click on the Play Again button to start another game.";
-inline constexpr std::string_view kPlayerQPleaseClick =
-    "Player Q please click on the correct answer.";
-inline constexpr std::string_view kPlayerPPleaseClick =
-    "Player P please click on the correct answer.";
-inline constexpr std::string_view kPlayerQTooLong = "Sorry, Player Q, you took too long to answer.";
-inline constexpr std::string_view kPlayerPTooLong = "Sorry, Player P, you took too long to answer.";
+inline constexpr const char* kClickPurpleSquare =
+    N_("Please click on the correct answer from the purple squares below.");
+inline constexpr const char* kClickNextProblem = N_("Please click on next problem button.");
+inline constexpr const char* kClickShowScores =
+    N_("Now click on the show scores button to see your results.");
+inline constexpr const char* kClickPlayAgain =
+    N_("Click on the Play Again button to start another game.");
+inline constexpr const char* kPlayerQPleaseClick =
+    N_("Player Q please click on the correct answer.");
+inline constexpr const char* kPlayerPPleaseClick =
+    N_("Player P please click on the correct answer.");
+inline constexpr const char* kPlayerQTooLong = N_("Sorry, Player Q, you took too long to answer.");
+inline constexpr const char* kPlayerPTooLong = N_("Sorry, Player P, you took too long to answer.");
 
-// Status bar and Combat captions; numbers are appended as the rules say.
-inline constexpr std::string_view kProblem = "Problem ";
-inline constexpr std::string_view kOfTen = " of 10";
-inline constexpr std::string_view kTimeBonus = "Time Bonus ";
-inline constexpr std::string_view kScore = "Score ";
-inline constexpr std::string_view kAverageScore = "Average Score";
-inline constexpr std::string_view kTotalScore = "Total Score ";
-inline constexpr std::string_view kTimeLeft = "Time Left";  // number_text adds the blank
-inline constexpr std::string_view kTimeLeftZero = "Time Left 0";
-inline constexpr std::string_view kCombatTimeLeft = "Time Left ";
-inline constexpr std::string_view kStealTime = "Steal Time ";
-inline constexpr std::string_view kQsScore = "Q's Score  ";
-inline constexpr std::string_view kPsScore = "P's Score  ";
+// The status bar and the Combat captions. A number the board writes with
+// number_text brings its own blank: "Problem " and " 3" make "Problem  3 of 10".
+// TRANSLATORS: The status bar. {number} is the problem's number with a blank before
+// it, which spaces it out a little.
+inline constexpr const char* kProblemOfTen = N_("Problem {number} of 10");
+// TRANSLATORS: The status bar in Combat. {number} is the problem's number with a
+// blank before it.
+inline constexpr const char* kCombatProblem = N_("Problem {number}");
+// TRANSLATORS: The status bar. {points} is the time bonus, 0 to 28; while it counts
+// down it has a blank before it.
+inline constexpr const char* kTimeBonus = N_("Time Bonus {points}");
+// TRANSLATORS: The status bar and a Combat player's panel. {points} is the score of
+// the problem (with a blank before it) or a Combat player's points (maybe -3).
+inline constexpr const char* kScore = N_("Score {points}");
+// TRANSLATORS: The status bar. {points} is the average score of the problems so far.
+inline constexpr const char* kAverageScore = N_("Average Score {points}");
+// TRANSLATORS: The status bar. {points} is the game's total so far, with a blank
+// before it.
+inline constexpr const char* kTotalScore = N_("Total Score {points}");
+// TRANSLATORS: The status bar of the Time Trial Game and of a Combat player who has
+// buzzed in. {seconds} is the number of seconds left (-1 once the time is up).
+inline constexpr const char* kTimeLeft = N_("Time Left {seconds}");
+// TRANSLATORS: The status bar in Combat: the other player's seconds left to buzz in
+// and steal the problem.
+inline constexpr const char* kStealTime = N_("Steal Time {seconds}");
+// TRANSLATORS: The status bar in Combat. {points} is Player Q's points (maybe -3).
+inline constexpr const char* kQsScore = N_("Q's Score  {points}");
+// TRANSLATORS: The status bar in Combat. {points} is Player P's points (maybe -3).
+inline constexpr const char* kPsScore = N_("P's Score  {points}");
 
 // The chalk board at the end of a game.
-inline constexpr std::string_view kWellDone = "Well Done, ";
-inline constexpr std::string_view kOnePlayerCheer = "!!!";
-inline constexpr std::string_view kCombatCheer = "!!! ";
-inline constexpr std::string_view kPlayerP = "Player P";
-inline constexpr std::string_view kPlayerQ = "Player Q";
+// TRANSLATORS: The chalk board at the end of a game. {name} is the player's first name.
+inline constexpr const char* kWellDone = N_("Well Done, {name}!!!");
+inline constexpr const char* kPlayerQWins = N_("Well Done, Player Q!!! ");
+inline constexpr const char* kPlayerPWins = N_("Well Done, Player P!!! ");
 
 // The suggestion made once to a player with three games and no time trial.
-inline constexpr std::string_view kTryTimeTrialTitle = "Try the time-trial game.";
-inline constexpr std::string_view kTryTimeTrialText =
-    "You haven't tried playing the time-trial game yet.  Many players find that game more "
-    "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on the "
-    "menu bar.";
+inline constexpr const char* kTryTimeTrialTitle = N_("Try the time-trial game.");
+inline constexpr const char* kTryTimeTrialText =
+    N_("You haven't tried playing the time-trial game yet.  Many players find that game more "
+       "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
+       "the menu bar.");
 
 // The worked example shown on a new player's first problem (y = 2x).
-inline constexpr std::string_view kFirstProblemTutorial =
-    "Do you see what the relationship is between x and y in the yellow panels?  Notice that for "
-    "each value of x the y value in the square below it is twice as large.  That is, if x is two "
-    "then y equals two times two or four.  In math, we write that as y =2x.  \n"
-    "\n"
-    "Now, look at the x value in the white panel.  Do you see what the corresponding value of y "
-    "is?  It is two times x.  Therefore, click on the purple square with the value of two times "
-    "x.  Happy gaming!";
+inline constexpr const char* kFirstProblemTutorial =
+    N_("Do you see what the relationship is between x and y in the yellow panels?  Notice that "
+       "for each value of x the y value in the square below it is twice as large.  That is, if "
+       "x is two then y equals two times two or four.  In math, we write that as y =2x.  \n"
+       "\n"
+       "Now, look at the x value in the white panel.  Do you see what the corresponding value "
+       "of y is?  It is two times x.  Therefore, click on the purple square with the value of "
+       "two times x.  Happy gaming!");
 
 }  // namespace mz::board_text

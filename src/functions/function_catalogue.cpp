@@ -1,6 +1,7 @@
 #include "functions/function_catalogue.h"
 
 #include "common/number_text.h"
+#include "common/translate.h"
 #include "state/level_code.h"
 
 namespace mz {
@@ -10,59 +11,65 @@ const std::array<std::int16_t, 21> kPrimeTable = {2,  3,  5,  7,  11, 13, 17, 19
 
 namespace {
 
-constexpr std::array<std::string_view, kFunctionCount> kFunctionCaptions = {
-    "Function 1      ax+ b",
-    "Function 2      x² + b",
-    "Function 3      x² + bx",
-    "Function 4      ax² ",
-    "Function 5      (x - 1)² or (x + 1)²",
-    "Function 6     The remainder of x divided by one of 3,4,5, or 6",
-    "Function 7     x plus or minus the remainder of x divided by one of 3,4,5 or 6",
-    "Function 8     x times the remainder of x divided by one of 3,4,5 or 6",
-    "Function 9     The number of factors (divisors) of x",
-    "Function 10   x plus or minus the number of factors of x",
-    "Function 11   x times the number of factors of x",
-    "Function 12   The largest factor of x besides itself",
-    "Function 13    x plus or minus the largest factor of x besides itself",
-    "Function 14   x times the largest factor of x besides itself",
-    "Function 15   The largest prime contained in the number",
-    "Function 16   x plus or minus the largest prime contained in the number",
-    "Function 17   x times the largest prime contained in the number",
-    "Function 18   x in base three",
-    "Function 19   x in base four",
-    "Function 20   x in base 5",
+// The menu captions: English message ids, shown through tr().
+constexpr std::array<const char*, kFunctionCount> kFunctionCaptions = {
+    // TRANSLATORS: The Level menu's twenty functions. Keep the runs of blanks after the
+    // number, which line the descriptions up, and the formulas as they are.
+    N_("Function 1      ax+ b"),
+    N_("Function 2      x² + b"),
+    N_("Function 3      x² + bx"),
+    N_("Function 4      ax² "),
+    N_("Function 5      (x - 1)² or (x + 1)²"),
+    N_("Function 6     The remainder of x divided by one of 3,4,5, or 6"),
+    N_("Function 7     x plus or minus the remainder of x divided by one of 3,4,5 or 6"),
+    N_("Function 8     x times the remainder of x divided by one of 3,4,5 or 6"),
+    N_("Function 9     The number of factors (divisors) of x"),
+    N_("Function 10   x plus or minus the number of factors of x"),
+    N_("Function 11   x times the number of factors of x"),
+    N_("Function 12   The largest factor of x besides itself"),
+    N_("Function 13    x plus or minus the largest factor of x besides itself"),
+    N_("Function 14   x times the largest factor of x besides itself"),
+    N_("Function 15   The largest prime contained in the number"),
+    N_("Function 16   x plus or minus the largest prime contained in the number"),
+    N_("Function 17   x times the largest prime contained in the number"),
+    N_("Function 18   x in base three"),
+    N_("Function 19   x in base four"),
+    N_("Function 20   x in base 5"),
 };
 
-constexpr std::array<std::string_view, kGroupCount> kGroupCaptions = {
-    "Function Group 1   ax² + bx + c; a, b, and c are integers",
-    "Function Group 2   Functions using remainders",
-    "Function Group 3   Functions using the number of factors of x",
-    "Function Group 4   Functions using the largest factor of x besides itself",
-    "Function Group 5   Functions using the largest prime contained in x",
-    "Function Group 6   y is x expressed in base three, four, or five",
+constexpr std::array<const char*, kGroupCount> kGroupCaptions = {
+    // TRANSLATORS: The Level menu's six groups of functions. Keep the blanks after the
+    // number and the formulas as they are.
+    N_("Function Group 1   ax² + bx + c; a, b, and c are integers"),
+    N_("Function Group 2   Functions using remainders"),
+    N_("Function Group 3   Functions using the number of factors of x"),
+    N_("Function Group 4   Functions using the largest factor of x besides itself"),
+    N_("Function Group 5   Functions using the largest prime contained in x"),
+    N_("Function Group 6   y is x expressed in base three, four, or five"),
 };
 
-constexpr std::array<std::string_view, kLevelCount> kLevelCaptions = {
-    "level one - function  ax+b",
-    "level two - either of two functions",
-    "level three - any one of three functions",
-    "level four - any one of four functions",
-    "level five - any one of five functions",
-    "level six- any one of six functions",
-    "level seven- any one of seven functions",
-    "level eight- any one of eight functions",
-    "level nine - any one of nine functions",
-    "level ten - any one of ten functions",
-    "level eleven - any one of eleven functions",
-    "level 12 - any one of 12 functions",
-    "level 13 - any one of 13 functions",
-    "level 14 - any one of 14 functions",
-    "level 15 - any one of 15 functions",
-    "level 16 - any one of 16 functions",
-    "level 17 - any one of 17 functions",
-    "level 18 - any one of 18 functions",
-    "level 19 - any one of 19 functions",
-    "level 20 - any one of 20 functions",
+constexpr std::array<const char*, kLevelCount> kLevelCaptions = {
+    // TRANSLATORS: The Level menu's twenty levels: level n mixes Functions 1 to n.
+    N_("level one - function  ax+b"),
+    N_("level two - either of two functions"),
+    N_("level three - any one of three functions"),
+    N_("level four - any one of four functions"),
+    N_("level five - any one of five functions"),
+    N_("level six- any one of six functions"),
+    N_("level seven- any one of seven functions"),
+    N_("level eight- any one of eight functions"),
+    N_("level nine - any one of nine functions"),
+    N_("level ten - any one of ten functions"),
+    N_("level eleven - any one of eleven functions"),
+    N_("level 12 - any one of 12 functions"),
+    N_("level 13 - any one of 13 functions"),
+    N_("level 14 - any one of 14 functions"),
+    N_("level 15 - any one of 15 functions"),
+    N_("level 16 - any one of 16 functions"),
+    N_("level 17 - any one of 17 functions"),
+    N_("level 18 - any one of 18 functions"),
+    N_("level 19 - any one of 19 functions"),
+    N_("level 20 - any one of 20 functions"),
 };
 
 // The first and last function of each group (Group 1 has four members, the rest three).
@@ -125,33 +132,38 @@ std::string formula_function_3(const FunctionParams& p) {
     return "y = x² - " + number_text(-p.coef_b) + "x";
 }
 
-std::string plus_or_minus(const FunctionParams& p, std::string_view rest) {
-    return std::string(sign_of(p) > 0 ? "y = x plus " : "y = x minus ") + std::string(rest);
+// The formulas of Functions 1 to 5 are written in symbols and stay as they are in
+// every language; those of Functions 6 to 20 are written in words and are translated.
+// Functions 7, 10, 13 and 16 add or take away: the sign picks one of two texts.
+std::string plus_or_minus(const FunctionParams& p, const char* plus, const char* minus) {
+    return std::string(tr(sign_of(p) > 0 ? plus : minus));
 }
 
 std::string_view family_hint(int function_number) {
     if (function_number == 1) {
-        return "Hint:   y = ax + b, a and b are integers.";
+        // TRANSLATORS: The hints name the family of the hidden function; keep the three
+        // blanks after "Hint:" and the formulas as they are.
+        return tr("Hint:   y = ax + b, a and b are integers.");
     }
     if (function_number <= 4) {
-        return "Hint:   y = ax²+ bx + c; a, b, and c are integers.";
+        return tr("Hint:   y = ax²+ bx + c; a, b, and c are integers.");
     }
     if (function_number == 5) {
-        return "Hint:   y = (x + 1)², or y = (x - 1)²";
+        return tr("Hint:   y = (x + 1)², or y = (x - 1)²");
     }
     if (function_number <= 8) {
-        return "Hint:   functions using remainders.";
+        return tr("Hint:   functions using remainders.");
     }
     if (function_number <= 11) {
-        return "Hint:   functions using the number of factors of x.";
+        return tr("Hint:   functions using the number of factors of x.");
     }
     if (function_number <= 14) {
-        return "Hint:   functions using the largest factor of x besides itself.";
+        return tr("Hint:   functions using the largest factor of x besides itself.");
     }
     if (function_number <= 17) {
-        return "Hint:   functions using the largest prime contained in x.";
+        return tr("Hint:   functions using the largest prime contained in x.");
     }
-    return "Hint:   y is x expressed in base three, four, or five.";
+    return tr("Hint:   y is x expressed in base three, four, or five.");
 }
 
 }  // namespace
@@ -290,36 +302,50 @@ std::string build_formula_text(int function_number, const FunctionParams& params
         case 5:
             return sign_of(params) > 0 ? "y = (x+1)²" : "y = (x - 1)²";
         case 6:
-            return "y = the remainder of x divided by " + number_text(divisor_of(params));
+            // TRANSLATORS: The formula shown after the answer. {divisor} is 3, 4, 5 or 6
+            // with a blank before it.
+            return fill(tr("y = the remainder of x divided by {divisor}"),
+                        {{"divisor", number_text(divisor_of(params))}});
         case 7:
-            return plus_or_minus(params, "the remainder of x divided by ") +
-                   number_text(divisor_of(params));
+            return fill(
+                plus_or_minus(params,
+                              // TRANSLATORS: {divisor} is 3, 4, 5 or 6 with a blank before it.
+                              N_("y = x plus the remainder of x divided by {divisor}"),
+                              // TRANSLATORS: {divisor} is 3, 4, 5 or 6 with a blank before it.
+                              N_("y = x minus the remainder of x divided by {divisor}")),
+                {{"divisor", number_text(divisor_of(params))}});
         case 8:
-            return "y = x times the remainder of x divided by " + number_text(divisor_of(params));
+            // TRANSLATORS: {divisor} is 3, 4, 5 or 6 with a blank before it.
+            return fill(tr("y = x times the remainder of x divided by {divisor}"),
+                        {{"divisor", number_text(divisor_of(params))}});
         case 9:
-            return "y = The number of factors of x.";
+            return std::string(tr("y = The number of factors of x."));
         case 10:
-            return plus_or_minus(params, "the number of factors of x.");
+            return plus_or_minus(params, N_("y = x plus the number of factors of x."),
+                                 N_("y = x minus the number of factors of x."));
         case 11:
-            return "y = x times the number of factors of x.";
+            return std::string(tr("y = x times the number of factors of x."));
         case 12:
-            return "y = The largest factor of x besides itself.";
+            return std::string(tr("y = The largest factor of x besides itself."));
         case 13:
-            return plus_or_minus(params, "the largest factor of x besides itself.");
+            return plus_or_minus(params, N_("y = x plus the largest factor of x besides itself."),
+                                 N_("y = x minus the largest factor of x besides itself."));
         case 14:
-            return "y = x times the largest factor of x besides itself.";
+            return std::string(tr("y = x times the largest factor of x besides itself."));
         case 15:
-            return "y = The largest prime contained in the number.";
+            return std::string(tr("y = The largest prime contained in the number."));
         case 16:
-            return plus_or_minus(params, "the largest prime contained in the number.");
+            return plus_or_minus(params,
+                                 N_("y = x plus the largest prime contained in the number."),
+                                 N_("y = x minus the largest prime contained in the number."));
         case 17:
-            return "y = x times the largest prime contained in the number.";
+            return std::string(tr("y = x times the largest prime contained in the number."));
         case 18:
-            return "y = x in base three.";
+            return std::string(tr("y = x in base three."));
         case 19:
-            return "y = x in base four.";
+            return std::string(tr("y = x in base four."));
         case 20:
-            return "y = x in base five.";
+            return std::string(tr("y = x in base five."));
         default:
             return "";
     }
@@ -334,7 +360,8 @@ std::string build_hint_text(int function_number, int level_code, std::string_vie
     const bool exact = practice || (function_number == 1 && level.number() == 1) ||
                        (function_number >= 2 && function_number <= 5 && level.number() < 6);
     if (exact) {
-        return "Hint: " + std::string(formula_text);
+        // TRANSLATORS: The hint that gives the formula itself, such as "y = 2x  + 3".
+        return fill(tr("Hint: {formula}"), {{"formula", formula_text}});
     }
     return std::string(family_hint(function_number));
 }
@@ -387,21 +414,21 @@ std::string_view function_caption(int function_number) {
     if (function_number < 1 || function_number > kFunctionCount) {
         return {};
     }
-    return kFunctionCaptions[static_cast<std::size_t>(function_number - 1)];
+    return tr(kFunctionCaptions[static_cast<std::size_t>(function_number - 1)]);
 }
 
 std::string_view group_caption(int group_number) {
     if (group_number < 1 || group_number > kGroupCount) {
         return {};
     }
-    return kGroupCaptions[static_cast<std::size_t>(group_number - 1)];
+    return tr(kGroupCaptions[static_cast<std::size_t>(group_number - 1)]);
 }
 
 std::string_view level_caption(int level) {
     if (level < 1 || level > kLevelCount) {
         return {};
     }
-    return kLevelCaptions[static_cast<std::size_t>(level - 1)];
+    return tr(kLevelCaptions[static_cast<std::size_t>(level - 1)]);
 }
 
 int function_group_of(int function_number) {

@@ -46,8 +46,9 @@ void wrong_answer(BoardContext& board, int index) {
     // 100, 50, 25, 12, 6: halves go to the even neighbour.
     s.problem_score = saturate_int16(round_half_even_ratio(s.problem_score, 2));
     if (!board.app.combat_game()) {
-        c.time_bonus.set_caption(std::string(text::kTimeBonus) + "0");
-        c.score_label.set_caption(std::string(text::kScore) + number_text(s.problem_score));
+        c.time_bonus.set_caption(fill(tr(text::kTimeBonus), {{"points", "0"}}));
+        c.score_label.set_caption(
+            fill(tr(text::kScore), {{"points", number_text(s.problem_score)}}));
     }
     s.answered_wrong = true;  // the bonus stops; the problem stays open
     board.play(Cue::wrong_answer);
@@ -73,7 +74,7 @@ void right_answer(BoardContext& board, int index) {
     }
     s.answer_pending = false;
     c.correct_image.show();
-    c.instruction_label.set_caption(text::kClickNextProblem);
+    c.instruction_label.set_caption(tr(text::kClickNextProblem));
     // The chosen square is the only candidate left.
     for (int j = kFirstAnswerSquare; j <= kLastAnswerSquare; ++j) {
         if (j != index) {

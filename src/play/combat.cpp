@@ -26,9 +26,9 @@ struct PlayerParts {
     Control& status_label;  // the score in the status bar
     bool& buzzed_in;
     std::int16_t& score;
-    std::string_view status_prefix;
-    std::string_view please_click;
-    std::string_view took_too_long;
+    const char* status_caption;  // the status bar's "Q's Score  {points}"
+    const char* please_click;
+    const char* took_too_long;
 };
 
 PlayerParts parts(BoardContext& board, Player who) {
@@ -70,9 +70,8 @@ void set_panel_colour(PlayerParts& player, Rgb colour) {
 // Combat numbers are written with no blank before them: "Score -3".
 void add_point(PlayerParts& player, int change) {
     player.score = saturate_int16(player.score + change);
-    player.score_label.set_caption(std::string(text::kScore) + std::to_string(player.score));
-    player.status_label.set_caption(std::string(player.status_prefix) +
-                                    std::to_string(player.score));
+    player.score_label.set_caption(fill(tr(text::kScore), {{"points", player.score}}));
+    player.status_label.set_caption(fill(tr(player.status_caption), {{"points", player.score}}));
 }
 
 // The thick yellow frame marks the right square, with a beep.
@@ -101,8 +100,8 @@ void show_solution(BoardContext& board) {
 }
 
 void close_problem(BoardContext& board) {
-    board.controls.instruction_label.set_caption(text::kClickNextProblem);
-    board.offer_next_problem(text::kNextProblem);
+    board.controls.instruction_label.set_caption(tr(text::kClickNextProblem));
+    board.offer_next_problem(tr(text::kNextProblem));
 }
 
 // The other player gets 10 seconds to buzz in.
@@ -155,7 +154,7 @@ void buzz_in(BoardContext& board, Player who) {
     s.buzz_time = board.clock.now();
     y.border.show();
     set_panel_colour(x, kLockedOutGrey);
-    c.instruction_label.set_caption(y.please_click);
+    c.instruction_label.set_caption(tr(y.please_click));
     c.instruction_label.show();
     c.q_combat_instructions_label.hide();
     c.p_combat_instructions_label.hide();
@@ -172,7 +171,7 @@ void answer_countdown(BoardContext& board, Player who) {
     }
     s.buzz_elapsed = saturate_int16(round_half_even(board.seconds_since(s.buzz_time)));
     if (s.buzz_elapsed > s.answer_time_limit) {
-        board.controls.instruction_label.set_caption(y.took_too_long);
+        board.controls.instruction_label.set_caption(tr(y.took_too_long));
         end_turn(board, who);
         if (s.buzz_count == 1) {
             offer_steal(board, other(who));
@@ -182,7 +181,7 @@ void answer_countdown(BoardContext& board, Player who) {
         }
     }
     board.controls.average_score_label.set_caption(
-        std::string(text::kCombatTimeLeft) + std::to_string(s.answer_time_limit - s.buzz_elapsed));
+        fill(tr(text::kTimeLeft), {{"seconds", s.answer_time_limit - s.buzz_elapsed}}));
 }
 
 std::optional<Player> buzzed_in_player(const BoardState& s) {
@@ -227,7 +226,7 @@ bool combat_tick(BoardContext& board) {
         // 10.5 s (rounded 11), which reads -1.
         s.steal_elapsed = saturate_int16(round_half_even(board.seconds_since(s.steal_start_time)));
         board.controls.average_score_label.set_caption(
-            std::string(text::kStealTime) + std::to_string(s.steal_time_limit - s.steal_elapsed));
+            fill(tr(text::kStealTime), {{"seconds", s.steal_time_limit - s.steal_elapsed}}));
         board.controls.average_score_label.show();
         if (s.steal_elapsed <= s.steal_time_limit) {
             return false;

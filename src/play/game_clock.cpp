@@ -67,7 +67,7 @@ void end_reveal(BoardContext& board) {
         app.tutorial_pending = false;
         c.initial_instructions_textbox.show();
     }
-    c.instruction_label.set_caption(text::kClickPurpleSquare);
+    c.instruction_label.set_caption(tr(text::kClickPurpleSquare));
     if (app.combat_game()) {
         for (Control* control : board.combat_panels()) {
             control->show();
@@ -134,11 +134,7 @@ void show_time_left(BoardContext& board, double t) {
     const int left = board.app.time_limit_seconds - board.state.elapsed_trial_seconds -
                      static_cast<int>(std::floor(t));
     Control& caption = board.controls.Problem_number_label;
-    if (left > 0) {
-        caption.set_caption(std::string(text::kTimeLeft) + number_text(left));
-    } else {
-        caption.set_caption(text::kTimeLeftZero);
-    }
+    caption.set_caption(fill(tr(text::kTimeLeft), {{"seconds", left > 0 ? left : 0}}));
 }
 
 // 28 on the tick the answers appear (27.5 rounds to the even 28), 25 after 2 s,
@@ -147,10 +143,10 @@ void update_time_bonus(BoardContext& board, double t) {
     BoardState& s = board.state;
     s.bonus_points = saturate_int16(round_half_even(kBonusPerSecond * (kBonusSeconds - t)));
     if (!board.app.combat_game()) {
-        board.controls.time_bonus.set_caption(std::string(text::kTimeBonus) +
-                                              number_text(s.bonus_points));
-        board.controls.score_label.set_caption(std::string(text::kScore) +
-                                               number_text(kFullProblemPoints + s.bonus_points));
+        board.controls.time_bonus.set_caption(
+            fill(tr(text::kTimeBonus), {{"points", number_text(s.bonus_points)}}));
+        board.controls.score_label.set_caption(
+            fill(tr(text::kScore), {{"points", number_text(kFullProblemPoints + s.bonus_points)}}));
     }
 }
 
@@ -187,11 +183,11 @@ void end_game(BoardContext& board) {
     const BoardState& s = board.state;
     BoardControls& c = board.controls;
     if (app.combat_game()) {
-        c.start_label.set_caption(text::kPlayAgain);
-        c.instruction_label.set_caption(text::kClickPlayAgain);
+        c.start_label.set_caption(tr(text::kPlayAgain));
+        c.instruction_label.set_caption(tr(text::kClickPlayAgain));
     } else {
-        c.start_label.set_caption(text::kShowScores);
-        c.instruction_label.set_caption(text::kClickShowScores);
+        c.start_label.set_caption(tr(text::kShowScores));
+        c.instruction_label.set_caption(tr(text::kClickShowScores));
     }
     c.start_label.set_font_size(BoardContext::kNextProblemFont);
     board.show_start_button();
@@ -202,9 +198,8 @@ void end_game(BoardContext& board) {
     c.p_player_border_shape.hide();
     c.skip_problem_command.hide();
     if (app.combat_game()) {
-        const std::string_view winner = s.p_score < s.q_score ? text::kPlayerQ : text::kPlayerP;
-        c.advanced_well_done_label.set_caption(std::string(text::kWellDone) + std::string(winner) +
-                                               std::string(text::kCombatCheer));
+        c.advanced_well_done_label.set_caption(
+            tr(s.p_score < s.q_score ? text::kPlayerQWins : text::kPlayerPWins));
     }
     c.correct_image.hide();
     c.formula_label.hide();
@@ -236,18 +231,18 @@ void end_problem(BoardContext& board, double t) {
     }
     if (app.ten_problem_game()) {
         const int average = s.total_score / s.problem_number;  // both positive: floor
-        c.average_score_label.set_caption(std::string(text::kAverageScore) + number_text(average));
+        c.average_score_label.set_caption(fill(tr(text::kAverageScore), {{"points", average}}));
     } else {
         c.average_score_label.set_caption("");
     }
     if (one_player) {
-        c.total_game_score_label.set_caption(std::string(text::kTotalScore) +
-                                             number_text(s.total_score));
+        c.total_game_score_label.set_caption(
+            fill(tr(text::kTotalScore), {{"points", number_text(s.total_score)}}));
     }
     if (game_is_over(app, s, s.problem_number)) {
         end_game(board);
     } else {
-        board.offer_next_problem(text::kNextProblem);
+        board.offer_next_problem(tr(text::kNextProblem));
     }
 }
 

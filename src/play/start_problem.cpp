@@ -104,7 +104,7 @@ void start_problem(BoardContext& board) {
     BoardControls& c = board.controls;
 
     // A finished Combat game starts over on a fresh board: scores 0 : 0.
-    if (c.start_label.caption() == text::kPlayAgain) {
+    if (c.start_label.caption() == tr(text::kPlayAgain)) {
         reset_board(board);
         load_board(board);
     }
@@ -124,11 +124,9 @@ void start_problem(BoardContext& board) {
     }
     c.correct_image.hide();
     if (!app.time_trial_game()) {
-        std::string caption = std::string(text::kProblem) + number_text(s.problem_number);
-        if (!app.combat_game()) {
-            caption += text::kOfTen;
-        }
-        c.Problem_number_label.set_caption(caption);
+        const char* caption = app.combat_game() ? text::kCombatProblem : text::kProblemOfTen;
+        c.Problem_number_label.set_caption(
+            fill(tr(caption), {{"number", number_text(s.problem_number)}}));
     }
     c.Problem_number_label.show();
 
@@ -138,7 +136,7 @@ void start_problem(BoardContext& board) {
     c.start_image.hide();
     c.start_background_panel.hide();
     if (!app.combat_game()) {
-        c.time_bonus.set_caption(std::string(text::kTimeBonus) + "25");
+        c.time_bonus.set_caption(fill(tr(text::kTimeBonus), {{"points", "25"}}));
     }
     s.problem_start_time = board.clock.now();
     c.instruction_label.set_transparent(true);
@@ -154,7 +152,7 @@ void start_problem(BoardContext& board) {
     // hands over to the score summary.
     if (game_is_over(app, s, s.problem_number - 1)) {
         if (app.time_trial_game()) {
-            c.Problem_number_label.set_caption(text::kTimeLeftZero);
+            c.Problem_number_label.set_caption(fill(tr(text::kTimeLeft), {{"seconds", 0}}));
         }
         s.leaving_board = true;
         board.host.open_summary();

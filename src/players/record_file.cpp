@@ -149,7 +149,7 @@ FileResult ensure_data_file(const std::string& path) {
     if (S_ISDIR(info.st_mode))
         return file_failure(EISDIR);
     if (!S_ISREG(info.st_mode))
-        return FileResult{false, "Not a regular file"};
+        return FileResult{false, std::string(tr("Not a regular file"))};
     return FileResult{};
 }
 
@@ -159,12 +159,12 @@ FileResult append_game_record(const std::string& path, const GameRecord& record,
         // The line format has no escape: such a name or date would end the field
         // early or break the line, and every later reader would lose the record.
         if (!name_fits_record_line(record.name)) {
-            return FileResult{
-                false, "The name holds a double quote or a line end, which the file cannot store"};
+            return FileResult{false, std::string(tr("The name holds a double quote or a line "
+                                                    "end, which the file cannot store"))};
         }
         if (!name_fits_record_line(record.date)) {
-            return FileResult{
-                false, "The date holds a double quote or a line end, which the file cannot store"};
+            return FileResult{false, std::string(tr("The date holds a double quote or a line "
+                                                    "end, which the file cannot store"))};
         }
         const std::string line = format_record_line(record);
 
@@ -177,14 +177,14 @@ FileResult append_game_record(const std::string& path, const GameRecord& record,
         if (::fstat(fd.get(), &info) != 0)
             return file_failure(errno);
         if (!S_ISREG(info.st_mode))
-            return FileResult{false, "Not a regular file"};
+            return FileResult{false, std::string(tr("Not a regular file"))};
 
         // Several copies of the game (on several machines, over a shared folder)
         // append to one file: from the look at its end to the last word on this
         // record, no other copy may write or take anything back.
         const LockOutcome locked = lock_whole_file(fd.get(), lock_wait);
         if (locked == LockOutcome::busy)
-            return FileResult{false, std::string(kScoreFileBusy)};
+            return FileResult{false, std::string(tr(kScoreFileBusy))};
         if (locked == LockOutcome::failed)
             return file_failure(errno);
 
@@ -279,7 +279,7 @@ FileResult read_file_bytes(const std::string& path, std::size_t read_size,
     if (S_ISDIR(info.st_mode))
         return file_failure(EISDIR);
     if (!S_ISREG(info.st_mode))
-        return FileResult{false, "Not a regular file"};
+        return FileResult{false, std::string(tr("Not a regular file"))};
     ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     // A small file needs no large buffer (a file that grows meanwhile still
     // reads whole, in more reads).

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/translate.h"
 #include "records/game_record.h"
 #include "records/game_records.h"
 
@@ -23,7 +24,7 @@ FileResult ensure_data_file(const std::string& path);
 inline constexpr std::chrono::milliseconds kAppendLockWait{5000};
 
 // The reason an append gives when other copies held the file all that time.
-inline constexpr std::string_view kScoreFileBusy = "The score file is busy";
+inline constexpr const char* kScoreFileBusy = N_("The score file is busy");
 
 // Appends one whole record line, in one write, then syncs it to the disk. While
 // it looks at the file's end, writes and syncs (or takes back a failed write) it

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/rounding.h"
+#include "common/translate.h"
 
 namespace mz {
 
@@ -10,6 +11,25 @@ namespace {
 
 constexpr std::array<std::string_view, kRankCount> kRankNames = {
     "novice", "player", "veteran", "calculator", "math pro", "math whiz", "math genius", "Einstein",
+};
+
+// The ranks in capitals, rank 0 first, as the promotion panel names them.
+constexpr std::array<const char*, kRankCount> kRankTitles = {
+    // TRANSLATORS: The ranks a player reaches, from the lowest: the promotion panel and
+    // the score summary's ladders write them in capitals.
+    NC_("rank", "NOVICE"),      NC_("rank", "PLAYER"),   NC_("rank", "VETERAN"),
+    NC_("rank", "CALCULATOR"),  NC_("rank", "MATH PRO"), NC_("rank", "MATH WHIZ"),
+    NC_("rank", "MATH GENIUS"), NC_("rank", "EINSTEIN"),
+};
+
+// The words of the ladders' rungs that the promotion panel does not use, listed only
+// for the catalogue: ladder_caption translates every rung's word.
+[[maybe_unused]] constexpr std::array<const char*, 2> kLadderOnlyWords = {
+    // TRANSLATORS: The second rung of the score summary's ladders, the rank the
+    // promotion panel calls PLAYER.
+    NC_("rank", "LEARNER"),
+    // TRANSLATORS: The top rung of the Time Trial ladder: EINSTEIN, spelled short.
+    NC_("rank", "EINSTEN"),
 };
 
 // Rank 1 is named "player" while its rung reads LEARNER; the Time Trial rungs are
@@ -34,6 +54,23 @@ const RankTable& rank_table(bool time_trial_game) {
 
 std::string_view rank_name(int rank) {
     return kRankNames[static_cast<std::size_t>(std::clamp(rank, 0, 7))];
+}
+
+std::string_view rank_title(int rank) {
+    return trc("rank", kRankTitles[static_cast<std::size_t>(std::clamp(rank, 0, 7))]);
+}
+
+std::string ladder_caption(const RankTable& table, int rank) {
+    const std::string_view caption =
+        table.ladder_captions[static_cast<std::size_t>(std::clamp(rank, 0, 7))];
+    // The rank's word starts at the first letter; the blanks and the score before it
+    // line the rungs up and stay.
+    const std::size_t word = caption.find_first_not_of(" 0123456789");
+    if (word == std::string_view::npos) {
+        return std::string(caption);
+    }
+    const std::string english(caption.substr(word));
+    return std::string(caption.substr(0, word)) + std::string(trc("rank", english.c_str()));
 }
 
 int whole_number_rank(const RankTable& table, long long value) {

@@ -30,6 +30,14 @@ const RankTable& rank_table(bool time_trial_game);
 // "math genius", "Einstein": the same in both tables.
 std::string_view rank_name(int rank);
 
+// Rank 0..7 as the promotion panel writes it, in capitals and in the player's
+// language: "NOVICE", "PLAYER", ... "EINSTEIN".
+std::string_view rank_title(int rank);
+
+// The caption of the rung of rank 0..7 on a ladder of `table` in the player's
+// language: the score and blanks of the English caption, then the rank's word.
+std::string ladder_caption(const RankTable& table, int rank);
+
 // Rank 0..7 of a whole number and of a real number. Below 0 (only a damaged file
 // holds such scores) is rank 0; above the last threshold is rank 7.
 int whole_number_rank(const RankTable& table, long long value);

@@ -286,18 +286,19 @@ std::string player_first_name(std::string_view name) {
 
 std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_view typed) {
     if (typed.empty())
-        return SignInRefusal{std::string(kEmptyNameText), std::string(kEmptyNameTitle)};
+        return SignInRefusal{std::string(tr(kEmptyNameText)), std::string(tr(kEmptyNameTitle))};
     if (typed.find('"') != std::string_view::npos || has_control_character(typed) ||
         !is_valid_utf8(typed)) {
-        return SignInRefusal{std::string(kNameUnstorableText), std::string(kNameUnstorableTitle)};
+        return SignInRefusal{std::string(tr(kNameUnstorableText)),
+                             std::string(tr(kNameUnstorableTitle))};
     }
     const std::string name = new_name_form(typed);
     if (character_count(name) > kLongestNewName)
-        return SignInRefusal{std::string(kNameTooLongText), std::string(kNameTooLongTitle)};
+        return SignInRefusal{std::string(tr(kNameTooLongText)), std::string(tr(kNameTooLongTitle))};
     const NameMatcher look_alike(name);
     for (const std::string& listed : state.roster_names) {
         if (look_alike.matches(listed)) {
-            return SignInRefusal{std::string(kNameTakenText), std::string(kNameTakenTitle)};
+            return SignInRefusal{std::string(tr(kNameTakenText)), std::string(tr(kNameTakenTitle))};
         }
     }
     return std::nullopt;

@@ -6,31 +6,33 @@
 #include <string_view>
 #include <vector>
 
+#include "common/translate.h"
 #include "players/record_file.h"
 #include "records/game_records.h"
 #include "state/app_state.h"
 
 namespace mz {
 
-// The sign-in window's texts, shown in a message box with an exclamation icon.
-inline constexpr std::string_view kEmptyNameText = "You must enter your name to play!";
-inline constexpr std::string_view kEmptyNameTitle = "Name";
-inline constexpr std::string_view kNameTakenText =
+// The sign-in window's texts, shown in a message box with an exclamation icon: the
+// English message ids, shown through tr().
+inline constexpr const char* kEmptyNameText = N_("You must enter your name to play!");
+inline constexpr const char* kEmptyNameTitle = N_("Name");
+inline constexpr const char* kNameTakenText = N_(
     "Sorry, your first name is already being used by another player.  Please enter your first and "
-    "last name.";
-inline constexpr std::string_view kNameTakenTitle = "Name Error";
+    "last name.");
+inline constexpr const char* kNameTakenTitle = N_("Name Error");
 // A record line has no way to hold a double quote inside the name, and a control
 // character (a tab, a line end) could break the line or hide in the list.
-inline constexpr std::string_view kNameUnstorableText =
-    "Sorry, a name cannot contain a double quote (\") or a control character.  Please type your "
-    "name without them.";
-inline constexpr std::string_view kNameUnstorableTitle = "Name";
+inline constexpr const char* kNameUnstorableText =
+    N_("Sorry, a name cannot contain a double quote (\") or a control character.  Please type your "
+       "name without them.");
+inline constexpr const char* kNameUnstorableTitle = N_("Name");
 // A name is shown in a list two hundred pixels wide and in the board's caption;
 // a hundred characters is more than any pupil's full name needs.
 inline constexpr std::size_t kLongestNewName = 100;
-inline constexpr std::string_view kNameTooLongText =
-    "Sorry, a name can be at most 100 characters long.  Please type a shorter name.";
-inline constexpr std::string_view kNameTooLongTitle = "Name";
+inline constexpr const char* kNameTooLongText =
+    N_("Sorry, a name can be at most 100 characters long.  Please type a shorter name.");
+inline constexpr const char* kNameTooLongTitle = N_("Name");
 
 // Why a typed name was not accepted: the message box's text and title.
 struct SignInRefusal {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "common/translate.h"
 #include "state/level_code.h"
 
 namespace mz {
@@ -14,15 +15,6 @@ constexpr int kScoreLeft = 119;
 constexpr int kShortScoreLeft = 127;
 constexpr int kScoreTop = 40;    // THIS GAME and YOUR HIGHEST SCORE
 constexpr int kAverageTop = 60;  // the average box is taller
-
-// Rank names are plain ASCII words ("math pro", "Einstein").
-std::string in_capitals(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return out;
-}
 
 ScoreText score_text(long long value, int top) {
     return ScoreText{number_text(value), score_label_left(value), top};
@@ -35,13 +27,15 @@ int score_label_left(long long value) {
 }
 
 std::string high_scores_line(const ScoreSummary& summary) {
-    std::string line = "Your Highest Scores:  ";
+    std::string scores;
     for (const int score : summary.best_scores) {
-        line += ' ';
-        line += std::to_string(score);
-        line += "   ";
+        scores += ' ';
+        scores += std::to_string(score);
+        scores += "   ";
     }
-    return line;
+    // TRANSLATORS: The score summary's status bar. {scores} is the player's best
+    // scores, highest first, each with a blank before it and three after it.
+    return fill(tr("Your Highest Scores:  {scores}"), {{"scores", scores}});
 }
 
 SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& state) {
@@ -54,19 +48,26 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
     t.player_highest_score = score_text(summary.highest_score, kScoreTop);
     t.player_average_score = score_text(average_whole, kAverageTop);
 
-    t.your_last_10_game_label = "YOUR LAST " + number_text(summary.shown_count) + " GAME";
-    t.rank_for_10_label = "For Your Last " + number_text(summary.shown_count) + " Games";
-    t.level_label = state.time_trial_game() ? "Time Trial Game" : "Ten Problem Game";
+    t.your_last_10_game_label =
+        // TRANSLATORS: The score summary, above the average of the last games. {count} is
+        // the number of games (1 to 10) with a blank before it.
+        fill(tr("YOUR LAST {count} GAME"), {{"count", number_text(summary.shown_count)}});
+    t.rank_for_10_label =
+        // TRANSLATORS: The score summary, above the ladder of the average. {count} is the
+        // number of games (1 to 10) with a blank before it.
+        fill(tr("For Your Last {count} Games"), {{"count", number_text(summary.shown_count)}});
+    t.level_label =
+        game_type_title_for(state.time_trial_game() ? GameKind::time_trial : GameKind::ten_problem);
     t.level_number_label = LevelCode(state.level_code).summary_text();
     t.high_scores_label = high_scores_line(summary);
     if (!state.last_game_saved) {
-        t.not_saved_label = "(This score could not be saved.)";
+        t.not_saved_label = std::string(tr("(This score could not be saved.)"));
     }
 
     const RankTable& table = rank_table(state.time_trial_game());
     for (int rung = 0; rung < kRungCount; ++rung) {
         t.rank_name_label[static_cast<std::size_t>(rung)] =
-            std::string(table.ladder_captions[static_cast<std::size_t>(rung % kRankCount)]);
+            ladder_caption(table, rung % kRankCount);
     }
 
     t.average_shown = summary.match_count != 1;
@@ -74,13 +75,16 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
     t.promotion = summary.promotion;
     if (summary.promotion) {
         t.promotion_texts.congratulations_label =
-            "Congratulations, " + state.player_first_name + "!!!!";
-        t.promotion_texts.promotion_label = "You've been promoted...";
+            // TRANSLATORS: The promotion panel. {name} is the player's first name.
+            fill(tr("Congratulations, {name}!!!!"), {{"name", state.player_first_name}});
+        t.promotion_texts.promotion_label = std::string(tr("You've been promoted..."));
         t.promotion_texts.old_rank_label =
-            "Your old rank was " + in_capitals(summary.old_rank_name) + ".";
+            // TRANSLATORS: The promotion panel. {rank} is a rank in capitals, such as NOVICE.
+            fill(tr("Your old rank was {rank}."), {{"rank", rank_title(summary.old_rank)}});
         t.promotion_texts.new_rank_label =
-            "Your new rank is " + in_capitals(summary.new_rank_name) + ".";
-        t.promotion_texts.good_work_label = "Keep up the good work!!!";
+            // TRANSLATORS: The promotion panel. {rank} is a rank in capitals, such as PLAYER.
+            fill(tr("Your new rank is {rank}."), {{"rank", rank_title(summary.average_rank)}});
+        t.promotion_texts.good_work_label = std::string(tr("Keep up the good work!!!"));
     }
     return t;
 }

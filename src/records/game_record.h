@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/clock.h"
+#include "common/translate.h"
 
 namespace mz {
 
@@ -44,7 +45,7 @@ FileResult guard_file_operation(Operation&& operation) noexcept {
     try {
         return operation();
     } catch (const std::bad_alloc&) {
-        return FileResult{false, "Out of memory"};
+        return FileResult{false, std::string(tr("Out of memory"))};
     }
 }
 

@@ -1,5 +1,7 @@
 #include "state/app_state.h"
 
+#include "common/translate.h"
+
 #include <utility>
 
 namespace mz {
@@ -39,25 +41,34 @@ std::string AppState::game_type_title() const {
 const char* game_type_title_for(GameKind kind) {
     switch (kind) {
         case GameKind::time_trial:
-            return "Time Trial Game";
+            return tr("Time Trial Game").data();
         case GameKind::combat:
-            return "Combat Game";
+            return tr("Combat Game").data();
         case GameKind::ten_problem:
             break;
     }
-    return "Ten Problem Game";
+    return tr("Ten Problem Game").data();
 }
 
 std::string game_window_caption(const AppState& state, int blanks_after_dash) {
-    std::string caption = "Math Zentrix -" +
-                          std::string(static_cast<std::size_t>(blanks_after_dash), ' ') +
-                          state.level_title;
+    const std::string level =
+        std::string(static_cast<std::size_t>(blanks_after_dash), ' ') + state.level_title;
     if (state.combat_game()) {
-        caption += " Players P and Q Playing" + std::string(14, ' ');
-    } else {
-        caption += state.player_first_name + " Playing" + std::string(26, ' ');
+        return fill(
+            // TRANSLATORS: The window's title in Combat. {level} is the level title with the
+            // blanks round it (" Level 3" and 23 blanks), {gap} 14 blanks that space the title
+            // out, {game} "Combat Game".
+            tr("Math Zentrix -{level} Players P and Q Playing{gap}{game}"),
+            {{"level", level}, {"gap", std::string(14, ' ')}, {"game", state.game_type_title()}});
     }
-    return caption + state.game_type_title();
+    // TRANSLATORS: The window's title. {level} is the level title with the blanks round
+    // it (" Level 3" and 23 blanks), {name} the player's first name, {gap} 26 blanks that
+    // space the title out, {game} the kind of game ("Ten Problem Game").
+    return fill(tr("Math Zentrix -{level}{name} Playing{gap}{game}"),
+                {{"level", level},
+                 {"name", state.player_first_name},
+                 {"gap", std::string(26, ' ')},
+                 {"game", state.game_type_title()}});
 }
 
 }  // namespace mz

@@ -1,6 +1,7 @@
 #include "state/level_code.h"
 
 #include "common/number_text.h"
+#include "common/translate.h"
 
 namespace mz {
 namespace {
@@ -59,28 +60,41 @@ int LevelCode::number() const {
     return kFirstGroupCode + 1 - code_;
 }
 
+// The titles name the level, the function or the group by number, as the Level menu does.
+// TRANSLATORS: The status bar and the window's title. {number} is 1 to 20.
+constexpr const char* kLevelTitle = N_("Level {number}");
+// TRANSLATORS: The status bar, the window's title and the score summary. {number} is 1
+// to 20; in the summary it has a blank before it.
+constexpr const char* kFunctionTitle = N_("Function {number}");
+// TRANSLATORS: The status bar, the window's title and the score summary. {number} is 1
+// to 6; in the summary it has a blank before it.
+constexpr const char* kGroupTitle = N_("Function Group {number}");
+// TRANSLATORS: The score summary, in capitals. {number} is 1 to 20.
+constexpr const char* kSummaryLevelTitle = N_("LEVEL {number}");
+
 std::string LevelCode::board_title() const {
+    // The blanks round the title space out the status bar and the window's title.
     switch (kind()) {
         case LevelKind::game_level:
-            return " Level" + number_text(number()) + blanks(23);
+            return " " + fill(tr(kLevelTitle), {{"number", number()}}) + blanks(23);
         case LevelKind::single_function:
-            return " Function" + number_text(number()) + blanks(17);
+            return " " + fill(tr(kFunctionTitle), {{"number", number()}}) + blanks(17);
         case LevelKind::function_group:
             break;
     }
-    return " Function Group" + number_text(number()) + blanks(11);
+    return " " + fill(tr(kGroupTitle), {{"number", number()}}) + blanks(11);
 }
 
 std::string LevelCode::summary_text() const {
     switch (kind()) {
         case LevelKind::game_level:
-            return " LEVEL" + number_text(number());
+            return " " + fill(tr(kSummaryLevelTitle), {{"number", number()}});
         case LevelKind::single_function:
-            return "Function " + number_text(number());
+            return fill(tr(kFunctionTitle), {{"number", number_text(number())}});
         case LevelKind::function_group:
             break;
     }
-    return "Function Group " + number_text(number());
+    return fill(tr(kGroupTitle), {{"number", number_text(number())}});
 }
 
 bool is_valid_hint_delay(int seconds) {

@@ -1,13 +1,14 @@
 #include "state/settings.h"
 
+#include "common/translate.h"
 #include "state/level_code.h"
 
 namespace mz {
 
 const std::array<std::string_view, 13> kHintDelayCaptions = {
-    "5  Seconds", "10 Seconds", "15 Seconds", "20 Seconds", "25 Seconds",
-    "30 seconds", "35 Seconds", "40 Seconds", "45 Seconds", "50 Seconds",
-    "55 Seconds", "60 Seconds", "No Hint"};
+    N_("5  Seconds"), N_("10 Seconds"), N_("15 Seconds"), N_("20 Seconds"), N_("25 Seconds"),
+    N_("30 seconds"), N_("35 Seconds"), N_("40 Seconds"), N_("45 Seconds"), N_("50 Seconds"),
+    N_("55 Seconds"), N_("60 Seconds"), N_("No Hint")};
 
 AfterCommand choose_game_level(AppState& state, int menu_index) {
     state.level_code = LevelCode::for_game_level(menu_index).code();

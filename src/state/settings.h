@@ -25,7 +25,8 @@ AfterCommand choose_flask_graphics(AppState& state, bool on);
 // Seconds for Hint Delay item i: 5 * (i + 1), and 1000 for item 12 ("No Hint").
 std::int16_t hint_delay_for_item(int menu_index);
 
-// Captions of the Hint Delay items, blanks and the small "s" of item 5 included.
+// Captions of the Hint Delay items, blanks and the small "s" of item 5 included: the
+// English message ids (each a whole literal), shown through tr().
 extern const std::array<std::string_view, 13> kHintDelayCaptions;
 
 // Every check mark of the board's menus, derived from the settings.

@@ -10,6 +10,7 @@
 
 #include "board/board_texts.h"
 #include "play/board_model.h"
+#include "ui/widget_kit.h"
 
 namespace mz::ui {
 
@@ -104,23 +105,20 @@ std::string spoken(std::string_view caption) {
     return out;
 }
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // The seconds a time-trial caption "Time Left 57" shows, or -1.
 int seconds_in(std::string_view caption) {
-    if (!starts_with(caption, text::kTimeLeft)) {
+    std::string number;
+    if (!value_in(tr(text::kTimeLeft), "seconds", caption, number)) {
         return -1;
     }
-    caption.remove_prefix(text::kTimeLeft.size());
-    while (!caption.empty() && caption.front() == ' ') {
-        caption.remove_prefix(1);
+    std::string_view digits = number;
+    while (!digits.empty() && digits.front() == ' ') {
+        digits.remove_prefix(1);
     }
     int seconds = -1;
     const auto [end, error] =
-        std::from_chars(caption.data(), caption.data() + caption.size(), seconds);
-    return error == std::errc() && end == caption.data() + caption.size() ? seconds : -1;
+        std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+    return error == std::errc() && end == digits.data() + digits.size() ? seconds : -1;
 }
 
 std::string shown(const Control& control) {
@@ -149,12 +147,12 @@ BoardScene scene_of(const BoardModel& model) {
     BoardScene scene;
     scene.combat = app.combat_game();
 
+    // The problem caption tells the problem's number, or in a time trial the time left.
     const Control& caption = c.Problem_number_label;
-    if (caption.visible() && starts_with(caption.caption(), text::kProblem)) {
-        scene.problem = spoken(caption.caption());
-    }
     if (caption.visible() && app.time_trial_game()) {
         scene.time_left = seconds_in(caption.caption());
+    } else if (caption.visible()) {
+        scene.problem = spoken(caption.caption());
     }
 
     for (int k = 0; k < 6; ++k) {
@@ -162,17 +160,23 @@ BoardScene scene_of(const BoardModel& model) {
         const Control& y = c.puzzle_square[k + 6];
         if (x.visible()) {
             scene.columns[static_cast<std::size_t>(k)] =
-                "x " + x.caption() + ", y " + (y.caption() == "?" ? "hidden" : y.caption());
+                // TRANSLATORS: Said by a screen reader for a column of the board: {x} and
+                // {y} are its values, {y} "hidden" for the one to find.
+                fill(tr("x {x}, y {y}"),
+                     {{"x", x.caption()},
+                      {"y", y.caption() == "?" ? std::string(tr("hidden")) : y.caption()}});
         }
     }
     bool all_answers = true;
-    std::string answers = "answers ";
+    std::string answers;
     for (int i = 12; i <= 16; ++i) {
         all_answers = all_answers && c.puzzle_square[i].visible();
         answers += c.puzzle_square[i].caption() + (i < 16 ? ", " : "");
     }
     if (all_answers) {
-        scene.answers = answers;
+        // TRANSLATORS: Said by a screen reader: {values} are the five answers offered,
+        // left to right ("5, 7, 9, 11, 13").
+        scene.answers = fill(tr("answers {values}"), {{"values", answers}});
     }
     scene.worked_example = shown(c.initial_instructions_textbox);
     for (int k = 1; k <= 5; ++k) {
@@ -197,13 +201,14 @@ BoardScene scene_of(const BoardModel& model) {
         for (int i = 12; i <= 16 && frame.visible(); ++i) {
             const Control& square = c.puzzle_square[i];
             if (square.visible() && square.left() == frame.left() && square.top() == frame.top()) {
-                scene.solution = "the answer is " + square.caption();
+                // TRANSLATORS: Said by a screen reader in Combat when nobody solved it.
+                scene.solution = fill(tr("the answer is {answer}"), {{"answer", square.caption()}});
             }
         }
     }
     const std::string& instruction = c.instruction_label.caption();
     if (c.instruction_label.visible() &&
-        (instruction == text::kPlayerQTooLong || instruction == text::kPlayerPTooLong)) {
+        (instruction == tr(text::kPlayerQTooLong) || instruction == tr(text::kPlayerPTooLong))) {
         scene.timed_out = instruction;
     }
 
@@ -212,9 +217,16 @@ BoardScene scene_of(const BoardModel& model) {
         scene.cheer = spoken(c.advanced_well_done_label.caption());
         if (scene.combat) {
             const bool q_won = s.p_score < s.q_score;
-            scene.winner = std::string(q_won ? text::kPlayerQ : text::kPlayerP) + " won " +
-                           std::to_string(q_won ? s.q_score : s.p_score) + " to " +
-                           std::to_string(q_won ? s.p_score : s.q_score);
+            // Said by a screen reader at the end of Combat.
+            if (q_won) {
+                // TRANSLATORS: The winner's points, then the other player's.
+                scene.winner = fill(tr("Player Q won {winner} to {loser}"),
+                                    {{"winner", s.q_score}, {"loser", s.p_score}});
+            } else {
+                // TRANSLATORS: The winner's points, then the other player's.
+                scene.winner = fill(tr("Player P won {winner} to {loser}"),
+                                    {{"winner", s.p_score}, {"loser", s.q_score}});
+            }
         }
     }
     return scene;
@@ -250,10 +262,10 @@ std::string BoardNews::observe(const BoardScene& now) {
     }
 
     if (now.q_buzzed && !was.q_buzzed) {
-        say("Player Q buzzed in");
+        say(std::string(tr("Player Q buzzed in")));
     }
     if (now.p_buzzed && !was.p_buzzed) {
-        say("Player P buzzed in");
+        say(std::string(tr("Player P buzzed in")));
     }
     if (now.timed_out != was.timed_out) {
         say(now.timed_out);
@@ -264,10 +276,10 @@ std::string BoardNews::observe(const BoardScene& now) {
     }
     const bool right = now.answered && !was.answered;
     if (wrong) {
-        say(now.combat ? "wrong" : "wrong, try again");
+        say(std::string(now.combat ? tr("wrong") : tr("wrong, try again")));
     }
     if (right) {
-        say("right");
+        say(std::string(tr("right")));
     }
     if (wrong || right) {
         say(now.score);
@@ -282,11 +294,11 @@ std::string BoardNews::observe(const BoardScene& now) {
     const bool q_offered = now.q_offered && !was.q_offered;
     const bool p_offered = now.p_offered && !was.p_offered;
     if (q_offered && p_offered) {
-        say("buzz in with Q or P");
+        say(std::string(tr("buzz in with Q or P")));
     } else if (q_offered) {
-        say("Player Q may steal: press Q");
+        say(std::string(tr("Player Q may steal: press Q")));
     } else if (p_offered) {
-        say("Player P may steal: press P");
+        say(std::string(tr("Player P may steal: press P")));
     }
     if (!now.formula.empty() && now.formula != formula_told_) {
         say(now.formula);
@@ -303,12 +315,12 @@ std::string BoardNews::observe(const BoardScene& now) {
     if (now.time_left >= 0) {
         const int tens = (now.time_left + 9) / 10;
         if (tens != time_tens_told_) {
-            say(std::string(text::kTimeLeft) + " " + std::to_string(now.time_left));
+            say(fill(tr(text::kTimeLeft), {{"seconds", now.time_left}}));
             time_tens_told_ = tens;
         }
     }
     if (game_over) {
-        say("Game over");
+        say(std::string(tr("Game over")));
         say(now.combat ? now.winner : now.total);
         say(now.cheer);
     }

@@ -6,6 +6,7 @@
 
 #include "functions/function_catalogue.h"
 #include "screens/help_texts.h"
+#include "ui/language.h"
 #include "ui/widget_kit.h"
 
 namespace mz::ui {
@@ -39,11 +40,12 @@ QString indexed(const char* name, int i) {
 
 PlayerMenu add_player_menu(QMenuBar* bar, const std::function<void()>& my_progress,
                            const std::function<void()>& switch_player) {
-    QMenu* player = bar->addMenu("&Player");
+    QMenu* player = bar->addMenu(qtr("&Player"));
     player->setObjectName("player_menu");
     PlayerMenu made;
-    made.my_progress = command(player, "My &Progress...", "my_progress_menu", my_progress);
-    made.switch_player = command(player, "&Switch Player...", "switch_player_menu", switch_player);
+    made.my_progress = command(player, qtr("My &Progress..."), "my_progress_menu", my_progress);
+    made.switch_player =
+        command(player, qtr("&Switch Player..."), "switch_player_menu", switch_player);
     return made;
 }
 
@@ -54,15 +56,15 @@ void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
         int topic;
     };
     static constexpr Topic kTopics[] = {
-        {"&Instructions", "instructions_menu", kHelpInstructions},
-        {"&Scoring", "scoring_menu", kHelpScoring},
-        {"&Combat! Game Instructions", "combat_game_instructions_menu", kHelpCombat},
-        {"&Why Play?", "why_play_menu", kHelpWhyPlay},
-        {"Game &Tips and Strategies", "suggestions_menu", kHelpTips},
+        {N_("&Instructions"), "instructions_menu", kHelpInstructions},
+        {N_("&Scoring"), "scoring_menu", kHelpScoring},
+        {N_("&Combat! Game Instructions"), "combat_game_instructions_menu", kHelpCombat},
+        {N_("&Why Play?"), "why_play_menu", kHelpWhyPlay},
+        {N_("Game &Tips and Strategies"), "suggestions_menu", kHelpTips},
     };
     for (const Topic& topic : kTopics) {
         const int chosen = topic.topic;
-        command(help, topic.caption, topic.name, [open, chosen] { open(chosen); });
+        command(help, qtr(topic.caption), topic.name, [open, chosen] { open(chosen); });
     }
 }
 
@@ -82,23 +84,25 @@ void add_menu_bar_key(QMenuBar* bar) {
 }
 
 BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
-    QMenu* level_menu = bar->addMenu("&Level");
+    // TRANSLATORS: Menus and their items: "&" marks the letter that opens the item with
+    // Alt; give each item of one menu a letter of its own.
+    QMenu* level_menu = bar->addMenu(qtr("&Level"));
     level_menu->setObjectName("level_menu");
-    QMenu* multiple = level_menu->addMenu("&Zentrix Game");
+    QMenu* multiple = level_menu->addMenu(qtr("&Zentrix Game"));
     multiple->setObjectName("Multiple_fun_menu");
     for (int i = 0; i < 20; ++i) {
         level_set_menu[static_cast<std::size_t>(i)] =
             item(multiple, QString::fromUtf8(level_caption(i + 1)), indexed("level_set_menu", i),
                  [c, i] { c.game_level(i); });
     }
-    QMenu* ind = level_menu->addMenu("&Individual Function Practice");
+    QMenu* ind = level_menu->addMenu(qtr("&Individual Function Practice"));
     ind->setObjectName("Ind_menu");
     for (int i = 0; i < 20; ++i) {
         function_set_menu[static_cast<std::size_t>(i)] =
             item(ind, QString::fromUtf8(function_caption(i + 1)), indexed("function_set_menu", i),
                  [c, i] { c.function_practice(i); });
     }
-    QMenu* groups = level_menu->addMenu("Function &Group Practice");
+    QMenu* groups = level_menu->addMenu(qtr("Function &Group Practice"));
     groups->setObjectName("fun_group");
     for (int i = 0; i < 6; ++i) {
         fun_group_menu[static_cast<std::size_t>(i)] =
@@ -106,38 +110,40 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
                  [c, i] { c.group_practice(i); });
     }
 
-    QMenu* options = bar->addMenu("&Options");
+    QMenu* options = bar->addMenu(qtr("&Options"));
     options->setObjectName("Options_menu");
-    ten_problem_game_menu = item(options, "&Ten Problem Game", "Ten_Problem_Game_Menu",
+    ten_problem_game_menu = item(options, qtr("&Ten Problem Game"), "Ten_Problem_Game_Menu",
                                  [c] { c.game(GameKind::ten_problem); });
-    time_trial_menu =
-        item(options, "T&ime Trial Game", "Time_Trial_Menu", [c] { c.game(GameKind::time_trial); });
-    combat_menu =
-        item(options, "&Combat! Two Players", "combat_menu", [c] { c.game(GameKind::combat); });
+    time_trial_menu = item(options, qtr("T&ime Trial Game"), "Time_Trial_Menu",
+                           [c] { c.game(GameKind::time_trial); });
+    combat_menu = item(options, qtr("&Combat! Two Players"), "combat_menu",
+                       [c] { c.game(GameKind::combat); });
 
-    QMenu* settings = bar->addMenu("&Settings");
+    QMenu* settings = bar->addMenu(qtr("&Settings"));
     settings->setObjectName("settings_menu");
-    QMenu* sound = settings->addMenu("&Sound");
+    QMenu* sound = settings->addMenu(qtr("&Sound"));
     sound->setObjectName("sound_menu");
-    sound_control_menu[0] = item(sound, "O&n", "sound_control_menu_0", [c] { c.sound(true); });
-    sound_control_menu[1] = item(sound, "O&ff", "sound_control_menu_1", [c] { c.sound(false); });
-    QMenu* hints = settings->addMenu("&Hint Delay");
+    sound_control_menu[0] = item(sound, qtr("O&n"), "sound_control_menu_0", [c] { c.sound(true); });
+    sound_control_menu[1] =
+        item(sound, qtr("O&ff"), "sound_control_menu_1", [c] { c.sound(false); });
+    QMenu* hints = settings->addMenu(qtr("&Hint Delay"));
     hints->setObjectName("hint_delay_list");
     for (int i = 0; i < 13; ++i) {
-        const auto caption = kHintDelayCaptions[static_cast<std::size_t>(i)];
-        hint_delay_menu[static_cast<std::size_t>(i)] = item(
-            hints, qstring(caption), indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
+        // Each caption is a whole literal of the table, so its view ends in a zero byte.
+        const char* caption = kHintDelayCaptions[static_cast<std::size_t>(i)].data();
+        hint_delay_menu[static_cast<std::size_t>(i)] =
+            item(hints, qtr(caption), indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
     }
-    QMenu* flask = settings->addMenu("&Flask Graphics");
+    QMenu* flask = settings->addMenu(qtr("&Flask Graphics"));
     flask->setObjectName("flask_menu");
     flask_graphics_menu[0] =
-        item(flask, "O&n", "flask_graphics_menu_0", [c] { c.flask_graphics(true); });
+        item(flask, qtr("O&n"), "flask_graphics_menu_0", [c] { c.flask_graphics(true); });
     flask_graphics_menu[1] =
-        item(flask, "O&ff", "flask_graphics_menu_1", [c] { c.flask_graphics(false); });
+        item(flask, qtr("O&ff"), "flask_graphics_menu_1", [c] { c.flask_graphics(false); });
 
     // How large the board is drawn: one choice of four, marked as a radio button. The
     // mark follows the zoom the board keeps, not the click.
-    QMenu* zoom = settings->addMenu("&Zoom");
+    QMenu* zoom = settings->addMenu(qtr("&Zoom"));
     zoom->setObjectName("zoom_menu");
     auto* zooms = new QActionGroup(zoom);
     zooms->setExclusive(true);
@@ -146,15 +152,15 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
         Zoom zoom;
     };
     static constexpr ZoomItem kZooms[] = {
-        {"&100 %", Zoom::normal},
-        {"1&50 %", Zoom::one_and_a_half},
-        {"&200 %", Zoom::double_size},
-        {"&Fit to Screen", Zoom::fit_to_screen},
+        {N_("&100 %"), Zoom::normal},
+        {N_("1&50 %"), Zoom::one_and_a_half},
+        {N_("&200 %"), Zoom::double_size},
+        {N_("&Fit to Screen"), Zoom::fit_to_screen},
     };
     for (std::size_t i = 0; i < std::size(kZooms); ++i) {
         const Zoom chosen = kZooms[i].zoom;
-        zoom_menu[i] = command(zoom, kZooms[i].caption, indexed("zoom_menu", static_cast<int>(i)),
-                               [this, c, chosen] {
+        zoom_menu[i] = command(zoom, qtr(kZooms[i].caption),
+                               indexed("zoom_menu", static_cast<int>(i)), [this, c, chosen] {
                                    c.zoom(chosen);
                                    show_zoom(saved_zoom());
                                });
@@ -165,28 +171,55 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     show_zoom(saved_zoom());
     // F11 is the board's own key (it works with the menus closed); the item only shows
     // it, so the two never compete for the key.
+    // TRANSLATORS: After the tab, the key that does the same; keep "F11".
     full_screen_menu =
-        command(settings, "F&ull Screen\tF11", "full_screen_menu", [c] { c.full_screen(); });
+        command(settings, qtr("F&ull Screen\tF11"), "full_screen_menu", [c] { c.full_screen(); });
+
+    // The language of the texts: the desktop's, or one the player picks, from the next
+    // start on. Each language is named in its own words.
+    QMenu* language = settings->addMenu(qtr("&Language"));
+    language->setObjectName("language_menu");
+    auto* languages = new QActionGroup(language);
+    languages->setExclusive(true);
+    for (const LanguageChoice& choice : language_choices()) {
+        const std::string code = choice.code;
+        QAction* action =
+            command(language, qstring(choice.name),
+                    "language_menu_" + qstring(code.empty() ? "system" : code),
+                    [bar, code] { choose_language_in_settings(bar->window(), code); });
+        action->setCheckable(true);
+        languages->addAction(action);
+        language_menu.push_back(action);
+    }
+    QObject::connect(language, &QMenu::aboutToShow, language, [this] { show_language(); });
+    show_language();
 
     player_menu = add_player_menu(
         bar, [c] { c.my_progress(); }, [c] { c.switch_player(); });
 
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(qtr("&Help"));
     help->setObjectName("help_menu");
     add_help_topics(help, c.help);
-    QMenu* glossary = help->addMenu("&Glossary");
+    QMenu* glossary = help->addMenu(qtr("&Glossary"));
     glossary->setObjectName("glossary_menu");
-    command(glossary, "&Factors", "def_menu_0", [c] { c.help(kHelpFactors); });
-    command(glossary, "&Prime Numbers", "def_menu_1", [c] { c.help(kHelpPrimeNumbers); });
-    command(glossary, "&Remainders", "def_menu_2", [c] { c.help(kHelpRemainders); });
-    command(help, "&About Math Zentrix", "about_menu", [c] { c.about(); });
+    command(glossary, qtr("&Factors"), "def_menu_0", [c] { c.help(kHelpFactors); });
+    command(glossary, qtr("&Prime Numbers"), "def_menu_1", [c] { c.help(kHelpPrimeNumbers); });
+    command(glossary, qtr("&Remainders"), "def_menu_2", [c] { c.help(kHelpRemainders); });
+    command(help, qtr("&About Math Zentrix"), "about_menu", [c] { c.about(); });
 
     // "Exit" is a command on the bar itself.
-    exit_menu = bar->addAction("&Exit");
+    exit_menu = bar->addAction(qtr("&Exit"));
     exit_menu->setObjectName("exit_menu");
     QObject::connect(exit_menu, &QAction::triggered, exit_menu, [c] { c.exit(); });
 
     add_menu_bar_key(bar);
+}
+
+void BoardMenus::show_language() {
+    const std::vector<LanguageChoice> choices = language_choices();
+    const std::string kept = saved_language();
+    for (std::size_t i = 0; i < language_menu.size() && i < choices.size(); ++i)
+        language_menu[i]->setChecked(choices[i].code == kept);
 }
 
 void BoardMenus::show_zoom(Zoom zoom) {

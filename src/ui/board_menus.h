@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "state/app_state.h"
 #include "state/settings.h"
@@ -58,6 +59,9 @@ class BoardMenus {
     // Marks the zoom the player chose last (the one the board is drawn at); the Zoom
     // menu also looks again each time it opens.
     void show_zoom(Zoom zoom);
+    // Marks the language kept in the settings (the one the next start speaks); the
+    // Language menu also looks again each time it opens.
+    void show_language();
 
     std::array<QAction*, 20> level_set_menu{};
     std::array<QAction*, 20> function_set_menu{};
@@ -68,6 +72,8 @@ class BoardMenus {
     // In the order of enum Zoom: 100 %, 150 %, 200 %, Fit to Screen.
     std::array<QAction*, 4> zoom_menu{};
     QAction* full_screen_menu = nullptr;
+    // System Language, English, then each language with a catalogue.
+    std::vector<QAction*> language_menu;
     QAction* ten_problem_game_menu = nullptr;
     QAction* time_trial_menu = nullptr;
     QAction* combat_menu = nullptr;

@@ -79,17 +79,19 @@ QFont font_of(const Control& control) {
 }
 
 // Shows `caption` in the label within `room` screen pixels: in the label's font when
-// it fits, else in the largest smaller size of the same face that fits, down to half
-// the size; beyond that, cut with "…". Returns whether the size went down.
+// it fits, else in the largest smaller size of the same face that fits, down to the
+// smallest readable size; beyond that, cut with "…" and whole in the tool tip. Returns
+// whether the size went down.
 bool fit_caption(QLabel* label, const QString& caption, int room) {
     QFont font = label->font();
     const int full = font.pixelSize();
     const int needed = caption_width(font, caption);
+    label->setToolTip(QString());
     if (room <= 0 || needed <= room || full <= 0) {
         label->setText(caption);
         return false;
     }
-    const int smallest = std::max(1, full / 2);
+    const int smallest = smallest_readable_pixels(full, scale_of(label).factor());
     // Text grows about in proportion to its size: start near the answer and step down.
     for (int size = std::min(full - 1, full * room / needed + 1); size >= smallest; --size) {
         font.setPixelSize(size);
@@ -110,6 +112,7 @@ bool fit_caption(QLabel* label, const QString& caption, int room) {
         cut = QFontMetrics(font).elidedText(visible, Qt::ElideRight,
                                             room - (caption_width(font, cut) - room));
     label->setText(cut);
+    label->setToolTip(caption);
     return true;
 }
 
@@ -127,7 +130,10 @@ void apply_label(ControlLabel* label, const Control& control) {
     set_label_colours(label, rgb(control.text_colour()), back);
     if (!look.auto_size) {
         set_design_geometry(label, designed_place(control));
-        const bool smaller = fit_caption(label, caption, label->width());
+        label->setAlignment((alignment_of(look.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        // The room is what shows of the label inside the board (the start button's
+        // caption reaches past the window's left edge).
+        const bool smaller = fit_caption(label, caption, text_room_width(label));
         // A smaller size sits in the middle of the square rather than at its top.
         label->setAlignment((alignment_of(look.align) & Qt::AlignHorizontal_Mask) |
                             (smaller ? Qt::AlignVCenter : Qt::AlignTop));
@@ -157,16 +163,6 @@ void apply_label(ControlLabel* label, const Control& control) {
 
 }  // namespace
 
-int caption_width(const QFont& font, const QString& caption) {
-    QString visible = caption;
-    while (!visible.isEmpty() && visible.back().isSpace())
-        visible.chop(1);
-    if (visible.isEmpty())
-        return 0;
-    const QFontMetrics metrics(font);
-    return std::max(metrics.horizontalAdvance(visible), metrics.boundingRect(visible).right() + 1);
-}
-
 QRect designed_place(const Control& control) {
     const ControlLook& look = control.look();
     const QRect place(control.left(), control.top(), control.width(), control.height());
@@ -190,20 +186,25 @@ QRect designed_place(const Control& control) {
 
 // Answer squares and the hidden y read as what they are, the other controls by their caption.
 QString accessible_name_of(const Control& control) {
-    QString caption = QString::fromStdString(control.caption());
+    const std::string& caption = control.caption();
     switch (control.look().speech) {
         case Speech::x_value:
-            return "x value " + caption;
+            // TRANSLATORS: What a screen reader says for the board's squares; {value} is the
+            // number in the square.
+            return qstring(fill(tr("x value {value}"), {{"value", caption}}));
         case Speech::y_value:
-            return caption == "?" ? QStringLiteral("hidden value") : "y value " + caption;
+            return caption == "?" ? qtr("hidden value")
+                                  // TRANSLATORS: {value} is the number in the square.
+                                  : qstring(fill(tr("y value {value}"), {{"value", caption}}));
         case Speech::answer:
-            return "answer " + caption;
+            // TRANSLATORS: An answer square; {value} is the number in it.
+            return qstring(fill(tr("answer {value}"), {{"value", caption}}));
         case Speech::start_button:
-            return QStringLiteral("start button");
+            return qtr("start button");
         case Speech::caption:
             break;
     }
-    return caption;
+    return QString::fromStdString(caption);
 }
 
 bool pressed_like_a_button(const Control& control) {
@@ -424,6 +425,7 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
         case ControlKind::button: {
             auto* button = new QPushButton(parent);
             button->setAutoDefault(false);
+            keep_text_whole(button);
             widget = button;
             break;
         }

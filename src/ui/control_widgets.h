@@ -9,6 +9,7 @@
 
 #include "board/board_controls.h"
 #include "ui/art.h"
+#include "ui/widget_kit.h"  // caption_width
 
 namespace mz::ui {
 
@@ -133,8 +134,5 @@ void apply_control(QWidget* widget, const Control& control);
 // Where a control's widget lies in designed pixels of its container: the record's
 // rectangle, grown by the border for an outline and by the pen for a line.
 QRect designed_place(const Control& control);
-
-// The width of the caption's ink, trailing blanks left out (they show nothing).
-int caption_width(const QFont& font, const QString& caption);
 
 }  // namespace mz::ui

@@ -1,6 +1,7 @@
 #include "ui/goodbye_window.h"
 
 #include <QPushButton>
+#include <string>
 
 #include "ui/fonts.h"
 #include "ui/picture.h"
@@ -16,17 +17,19 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) 
 
     const LabelLook big{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,
                         Qt::AlignLeft | Qt::AlignTop,           false,          true};
-    const QString first_name = QString::fromStdString(shell_.state().player_first_name);
-    goodbye_label_ = make_label(this, "Goodbye, " + first_name + "!!!", QRect(18, 3, 283, 28), big);
-    make_label(this, "Hope you enjoyed playing!", QRect(18, 36, 302, 28), big);
+    const std::string goodbye =
+        // TRANSLATORS: The goodbye screen. {name} is the player's first name.
+        fill(mz::tr("Goodbye, {name}!!!"), {{"name", shell_.state().player_first_name}});
+    goodbye_label_ = make_label(this, qstring(goodbye), QRect(18, 3, 283, 28), big);
+    make_label(this, qtr("Hope you enjoyed playing!"), QRect(18, 36, 302, 28), big);
     make_picture(this, art::Role::goodbye_face, QRect(336, 36, 32, 32));
 
-    exit_command_ = new QPushButton("Exit", this);
+    exit_command_ = new QPushButton(qtr("Exit"), this);
     exit_command_->setObjectName("exit_command");
     exit_command_->setFont(game_font(Face::arial, 12, true));
     exit_command_->setGeometry(480, 415, 103, 25);
     exit_command_->setCursor(hand_cursor(this));
-    exit_command_->setAccessibleName("Exit");
+    exit_command_->setAccessibleName(qtr("Exit"));
     connect(exit_command_, &QPushButton::clicked, this, [this] { shell_.flow().goodbye_exit(); });
     // Enter presses Exit, as a click does.
     exit_command_->setDefault(true);

@@ -36,9 +36,9 @@ HelpWindow::HelpWindow(Shell& shell)
     explanation_->setPlainText(QString::fromUtf8(help_text(topic_)));
     explanation_->setGeometry(32, 47, 337, 251);
 
-    ok_button_ = new QPushButton("OK", this);
+    ok_button_ = new QPushButton(qtr("OK"), this);
     ok_button_->setObjectName("ok_button");
-    ok_button_->setAccessibleName("OK");
+    ok_button_->setAccessibleName(qtr("OK"));
     ok_button_->setGeometry(320, 312, 51, 26);
     ok_button_->setCursor(hand_cursor(this));
     connect(ok_button_, &QPushButton::clicked, this, [this] {

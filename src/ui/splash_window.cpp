@@ -21,10 +21,10 @@ SplashWindow::SplashWindow(Shell& shell) : GameWindow(shell, Window::splash) {
                       std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
                       true,         false};
     // Each shadow lies 2 pixels right of and below its caption, beneath it.
-    presents_label_black_ =
-        make_label(this, "Tavisker Software Presents", QRect(48, 82, 543, 111), centred);
-    presents_label_ =
-        make_label(this, "Tavisker Software Presents", QRect(46, 80, 543, 113), centred);
+    // TRANSLATORS: The splash screen; Tavisker Software is a name.
+    const QString presents = qtr("Tavisker Software Presents");
+    presents_label_black_ = make_label(this, presents, QRect(48, 82, 543, 111), centred);
+    presents_label_ = make_label(this, presents, QRect(46, 80, 543, 113), centred);
     LabelLook title = centred;
     title.wrap = false;
     title_label_black_ = make_label(this, "Math Zentrix", QRect(97, 209, 477, 55), title);
@@ -43,7 +43,7 @@ SplashWindow::SplashWindow(Shell& shell) : GameWindow(shell, Window::splash) {
                     Qt::AlignHCenter | Qt::AlignTop,
                     false,
                     false};
-    make_label(this, "Press Any Key To Continue", QRect(1, 397, 633, 22), press);
+    make_label(this, qtr("Press Any Key To Continue"), QRect(1, 397, 633, 22), press);
 
     show_colours();
     // At the zoom the player chose last; the show only recolours, shows and hides.

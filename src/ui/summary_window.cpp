@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "players/record_file.h"
 #include "screens/help_texts.h"
@@ -53,6 +54,7 @@ Shadowed make_shadowed(QWidget* parent, const QString& name, const QString& shad
     shadow->setObjectName(shadow_name);
     QLabel* label = make_label(parent, caption, place, look);
     label->setObjectName(name);
+    keep_text_like(shadow, label);
     return {label, shadow};
 }
 
@@ -116,9 +118,9 @@ SummaryWindow::SummaryWindow(Shell& shell)
     build_score_boxes();
     build_ladders();
 
-    play_again_ = new QPushButton("Play Again", client_);
+    play_again_ = new QPushButton(qtr("Play Again"), client_);
     play_again_->setObjectName("PLAY_AGAIN_COMMAND");
-    play_again_->setAccessibleName("Play Again");
+    play_again_->setAccessibleName(qtr("Play Again"));
     play_again_->setFont(game_font(Face::arial, 12, true));
     play_again_->setGeometry(240, 362, 150, 24);
     play_again_->setCursor(hand_cursor(this));
@@ -163,15 +165,15 @@ void SummaryWindow::build_menus() {
     add_player_menu(
         menu_bar_, [this] { shell_.open_progress(this); },
         [this] { shell_.switch_player(Window::summary); });
-    QMenu* help = menu_bar_->addMenu("&Help");
+    QMenu* help = menu_bar_->addMenu(qtr("&Help"));
     help->setObjectName("Help_menu");
     add_help_topics(help, [this](int topic) { shell_.open_help(topic); });
-    QAction* about = help->addAction("&About Math Zentrix");
+    QAction* about = help->addAction(qtr("&About Math Zentrix"));
     about->setObjectName("about_menu");
     connect(about, &QAction::triggered, this, [this] { shell_.show_about(this); });
 
     // "Exit" is a command on the bar itself.
-    QAction* exit = menu_bar_->addAction("&Exit");
+    QAction* exit = menu_bar_->addAction(qtr("&Exit"));
     exit->setObjectName("Exit_menu");
     connect(exit, &QAction::triggered, this,
             [this] { shell_.flow().exit_command(Window::summary); });
@@ -183,7 +185,8 @@ void SummaryWindow::build_score_boxes() {
         make_panel(client_, "first_panel_container", QRect(21, 10, 178, 346), rgb(kYellow));
     make_picture(first, art::Role::summary_card, QRect(0, 0, 173, 345));
     LabelLook header = red_caption(20.25, true, false, true);
-    make_shadowed(first, "score_summary_header", "SCORE SUMMARY", QRect(7, 17, 165, 62), header);
+    make_shadowed(first, "score_summary_header", qtr("SCORE SUMMARY"), QRect(7, 17, 165, 62),
+                  header);
     if (!texts_.not_saved_label.empty()) {
         // On the card between the header and the score boxes, which it speaks for.
         QLabel* note = make_label(first, qstring(texts_.not_saved_label), QRect(7, 82, 165, 32),
@@ -205,39 +208,43 @@ void SummaryWindow::build_score_boxes() {
 
     QWidget* this_game =
         make_panel(client_, "this_game_container", QRect(25, 125, 158, 72), rgb(kYellow));
-    this_game->setAccessibleName("This game:");
+    this_game->setAccessibleName(qtr("This game:"));
     white_rule(this_game);
-    make_shadowed(this_game, "this_label", "THIS", at(6, 22), magenta);
-    make_shadowed(this_game, "game_label", "GAME", at(6, 40), magenta);
+    // TRANSLATORS: "THIS" and "GAME" are two lines of one caption of the score summary.
+    make_shadowed(this_game, "this_label", qtr("THIS"), at(6, 22), magenta);
+    make_shadowed(this_game, "game_label", qtr("GAME"), at(6, 40), magenta);
     score_label(this_game, "player_score", texts_.player_score);
 
     QWidget* highest =
         make_panel(client_, "your_highest_score_container", QRect(25, 193, 158, 72), rgb(kYellow));
-    highest->setAccessibleName("Your highest score:");
+    highest->setAccessibleName(qtr("Your highest score:"));
     white_rule(highest);
     LabelLook two_lines = magenta;
     two_lines.auto_size = false;
     two_lines.wrap = true;
-    make_shadowed(highest, "your_highest_label", "YOUR HIGHEST", QRect(6, 4, 70, 38), two_lines);
-    make_shadowed(highest, "score_label", "SCORE", at(6, 40), magenta);
+    // TRANSLATORS: "YOUR HIGHEST" (on two lines) and "SCORE" are one caption of the
+    // score summary.
+    make_shadowed(highest, "your_highest_label", qtr("YOUR HIGHEST"), QRect(6, 4, 70, 38),
+                  two_lines);
+    make_shadowed(highest, "score_label", qtr("SCORE"), at(6, 40), magenta);
     score_label(highest, "player_highest_score", texts_.player_highest_score);
 
     your_last_10_game_container_ =
         make_panel(client_, "your_last_10_game_container", QRect(25, 260, 158, 87), rgb(kYellow));
     QWidget* average = your_last_10_game_container_;
-    average->setAccessibleName("Average:");
+    average->setAccessibleName(qtr("Average:"));
     make_shadowed(average, "your_last_10_game_label", qstring(texts_.your_last_10_game_label),
                   QRect(6, 5, 81, 56), two_lines);
-    make_shadowed(average, "average_label", "AVERAGE", at(6, 60), magenta);
+    make_shadowed(average, "average_label", qtr("AVERAGE"), at(6, 60), magenta);
     score_label(average, "player_average_score", texts_.player_average_score);
 }
 
 void SummaryWindow::build_ladders() {
     middle_panel_ = make_panel(client_, "middle_panel", QRect(227, 10, 178, 346), rgb(kDarkBlue));
     make_picture(middle_panel_, art::Role::summary_card, QRect(0, 0, 173, 345));
-    make_shadowed(middle_panel_, "rank_label_0", "rank_background_label_0", "RANK",
+    make_shadowed(middle_panel_, "rank_label_0", "rank_background_label_0", qtr("RANK"),
                   QRect(1, 17, 172, 32), red_caption(20.25, true, false));
-    make_shadowed(middle_panel_, "rank_permanance", "This Game", QRect(5, 51, 167, 23),
+    make_shadowed(middle_panel_, "rank_permanance", qtr("This Game"), QRect(5, 51, 167, 23),
                   red_caption(14.25, false, true));
     make_shadowed(middle_panel_, "level_label", qstring(texts_.level_label), QRect(11, 74, 154, 18),
                   red_caption(12, true, true));
@@ -246,7 +253,7 @@ void SummaryWindow::build_ladders() {
 
     last_panel_ = make_panel(client_, "last_panel", QRect(432, 10, 178, 346), rgb(kDarkBlue));
     make_picture(last_panel_, art::Role::summary_card, QRect(0, 0, 173, 345));
-    make_shadowed(last_panel_, "rank_label_1", "rank_background_label_1", "RANK",
+    make_shadowed(last_panel_, "rank_label_1", "rank_background_label_1", qtr("RANK"),
                   QRect(4, 17, 169, 32), red_caption(20.25, true, false));
     make_shadowed(last_panel_, "rank_for_10_label", qstring(texts_.rank_for_10_label),
                   QRect(26, 51, 120, 48), red_caption(14.25, false, true, true));
@@ -327,12 +334,15 @@ void SummaryWindow::after_shown() {
         timer1_.start();
     }
     if (!read_) {
-        shell_.dialogs().warning(
-            this, QStringLiteral("Math Zentrix"),
-            QStringLiteral("Your earlier scores could not be read from \"%1\" (%2).\n"
-                           "This summary counts only the games that could be read.")
-                .arg(QString::fromStdString(shell_.state().data_file_path),
-                     QString::fromStdString(read_.reason)));
+        const std::string text =
+            // TRANSLATORS: {file} is the score file's name, {reason} why it could not be read
+            // ("Permission denied").
+            fill(mz::tr("Your earlier scores could not be read from "
+                        "\"{file}\" ({reason}).\n"
+                        "This summary counts only the games that could be "
+                        "read."),
+                 {{"file", shell_.state().data_file_path}, {"reason", read_.reason}});
+        shell_.dialogs().warning(this, QStringLiteral("Math Zentrix"), qstring(text));
     }
 }
 

@@ -23,12 +23,6 @@ constexpr const char* kDesignFixedSize = "mz_design_fixed_size";
 // On a window: the factor it is drawn at.
 constexpr const char* kScale = "mz_scale";
 
-QSettings program_settings() {
-    // ~/.config/mathzentrix/mathzentrix.conf (or under $XDG_CONFIG_HOME).
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("mathzentrix"),
-                     QStringLiteral("mathzentrix"));
-}
-
 constexpr const char* kZoomKey = "view/zoom";
 
 QString zoom_text(Zoom zoom) {
@@ -103,12 +97,23 @@ void scale_children(QWidget* parent, const ViewScale& scale) {
                 scale_menus(child, scale);
             continue;
         }
-        scale_widget(child, scale, !laid_out(parent->layout(), child));
+        const bool own_place = !laid_out(parent->layout(), child);
+        scale_widget(child, scale, own_place);
+        // A text in a box of fixed size stays whole at every size and in every language;
+        // the board's captions fit themselves to their room (control_widgets).
+        if (own_place && !child->inherits("mz::ui::ControlLabel"))
+            keep_text_whole(child);
         scale_children(child, scale);
     }
 }
 
 }  // namespace
+
+QSettings program_settings() {
+    // ~/.config/mathzentrix/mathzentrix.conf (or under $XDG_CONFIG_HOME).
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("mathzentrix"),
+                     QStringLiteral("mathzentrix"));
+}
 
 double fit_factor(QSize design, QSize available) {
     if (design.isEmpty() || available.isEmpty())

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QSettings>
 #include <QSize>
 
 class QWidget;
@@ -25,6 +26,10 @@ double zoom_factor(Zoom zoom, QSize design, QSize available);
 // The largest factor at which `design` fits into `available` keeping its aspect
 // ratio, never below 1 (a window never gets smaller than designed).
 double fit_factor(QSize design, QSize available);
+
+// The program's own settings, kept between runs: ~/.config/mathzentrix/mathzentrix.conf
+// (under $XDG_CONFIG_HOME when it is set). The score file holds none of them.
+QSettings program_settings();
 
 // The zoom the player chose last, remembered between runs in the program's own
 // settings (never in the score file). Normal size when none was chosen yet or the
@@ -66,7 +71,8 @@ QRect design_geometry(const QWidget* widget);
 
 // Draws `root` and everything in it at `factor`: each widget takes its designed place
 // and font times the factor; a widget of fixed size (a window's client area) keeps
-// its fixed size at the factor. `root` itself keeps its place on the screen.
+// its fixed size at the factor. `root` itself keeps its place on the screen. The
+// labels and buttons it places keep their whole text in their boxes (keep_text_whole).
 void apply_scale(QWidget* root, double factor);
 
 // The factor a window whose client area is designed `design` opens at: the zoom the

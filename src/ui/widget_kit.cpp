@@ -2,13 +2,20 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <utility>
 #include <vector>
+
+#include "ui/view_scale.h"
 
 namespace mz::ui {
 
@@ -188,6 +195,248 @@ void set_label_colours(QLabel* label, const QColor& text, std::optional<QColor> 
     label->setAutoFillBackground(background.has_value());
 }
 
+namespace {
+
+constexpr const char* kTextKeeper = "mz_text_keeper";
+constexpr const char* kCutTip = "mz_cut_tip";  // the tool tip was set for a cut text
+constexpr int kSmallestDesignedPixels = 8;
+
+QStyleOptionButton button_option(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    option.features = QStyleOptionButton::None;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (button->menu() != nullptr)
+        option.features |= QStyleOptionButton::HasMenu;
+    if (button->isDown())
+        option.state |= QStyle::State_Sunken;
+    if (button->isChecked())
+        option.state |= QStyle::State_On;
+    if (!button->isFlat() && !button->isDown())
+        option.state |= QStyle::State_Raised;
+    return option;
+}
+
+// The part of the widget's box that shows: inside its parent.
+QRect visible_box(const QWidget* widget) {
+    QRect box = widget->rect();
+    if (const QWidget* parent = widget->parentWidget(); parent != nullptr && !widget->isWindow())
+        box &= QRect(-widget->pos(), parent->size());
+    return box;
+}
+
+// The room a label's or a button's text has, and whether it breaks into lines.
+QRect text_room(const QWidget* widget, bool& wraps) {
+    wraps = false;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        wraps = label->wordWrap();
+        const int margin = label->margin();
+        const QRect contents = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        QRect room = visible_box(widget).intersected(contents);
+        // A centred text spreads both ways from the middle of the label: only as far
+        // as the nearer visible edge on both sides.
+        if ((label->alignment() & Qt::AlignHCenter) != 0 && !room.isEmpty()) {
+            const int middle2 = contents.left() + contents.right();  // twice the middle
+            const int half2 = std::min(middle2 - 2 * room.left(), 2 * room.right() - middle2);
+            room.setLeft((middle2 - half2 + 1) / 2);
+            room.setRight((middle2 + half2) / 2);
+        }
+        return room;
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        const QStyleOptionButton option = button_option(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return contents.intersected(visible_box(widget));
+    }
+    return {};
+}
+
+bool text_fits(const QFont& font, const QString& text, const QRect& room, bool wraps) {
+    if (!wraps)
+        return caption_width(font, text) <= room.width();
+    const QFontMetrics metrics(font);
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap, text);
+    // The last line needs no leading below it.
+    return needed.width() <= room.width() && needed.height() - metrics.leading() <= room.height();
+}
+
+QString text_of(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap().isNull() ? label->text() : QString();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->text();
+    return {};
+}
+
+// A font of the same face at `size` pixels, or points when it is given in points.
+QFont sized(const QFont& font, double size) {
+    QFont out = font;
+    if (font.pixelSize() > 0)
+        out.setPixelSize(static_cast<int>(size));
+    else
+        out.setPointSizeF(size);
+    return out;
+}
+
+// Draws the text of its widget in a smaller size, or cut, when it does not fit.
+class TextKeeper final : public QObject {
+  public:
+    explicit TextKeeper(QWidget* widget, const QWidget* leader = nullptr)
+        : QObject(widget), leader_(leader) {
+        setObjectName(kTextKeeper);
+        widget->installEventFilter(this);
+    }
+
+    // The label whose text this one shadows, or null.
+    const QWidget* leader() const { return leader_.data(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const ShownText shown = shown_text(widget);
+        const bool cut = !shown.fits;
+        // The whole text as the tool tip of a cut one (a tip of the widget's own stays).
+        if (cut && widget->toolTip() != shown.text) {
+            widget->setToolTip(shown.text);
+            widget->setProperty(kCutTip, true);
+        } else if (!cut && widget->property(kCutTip).toBool()) {
+            widget->setToolTip(QString());
+            widget->setProperty(kCutTip, false);
+        }
+        if (shown.font == widget->font() && !cut)
+            return false;  // the widget draws itself as usual
+        QString text = shown.text;
+        if (cut) {
+            text = QFontMetrics(shown.font).elidedText(text, Qt::ElideRight, shown.room.width());
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QStylePainter painter(button);
+            QStyleOptionButton option = button_option(button);
+            painter.setFont(shown.font);
+            option.fontMetrics = QFontMetrics(shown.font);
+            option.text = text;
+            painter.drawControl(QStyle::CE_PushButton, option);
+            return true;
+        }
+        auto* label = static_cast<QLabel*>(widget);
+        QPainter painter(label);
+        painter.setFont(shown.font);
+        int flags =
+            static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        label->style()->drawItemText(&painter, shown.room, flags, label->palette(),
+                                     label->isEnabled(), text, label->foregroundRole());
+        return true;
+    }
+
+  private:
+    QPointer<const QWidget> leader_;
+};
+
+TextKeeper* keeper_of(const QWidget* widget) {
+    return static_cast<TextKeeper*>(
+        widget->findChild<QObject*>(QLatin1String(kTextKeeper), Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
+int caption_width(const QFont& font, const QString& caption) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (QString line : caption.split(QLatin1Char('\n'))) {
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        widest = std::max(
+            {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
+    }
+    return widest;
+}
+
+int text_room_width(const QWidget* widget) {
+    bool wraps = false;
+    return text_room(widget, wraps).width();
+}
+
+int smallest_readable_pixels(int pixels, double factor) {
+    const int floor = static_cast<int>(std::lround(kSmallestDesignedPixels * factor));
+    return std::min(pixels, std::max((pixels + 1) / 2, floor));
+}
+
+ShownText shown_text(const QWidget* widget) {
+    ShownText shown;
+    shown.font = widget->font();
+    shown.text = text_of(widget);
+    const TextKeeper* keeper = keeper_of(widget);
+    shown.kept_whole = keeper != nullptr;
+    bool wraps = false;
+    shown.room = text_room(widget, wraps);
+    if (keeper != nullptr && keeper->leader() != nullptr) {
+        // A shadow: the size of its caption, its room's edge cutting it where it may.
+        const ShownText leader = shown_text(keeper->leader());
+        shown.font = leader.font;
+        shown.fits = leader.fits;
+        return shown;
+    }
+    if (shown.text.isEmpty() || shown.room.isEmpty()) {
+        shown.fits = shown.text.isEmpty();
+        return shown;
+    }
+    shown.fits = text_fits(shown.font, shown.text, shown.room, wraps);
+    if (shown.fits || !shown.kept_whole)
+        return shown;
+    // Text grows about in proportion to its size: start near the answer and step down.
+    const QFont& own = widget->font();
+    const bool pixels = own.pixelSize() > 0;
+    const double full = pixels ? own.pixelSize() : own.pointSizeF();
+    const double step = pixels ? 1.0 : 0.5;
+    const double factor = scale_of(widget).factor();
+    const double smallest =
+        pixels ? smallest_readable_pixels(own.pixelSize(), factor)
+               : std::min(full, std::max(full / 2, kSmallestDesignedPixels * 0.75 * factor));
+    const double guess =
+        std::floor(full * shown.room.width() / std::max(1, caption_width(own, shown.text)) / step) *
+        step;
+    const double first = wraps ? full - step : std::min(full - step, guess + step);
+    for (double size = first; size >= smallest; size -= step) {
+        const QFont font = sized(own, size);
+        if (text_fits(font, shown.text, shown.room, wraps)) {
+            shown.font = font;
+            shown.fits = true;
+            return shown;
+        }
+    }
+    shown.font = sized(own, smallest);
+    shown.fits = text_fits(shown.font, shown.text, shown.room, wraps);
+    return shown;
+}
+
+void keep_text_like(QLabel* shadow, const QLabel* label) {
+    delete keeper_of(shadow);
+    new TextKeeper(shadow, label);
+}
+
+void keep_text_whole(QWidget* widget) {
+    if (qobject_cast<QLabel*>(widget) == nullptr && qobject_cast<QPushButton*>(widget) == nullptr)
+        return;
+    if (widget->findChild<QObject*>(QLatin1String(kTextKeeper), Qt::FindDirectChildrenOnly))
+        return;
+    new TextKeeper(widget);
+}
+
 QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
                    const LabelLook& look) {
     auto* label = new QLabel(caption, parent);
@@ -202,8 +451,11 @@ QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
     label->setGeometry(place);
     if (look.auto_size) {
         label->adjustSize();
+        // Room for the lean of an italic caption's last letter, too.
+        label->resize(std::max(label->width(), caption_width(look.font, caption)), label->height());
         label->move(place.topLeft());
     }
+    keep_text_whole(label);
     return label;
 }
 

@@ -13,11 +13,22 @@
 #include <optional>
 #include <string_view>
 
+#include "common/translate.h"
+
 namespace mz::ui {
 
 // The core's UTF-8 text as a QString.
 inline QString qstring(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A text of the shell in the player's language (see common/translate.h), as a QString.
+// (Inside a QObject, Qt's own tr() would hide the core's: the shell uses these.)
+inline QString qtr(const char* english) {
+    return qstring(tr(english));
+}
+inline QString qtrc(const char* context, const char* english) {
+    return qstring(trc(context, english));
 }
 
 // 0xRRGGBB as a QColor.
@@ -61,9 +72,49 @@ struct LabelLook {
 };
 
 // A label at its designed place and size. A screen reader reads it as a label named by
-// the caption it shows at the time, so its name never lags behind its text.
+// the caption it shows at the time, so its name never lags behind its text. Its whole
+// text stays in its box (see keep_text_whole).
 QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
                    const LabelLook& look);
+
+// The width of the caption's ink, trailing blanks left out (they show nothing); of its
+// widest line when it has several.
+int caption_width(const QFont& font, const QString& caption);
+
+// The width a label's or a button's text has: the part of its box inside its parent,
+// and for a centred text as far from the middle as the nearer edge allows.
+int text_room_width(const QWidget* widget);
+
+// The smallest size, in pixels, that a text of `pixels` is drawn in to fit its box on
+// a window drawn at `factor`: half its size, but never below 8 designed pixels (nor
+// above the size itself).
+int smallest_readable_pixels(int pixels, double factor);
+
+// Keeps the whole text of a label or a push button in its box (the part of it inside
+// its parent), whatever the language makes of it: a text too long for the box is
+// drawn in the largest smaller size of the same face that fits, down to the smallest
+// readable size; only a text that does not fit even then is cut, with "…", and then its
+// whole text is the widget's tool tip. The widget keeps the font it was given, so
+// zooming the window still scales it as designed. Any other widget is left as it is.
+void keep_text_whole(QWidget* widget);
+
+// Draws the shadow of a caption (a copy of `label` a pixel or two off it) in the size
+// `label` is drawn in, so the two stay one over the other; the shadow's own edges may
+// cut its last pixels.
+void keep_text_like(QLabel* shadow, const QLabel* label);
+
+// What a widget's text looks like on the screen: the font it is drawn in (the widget's
+// own while its text fits), the room it has (its box inside its parent, less the
+// button's frame), whether the text fits that room in that font, and whether
+// keep_text_whole looks after the widget.
+struct ShownText {
+    QString text;
+    QFont font;
+    QRect room;
+    bool fits = true;
+    bool kept_whole = false;
+};
+ShownText shown_text(const QWidget* widget);
 
 // Colours of an existing label (text, and the background or none for transparent).
 void set_label_colours(QLabel* label, const QColor& text, std::optional<QColor> background);
