@@ -24,6 +24,15 @@ if(MZ_BUILD_UI)
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 endif()
 
+# The message catalogues, one per language, compiled by the build (po/CMakeLists.txt)
+# and found by the installed program in <prefix>/share/locale beside its bin folder.
+if(MZ_BUILD_UI)
+  foreach(lang IN LISTS MZ_LANGUAGES)
+    install(FILES "${PROJECT_BINARY_DIR}/locale/${lang}/LC_MESSAGES/mathzentrix.mo"
+      DESTINATION "${CMAKE_INSTALL_LOCALEDIR}/${lang}/LC_MESSAGES")
+  endforeach()
+endif()
+
 # The licence: GPL-3.0-or-later for the code, the pictures and the sounds alike, in
 # the machine-readable form Debian keeps beside every package's documentation.
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright"
