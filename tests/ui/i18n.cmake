@@ -10,3 +10,7 @@ foreach(lang IN LISTS MZ_LANGUAGES)
     EXTRA_ARGS "--language=${lang}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+
+# Choosing the language: --lang, the choice kept from Settings > Language, and that menu.
+mz_ui_test(language_tests SOURCES language_test.cpp DEPS Qt6::Test)
+add_dependencies(language_tests mz_catalogues)
