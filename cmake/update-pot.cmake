@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Collects every marked text of the program into po/mathzentrix.pot (run by the
-# update-pot target). The file is rewritten only when a text, a comment or a place
-# changed, not for a new creation date alone, so the committed file changes only with
-# the texts.
+# update-pot target). Each text names the files it comes from, not the lines, and the
+# file is rewritten only when a text, a comment or a file changed, not for a new
+# creation date alone: the committed file changes with the texts, not with every edit.
 #   cmake -DXGETTEXT=... -DKEYWORDS=a|b -DSOURCE_DIR=... -DPOT=... -DVERSION=... -P update-pot.cmake
 
 string(REPLACE "|" ";" keywords "${KEYWORDS}")
@@ -18,7 +18,8 @@ file(WRITE "${list_file}" "${listing}\n")
 
 execute_process(
   COMMAND "${XGETTEXT}" --language=C++ --from-code=UTF-8 -k ${keywords}
-          --add-comments=TRANSLATORS: --package-name=mathzentrix --package-version=${VERSION}
+          --add-comments=TRANSLATORS: --add-location=file
+          --package-name=mathzentrix --package-version=${VERSION}
           "--copyright-holder=The Math Zentrix developers"
           --msgid-bugs-address=maintainers@users.noreply.c-seed-36b6a962.example
           --files-from=${list_file} --output=${new_pot}
