@@ -39,7 +39,12 @@ CommandLine usage_error(std::string message) {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '\'';
+    out += text;
+    out += '\'';
+    return out;
 }
 
 std::string_view mode_option(CommandMode mode) {
@@ -185,8 +190,10 @@ int run_terminal_command(const CommandLine& command, std::FILE* out, std::FILE* 
             const ClassRead read = read_class_report(command.file, report);
             if (!read.result)
                 return read_failure(err, command.file, read.result);
-            const bool written =
-                write_all(out, format_class_report(report.standings(list_order_locale())));
+            bool written = true;
+            write_class_report(report, list_order_locale(), [&](std::string_view block) {
+                written = written && write_all(out, block);
+            });
             tell_damaged_lines(err, command.file, read);
             return finish_output(out, err, written, kExitDone);
         }

@@ -1,13 +1,17 @@
 #include "players/class_report.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "players/line_reader.h"
 #include "players/name_text.h"
 #include "players/score_summary.h"
+#include "records/stored_text.h"
 #include "state/level_code.h"
 
 namespace mz {
@@ -18,40 +22,45 @@ namespace {
 // costs little, small enough that memory does not follow the file.
 constexpr std::size_t kCsvPieceSize = std::size_t{64} << 10;
 
+// The report reads the file in pieces that leave room in the processor's
+// second-level cache for the players' tallies: a megabyte read would push
+// them out on every read.
+constexpr std::size_t kReportReadSize = std::size_t{64} << 10;
+
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 bool is_blank_line(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-bool read_digits(std::string_view text, int& value) {
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
+// The day of the ten characters "MM-DD-YYYY" at `p` as the number YYYYMMDD,
+// which orders as the days do; 0 when they are not a real day in that layout
+// (the Gregorian calendar's, leap days included).
+[[gnu::always_inline]] inline std::int32_t day_at(const char* p) {
+    const auto digit = [&](int i) { return static_cast<unsigned>(p[i] - '0'); };
+    const unsigned m1 = digit(0), m2 = digit(1), d1 = digit(3), d2 = digit(4);
+    const unsigned y1 = digit(6), y2 = digit(7), y3 = digit(8), y4 = digit(9);
+    // One test for all eight digits and both dashes.
+    if ((m1 > 9) | (m2 > 9) | (d1 > 9) | (d2 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (y4 > 9) |
+        (p[2] != '-') | (p[5] != '-')) {
+        return 0;
     }
-    return true;
+    const unsigned month = m1 * 10 + m2;
+    const unsigned day = d1 * 10 + d2;
+    const unsigned year = y1 * 1000 + y2 * 100 + y3 * 10 + y4;
+    static constexpr std::array<unsigned char, 13> kDays = {0,  31, 29, 31, 30, 31, 30,
+                                                            31, 31, 30, 31, 30, 31};
+    if (month - 1 > 11 || day - 1 >= kDays[month])
+        return 0;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (month == 2 && day == 29 && !leap)
+        return 0;
+    return static_cast<std::int32_t>(year * 10000 + month * 100 + day);
 }
 
-// The day of a file date "MM-DD-YYYY" as the number YYYYMMDD, which orders as
-// the days do; 0 when the text is not a real day in that layout.
+// The same for a whole date field.
 std::int32_t day_number(std::string_view date) {
-    if (date.size() != 10 || date[2] != '-' || date[5] != '-')
-        return 0;
-    int month = 0;
-    int day = 0;
-    int year = 0;
-    if (!read_digits(date.substr(0, 2), month) || !read_digits(date.substr(3, 2), day) ||
-        !read_digits(date.substr(6, 4), year)) {
-        return 0;
-    }
-    const std::chrono::year_month_day ymd{std::chrono::year{year},
-                                          std::chrono::month{static_cast<unsigned>(month)},
-                                          std::chrono::day{static_cast<unsigned>(day)}};
-    if (!ymd.ok())
-        return 0;
-    return year * 10000 + month * 100 + day;
+    return date.size() == 10 ? day_at(date.data()) : 0;
 }
 
 std::string iso_of_day_number(std::int32_t day) {
@@ -65,6 +74,32 @@ void append_number(std::string& out, long long value) {
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, result.ptr);
 }
+
+// "Level 5", "Function 12", "Group 3", written into a buffer of its own.
+class LabelText {
+  public:
+    std::string_view of(std::int16_t level_code) {
+        const LevelCode level(level_code);
+        std::string_view word;
+        switch (level.kind()) {
+            case LevelKind::game_level:
+                word = "Level ";
+                break;
+            case LevelKind::single_function:
+                word = "Function ";
+                break;
+            case LevelKind::function_group:
+                word = "Group ";
+                break;
+        }
+        char* p = std::copy(word.begin(), word.end(), text_.data());
+        p = std::to_chars(p, text_.data() + text_.size(), level.number()).ptr;
+        return std::string_view(text_.data(), static_cast<std::size_t>(p - text_.data()));
+    }
+
+  private:
+    std::array<char, 24> text_{};
+};
 
 // The slot of a valid level code and kind: game levels 1..20 first, then
 // Functions 1..20 (-1..-20), then Groups 1..6 (-21..-26); Ten Problem Game
@@ -100,30 +135,410 @@ std::string printable_name(std::string_view name) {
     return out;
 }
 
-std::string one_decimal(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
-    return std::string(text, result.ptr);
+// One record as the report and the CSV read it: the name and the date as
+// UTF-8, viewed where they are (in the line, or in a decoded record).
+struct RecordView {
+    std::string_view name;
+    std::string_view date;
+    std::int16_t level = 1;
+    bool time_trial = false;
+    std::int16_t score = 0;
+    std::int16_t hint_delay = 30;
+};
+
+RecordView view_of(const GameRecord& record) {
+    return RecordView{record.name,       record.date,  record.level,
+                      record.time_trial, record.score, record.hint_delay};
 }
 
-}  // namespace
+// Reads a whole number that fits 16 bits, from `p` up to the comma after it
+// (which it steps over) or, for the last field, up to `end`: the numbers
+// std::from_chars reads, an optional "-" and digits, nothing else.
+bool read_number_bytewise(const char*& p, const char* end, bool last_field, std::int16_t& value) {
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    if (negative)
+        ++q;
+    const char* const digits = q;
+    int magnitude = 0;
+    while (q != end && *q >= '0' && *q <= '9') {
+        magnitude = magnitude * 10 + (*q - '0');
+        if (magnitude > 32768)
+            return false;
+        ++q;
+    }
+    if (q == digits || magnitude > (negative ? 32768 : 32767))
+        return false;
+    if (last_field ? q != end : q == end || *q != ',')
+        return false;
+    value = static_cast<std::int16_t>(negative ? -magnitude : magnitude);
+    p = last_field ? q : q + 1;
+    return true;
+}
 
-ClassRead read_class_records(const std::string& path,
-                             const std::function<void(const GameRecord&)>& on_record) {
+// The eight bytes from `p` as a little-endian word, the bytes at `end` and
+// after it read as zero. The eight bytes before `end` must be in the line.
+[[gnu::always_inline]] inline std::uint64_t word_at(const char* p, const char* end) {
+    std::uint64_t word = 0;
+    if (end - p >= 8) {
+        std::memcpy(&word, p, 8);
+    } else if (end > p) {
+        std::memcpy(&word, end - 8, 8);
+        word >>= 8 * (8 - (end - p));
+    }
+    return word;
+}
+
+// The same as read_number_bytewise, eight bytes at a time and without a
+// branch on the number's length: the scores, levels and hint delays of a file
+// have every length in turn, and a processor that guesses the length wrong
+// at every field is slow. `line` is where the field's line begins.
+[[gnu::always_inline]] inline bool read_plain_number(const char*& p, const char* end,
+                                                     const char* line, bool last_field,
+                                                     std::int16_t& value) {
+    if (std::endian::native != std::endian::little || end - line < 8)
+        return read_number_bytewise(p, end, last_field, value);
+    std::uint64_t word = word_at(p, end);
+    const bool negative = (word & 0xFF) == '-';
+    word = negative ? word >> 8 : word;
+    const char* const digits_start = p + (negative ? 1 : 0);
+    // A byte of the top nibble 3 whose low nibble plus 6 stays below 16 is a
+    // digit. Only the bytes up to the first other byte matter, so a carry out
+    // of that byte does no harm.
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kThrees = 0x3030303030303030ULL;
+    const std::uint64_t not_digit =
+        ((word & kHigh) ^ kThrees) | (((word + 0x0606060606060606ULL) & kHigh) ^ kThrees);
+    // The top bit of each byte that is not a digit.
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t flags = (((not_digit & kLow7) + kLow7) | not_digit) & 0x8080808080808080ULL;
+    const int digits = std::countr_zero(flags) / 8;  // 8 when all are digits
+    if (digits == 0)
+        return false;
+    if (digits > 5)  // leading zeros, or a number too large
+        return read_number_bytewise(p, end, last_field, value);
+    // The digits moved to the top of the word, zeros before them, then
+    // combined pairwise: 8 one-digit bytes, 4 two-digit, 2 four-digit, one.
+    std::uint64_t v = (word - kThrees) << (8 * (8 - digits));
+    v = ((v & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    v = ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    const auto magnitude = static_cast<int>(v);
+    if (magnitude > (negative ? 32768 : 32767))
+        return false;
+    const char* const after = digits_start + digits;
+    if (last_field ? after != end : after == end || *after != ',')
+        return false;
+    value = static_cast<std::int16_t>(negative ? -magnitude : magnitude);
+    p = last_field ? after : after + 1;
+    return true;
+}
+
+// The fields after a name as the game writes them, from the comma after the
+// name's closing quote to the line end:
+//   ,"03-14-1998",5,#FALSE#,1130,30
+// `date` is the date as it stands in the file.
+struct PlainTail {
+    std::string_view date;
+    std::int32_t day = 0;  // of `date`, as day_number gives it
+    std::int16_t level = 1;
+    bool time_trial = false;
+    std::int16_t score = 0;
+    std::int16_t hint_delay = 30;
+};
+
+[[gnu::always_inline]] inline bool read_plain_tail(const char* line, const char* p, const char* end,
+                                                   PlainTail& t) {
+    if (end - p < 2 || p[0] != ',' || p[1] != '"')
+        return false;
+    p += 2;
+    // Nearly every date is a day in ten characters, which holds no quote.
+    const char* quote = nullptr;
+    if (end - p >= 12 && p[10] == '"') {
+        t.day = day_at(p);
+        if (t.day != 0)
+            quote = p + 10;
+    }
+    if (quote == nullptr) {
+        quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+        if (quote == nullptr)
+            return false;
+        t.day = day_number(std::string_view(p, static_cast<std::size_t>(quote - p)));
+    }
+    if (end - quote < 2 || quote[1] != ',')
+        return false;
+    t.date = std::string_view(p, static_cast<std::size_t>(quote - p));
+    p = quote + 2;
+    if (!read_plain_number(p, end, line, false, t.level))
+        return false;
+    // The flag and its comma, compared eight or seven bytes at once.
+    constexpr auto kFalse =
+        std::bit_cast<std::uint64_t>(std::array<char, 8>{'#', 'F', 'A', 'L', 'S', 'E', '#', ','});
+    constexpr auto kTrue =
+        std::bit_cast<std::uint64_t>(std::array<char, 8>{'#', 'T', 'R', 'U', 'E', '#', ',', 0});
+    constexpr auto kSevenBytes = std::bit_cast<std::uint64_t>(
+        std::array<unsigned char, 8>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0});
+    if (end - p < 8)
+        return false;
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (word == kFalse) {
+        t.time_trial = false;
+        p += 8;
+    } else if ((word & kSevenBytes) == kTrue) {
+        t.time_trial = true;
+        p += 7;
+    } else {
+        return false;
+    }
+    return read_plain_number(p, end, line, false, t.score) &&
+           read_plain_number(p, end, line, true, t.hint_delay);
+}
+
+// The line exactly as the game writes it,
+//   "Ann Lee","03-14-1998",5,#FALSE#,1130,30
+// with a UTF-8 name and date: read without copying anything. Such a line reads
+// the same by the full reading rules (records/game_record.h), which take a
+// quoted field to its next quote and a number field to its comma; any other
+// line (blanks, lower-case flags, Windows-1252 names, a damaged line) returns
+// false and is left to those rules.
+bool read_plain_line(std::string_view line, RecordView& v) {
+    if (line.size() < 2 || line[0] != '"')
+        return false;
+    const auto* quote =
+        static_cast<const char*>(std::memchr(line.data() + 1, '"', line.size() - 1));
+    PlainTail t;
+    if (quote == nullptr || !read_plain_tail(line.data(), quote + 1, line.data() + line.size(), t))
+        return false;
+    v.name = std::string_view(line.data() + 1, static_cast<std::size_t>(quote - line.data() - 1));
+    v.date = t.date;
+    v.level = t.level;
+    v.time_trial = t.time_trial;
+    v.score = t.score;
+    v.hint_delay = t.hint_delay;
+    return is_valid_utf8(v.name) && is_valid_utf8(v.date);
+}
+
+// The raw names (the first field as it stands in a line that starts with a
+// quote) already met, each with its player's number. A raw name always reads
+// back as the same name, so a line whose raw name is known needs no decoding
+// and no lookup of the decoded name. An open-addressing table, at most a
+// quarter full, probed from the slot the hash's top bits pick; a slot is
+// eight bytes (32 bits of the hash and the entry's number) and the names sit
+// one after another in one string, so for a class of a few hundred pupils it
+// all stays in the fastest cache while the file streams past.
+class RawNames {
+  public:
+    static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
+
+    static void mix(std::uint64_t& h, std::uint64_t word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 31;
+    }
+
+    // Eight bytes at a time, the last few as a word of their own.
+    static std::uint64_t hash(std::string_view name) {
+        std::uint64_t h = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= name.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, name.data() + i, 8);
+            mix(h, word);
+        }
+        if (i < name.size()) {
+            // The last bytes one by one: a copy of a few bytes into a word
+            // would be read back before the processor has it ready.
+            std::uint64_t word = 0;
+            for (int shift = 0; i < name.size(); ++i, shift += 8)
+                word |= std::uint64_t{static_cast<unsigned char>(name[i])} << shift;
+            mix(h, word);
+        }
+        mix(h, name.size());
+        return h;
+    }
+
+    // The player number of a known raw name, or kUnknown.
+    std::uint32_t find(std::string_view name, std::uint64_t hash) const {
+        if (slots_.empty())
+            return kUnknown;
+        const auto tag = static_cast<std::uint32_t>(hash);
+        for (std::size_t i = hash >> shift_;; i = (i + 1) & mask_) {
+            const std::uint64_t slot = slots_[i];
+            if (slot == 0)
+                return kUnknown;
+            if (static_cast<std::uint32_t>(slot >> 32) == tag) {
+                const Entry& e = entries_[static_cast<std::uint32_t>(slot) - 1];
+                if (e.size == name.size() && same_bytes(text_.data() + e.offset, name)) {
+                    return e.player;
+                }
+            }
+        }
+    }
+
+    // `name` must not be known yet.
+    void insert(std::string_view name, std::uint64_t hash, std::uint32_t player) {
+        // Offsets and sizes are 32 bits: so many distinct names could not be
+        // held in memory anyway.
+        if (text_.size() + name.size() > 0xFFFFFFFFu || entries_.size() + 1 >= 0xFFFFFFFFu)
+            throw std::bad_alloc();
+        if ((entries_.size() + 1) * 4 > slots_.size())
+            grow();
+        entries_.push_back(Entry{hash, static_cast<std::uint32_t>(text_.size()),
+                                 static_cast<std::uint32_t>(name.size()), player});
+        text_.append(name);
+        place(hash, entries_.size());
+    }
+
+  private:
+    // Names are too short for a call to memcmp to pay: eight bytes at a time.
+    static bool same_bytes(const char* a, std::string_view b) {
+        const std::size_t n = b.size();
+        if (n < 8)
+            return std::equal(b.begin(), b.end(), a);
+        std::uint64_t x;
+        std::uint64_t y;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y)
+                return false;
+        }
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b.data() + n - 8, 8);
+        return x == y;
+    }
+
+    struct Entry {
+        std::uint64_t hash;    // as the name was inserted with
+        std::uint32_t offset;  // in text_
+        std::uint32_t size;
+        std::uint32_t player;
+    };
+
+    // `number`: the entry's index plus one, so that a slot of 0 is free.
+    void place(std::uint64_t hash, std::size_t number) {
+        std::size_t i = hash >> shift_;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask_;
+        slots_[i] = (std::uint64_t{static_cast<std::uint32_t>(hash)} << 32) | number;
+    }
+
+    void grow() {
+        slots_.assign(std::max<std::size_t>(256, slots_.size() * 2), 0);
+        mask_ = slots_.size() - 1;
+        shift_ = 64 - std::countr_zero(slots_.size());
+        for (std::size_t k = 0; k < entries_.size(); ++k)
+            place(entries_[k].hash, k + 1);
+    }
+
+    std::vector<std::uint64_t> slots_;  // a power of two of them, or none; 0: free
+    std::vector<Entry> entries_;
+    std::string text_;
+    std::size_t mask_ = 0;
+    int shift_ = 64;
+};
+
+// For a line that starts with a quote: the name up to the next quote and its
+// RawNames::hash, found in one pass over eight bytes at a time. False when the
+// line holds no second quote.
+[[gnu::always_inline]] inline bool quoted_name_and_hash(std::string_view line,
+                                                        std::string_view& name,
+                                                        std::uint64_t& hash) {
+    const char* const start = line.data() + 1;
+    const char* const end = line.data() + line.size();
+    if constexpr (std::endian::native != std::endian::little) {
+        const auto* quote = static_cast<const char*>(
+            std::memchr(start, '"', static_cast<std::size_t>(end - start)));
+        if (quote == nullptr)
+            return false;
+        name = std::string_view(start, static_cast<std::size_t>(quote - start));
+        hash = RawNames::hash(name);
+        return true;
+    }
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    constexpr std::uint64_t kQuotes = kOnes * static_cast<unsigned char>('"');
+    const char* p = start;
+    std::uint64_t h = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t x = word ^ kQuotes;  // a zero byte where a quote is
+        const std::uint64_t quotes = (x - kOnes) & ~x & kHighs;
+        if (quotes != 0) {
+            // The lowest flag marks the first quote (the bytes are in little-endian order).
+            const int before = std::countr_zero(quotes) / 8;
+            if (before > 0)
+                RawNames::mix(h, word & ((std::uint64_t{1} << (8 * before)) - 1));
+            name = std::string_view(start, static_cast<std::size_t>(p - start) + before);
+            RawNames::mix(h, name.size());
+            hash = h;
+            return true;
+        }
+        RawNames::mix(h, word);
+    }
+    std::uint64_t word = 0;
+    for (int i = 0; p + i < end; ++i) {
+        if (p[i] == '"') {
+            if (i > 0)
+                RawNames::mix(h, word);
+            name = std::string_view(start, static_cast<std::size_t>(p - start) + i);
+            RawNames::mix(h, name.size());
+            hash = h;
+            return true;
+        }
+        word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    }
+    return false;
+}
+
+// Streams the records of `path` to on_record(const RecordView&) in file order
+// and counts the damaged lines (see ClassRead).
+template <class OnRecord>
+ClassRead read_records(const std::string& path, OnRecord&& on_record) {
     ClassRead read;
     read.result = guard_file_operation([&] {
-        GameRecord record;  // reused, so its strings keep their capacity
+        GameRecord record;  // for lines the plain reading leaves; reused
         return read_lines(path, [&](std::string_view line) {
-            if (parse_record_line(line, record) && is_valid_level_code(record.level)) {
-                ++read.records;
-                on_record(record);
-            } else if (!is_blank_line(line)) {
-                ++read.damaged_lines;
+            RecordView v;
+            if (!read_plain_line(line, v)) {
+                if (!parse_record_line(line, record)) {
+                    if (!is_blank_line(line))
+                        ++read.damaged_lines;
+                    return;
+                }
+                v = view_of(record);
             }
+            if (!is_valid_level_code(v.level)) {
+                ++read.damaged_lines;
+                return;
+            }
+            ++read.records;
+            on_record(v);
         });
     });
     return read;
 }
+
+void append_csv_view(std::string& out, const RecordView& record) {
+    append_csv_field(out, record.name);
+    out += ',';
+    if (const std::int32_t day = day_number(record.date); day != 0)
+        out += iso_of_day_number(day);
+    else
+        append_csv_field(out, record.date);
+    out += ',';
+    out += level_label(record.level);
+    out += ',';
+    out += game_kind_name(record.time_trial);
+    out += ',';
+    append_number(out, record.score);
+    out += ',';
+    append_number(out, record.hint_delay);
+    out += "\r\n";
+}
+
+}  // namespace
 
 std::string damaged_lines_text(std::int64_t count) {
     std::string text;
@@ -144,21 +559,8 @@ std::string iso_date(std::string_view file_date) {
 }
 
 std::string level_label(std::int16_t level_code) {
-    const LevelCode level(level_code);
-    std::string label;
-    switch (level.kind()) {
-        case LevelKind::game_level:
-            label = "Level ";
-            break;
-        case LevelKind::single_function:
-            label = "Function ";
-            break;
-        case LevelKind::function_group:
-            label = "Group ";
-            break;
-    }
-    append_number(label, level.number());
-    return label;
+    LabelText text;
+    return std::string(text.of(level_code));
 }
 
 std::string_view game_kind_name(bool time_trial) {
@@ -180,25 +582,14 @@ void append_csv_field(std::string& out, std::string_view field) {
 }
 
 void append_csv_record(std::string& out, const GameRecord& record) {
-    append_csv_field(out, record.name);
-    out += ',';
-    append_csv_field(out, iso_date(record.date));
-    out += ',';
-    out += level_label(record.level);
-    out += ',';
-    out += game_kind_name(record.time_trial);
-    out += ',';
-    append_number(out, record.score);
-    out += ',';
-    append_number(out, record.hint_delay);
-    out += "\r\n";
+    append_csv_view(out, view_of(record));
 }
 
 ClassRead write_records_csv(const std::string& path, const OnText& out) {
     std::string piece(kCsvHeader);
     piece.reserve(kCsvPieceSize + 1024);
-    ClassRead read = read_class_records(path, [&](const GameRecord& record) {
-        append_csv_record(piece, record);
+    ClassRead read = read_records(path, [&](const RecordView& record) {
+        append_csv_view(piece, record);
         if (piece.size() >= kCsvPieceSize) {
             out(piece);
             piece.clear();
@@ -210,162 +601,320 @@ ClassRead write_records_csv(const std::string& path, const OnText& out) {
     return read;
 }
 
-ClassReport::PlayerTally& ClassReport::player(std::string_view name) {
-    if (last_name_ != nullptr && *last_name_ == name)
-        return *last_player_;
-    auto it = players_.find(name);
-    if (it == players_.end())
-        it = players_.emplace(std::string(name), PlayerTally{}).first;
-    last_name_ = &it->first;
-    last_player_ = &it->second;
+std::uint32_t ClassReport::player_number(std::string_view name) {
+    auto it = numbers_.find(name);
+    if (it == numbers_.end()) {
+        if (players_.size() >= 0xFFFFFFFFu)
+            throw std::bad_alloc();
+        it = numbers_.emplace(std::string(name), static_cast<std::uint32_t>(players_.size())).first;
+        names_.emplace_back(name);
+        players_.emplace_back();
+    }
     return it->second;
 }
 
 void ClassReport::add(const GameRecord& record) {
-    PlayerTally& p = player(record.name);
+    add_game(player_number(record.name), day_number(record.date), record.level, record.time_trial,
+             record.score);
+}
+
+void ClassReport::add_game(std::uint32_t player, std::int32_t day, std::int16_t level,
+                           bool time_trial, std::int16_t score) {
+    PlayerTally& p = players_[player];
     ++p.games;
-    if (const std::int32_t day = day_number(record.date); day != 0) {
+    if (day != 0) {
         if (p.first_day == 0 || day < p.first_day)
             p.first_day = day;
         p.last_day = std::max(p.last_day, day);
     }
-    p.highest_level = std::max(p.highest_level, record.level);
+    p.highest_level = std::max(p.highest_level, level);
 
-    std::uint8_t& index = p.slot_tally[slot_of(record.level, record.time_trial)];
-    if (index == 0) {
-        p.levels.emplace_back();
-        index = static_cast<std::uint8_t>(p.levels.size());
+    const std::size_t slot = slot_of(level, time_trial);
+    std::uint32_t& block = p.blocks[slot / kBlockSlots];
+    if (block == kNoBlock) {
+        if (block_count_ % kChunkBlocks == 0)
+            add_chunk();
+        block = block_count_++;
     }
-    LevelTally& t = p.levels[index - 1];
-    if (t.games == 0 || record.score > t.best)
-        t.best = record.score;
-    t.last[static_cast<std::size_t>(t.games % 10)] = record.score;
+    LevelTally* const tally = &this->tally(block, slot);
+    __builtin_prefetch(tally, 1);
+    if (pending_count_ == pending_.size()) {
+        add_score(pending_[pending_first_]);
+        pending_[pending_first_] = PendingScore{tally, score};
+        pending_first_ = (pending_first_ + 1) % pending_.size();
+    } else {
+        pending_[(pending_first_ + pending_count_) % pending_.size()] = PendingScore{tally, score};
+        ++pending_count_;
+    }
+}
+
+void ClassReport::add_chunk() {
+    // All bytes zero is a block of unplayed tallies (LevelTally's defaults), so
+    // the chunk needs no writing until it is used.
+    static_assert(std::is_trivially_copyable_v<Block> && std::is_aggregate_v<LevelTally>);
+    void* memory = std::calloc(kChunkBlocks, sizeof(Block));
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    chunks_.emplace_back(static_cast<Block*>(memory));
+}
+
+void ClassReport::add_score(const PendingScore& pending) {
+    LevelTally& t = *pending.tally;
+    if (t.games == 0 || pending.score > t.best)
+        t.best = pending.score;
+    t.last[static_cast<std::size_t>(t.games % 10)] = pending.score;
     ++t.games;
 }
 
-std::vector<PlayerStanding> ClassReport::standings(const std::string& locale) const {
-    std::vector<std::string> names;
-    names.reserve(players_.size());
-    for (const auto& entry : players_)
-        names.push_back(entry.first);
-    sort_names_alphabetically(names, locale);
-
-    std::vector<PlayerStanding> out;
-    out.reserve(names.size());
-    for (std::string& name : names) {
-        const PlayerTally& p = players_.find(name)->second;
-        PlayerStanding s;
-        s.name = std::move(name);
-        s.games = p.games;
-        if (p.first_day != 0) {
-            s.first_date = iso_of_day_number(p.first_day);
-            s.last_date = iso_of_day_number(p.last_day);
-        }
-        s.highest_level = p.highest_level;
-        for (std::size_t slot = 0; slot < kSlots; ++slot) {
-            if (p.slot_tally[slot] == 0)
-                continue;
-            const LevelTally& t = p.levels[p.slot_tally[slot] - 1];
-            LevelStanding level;
-            level.level_code = level_code_of_slot(slot);
-            level.time_trial = slot % 2 == 1;
-            level.games = t.games;
-            level.best_score = t.best;
-            level.recent_count = static_cast<int>(std::min<std::int64_t>(t.games, 10));
-            // Before the ring has gone round once the scores fill its start, and
-            // after that it holds exactly the last ten: either way the last
-            // recent_count scores are its first recent_count places.
-            long long sum = 0;
-            for (int k = 0; k < level.recent_count; ++k)
-                sum += t.last[static_cast<std::size_t>(k)];
-            level.recent_average = static_cast<double>(sum) / level.recent_count;
-            level.rank = real_number_rank(rank_table(level.time_trial), level.recent_average);
-            s.levels.push_back(level);
-        }
-        out.push_back(std::move(s));
+void ClassReport::settle_scores() const {
+    for (; pending_count_ > 0; --pending_count_) {
+        add_score(pending_[pending_first_]);
+        pending_first_ = (pending_first_ + 1) % pending_.size();
     }
+}
+
+std::vector<std::uint32_t> ClassReport::player_order(const std::string& locale) const {
+    std::vector<std::string> sorted = names_;
+    sort_names_alphabetically(sorted, locale);
+    std::vector<std::uint32_t> order;
+    order.reserve(sorted.size());
+    for (const std::string& name : sorted)
+        order.push_back(numbers_.find(name)->second);
+    return order;
+}
+
+void ClassReport::standing_of(std::uint32_t number, PlayerStanding& s) const {
+    settle_scores();
+    const PlayerTally& p = players_[number];
+    s.name = names_[number];
+    s.games = p.games;
+    s.first_date.clear();
+    s.last_date.clear();
+    if (p.first_day != 0) {
+        s.first_date = iso_of_day_number(p.first_day);
+        s.last_date = iso_of_day_number(p.last_day);
+    }
+    s.highest_level = p.highest_level;
+    s.levels.clear();
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        const std::uint32_t block = p.blocks[slot / kBlockSlots];
+        if (block == kNoBlock || tally(block, slot).games == 0)
+            continue;
+        const LevelTally& t = tally(block, slot);
+        LevelStanding level;
+        level.level_code = level_code_of_slot(slot);
+        level.time_trial = slot % 2 == 1;
+        level.games = t.games;
+        level.best_score = t.best;
+        level.recent_count = static_cast<int>(std::min<std::int64_t>(t.games, 10));
+        // Before the ring has gone round once the scores fill its start, and
+        // after that it holds exactly the last ten: either way the last
+        // recent_count scores are its first recent_count places.
+        long long sum = 0;
+        for (int k = 0; k < level.recent_count; ++k)
+            sum += t.last[static_cast<std::size_t>(k)];
+        level.recent_average = static_cast<double>(sum) / level.recent_count;
+        level.rank = real_number_rank(rank_table(level.time_trial), level.recent_average);
+        s.levels.push_back(level);
+    }
+}
+
+std::vector<PlayerStanding> ClassReport::standings(const std::string& locale) const {
+    std::vector<PlayerStanding> out;
+    out.reserve(players_.size());
+    for (const std::uint32_t number : player_order(locale))
+        standing_of(number, out.emplace_back());
     return out;
 }
 
 ClassRead read_class_report(const std::string& path, ClassReport& report) {
-    return read_class_records(path, [&](const GameRecord& record) { report.add(record); });
+    ClassRead read;
+    read.result = guard_file_operation([&] {
+        RawNames raw_names;
+        GameRecord record;  // for lines the plain reading leaves; reused
+        return read_lines(
+            path,
+            [&](std::string_view line) {
+                // Most lines: a known raw name and the fields as the game writes them.
+                std::string_view raw;
+                std::uint64_t hash = 0;
+                std::uint32_t player = RawNames::kUnknown;
+                bool quoted_name = false;
+                if (line.size() >= 2 && line[0] == '"') {
+                    quoted_name = quoted_name_and_hash(line, raw, hash);
+                    if (quoted_name) {
+                        const char* const quote = raw.data() + raw.size();
+                        player = raw_names.find(raw, hash);
+                        PlainTail t;
+                        if (player != RawNames::kUnknown &&
+                            read_plain_tail(line.data(), quote + 1, line.data() + line.size(), t)) {
+                            if (!is_valid_level_code(t.level)) {
+                                ++read.damaged_lines;
+                                return;
+                            }
+                            ++read.records;
+                            // A date that is not UTF-8 is no day either way.
+                            report.add_game(player, t.day, t.level, t.time_trial, t.score);
+                            return;
+                        }
+                    }
+                }
+                // Every other line, by the full reading rules.
+                if (!parse_record_line(line, record)) {
+                    if (!is_blank_line(line))
+                        ++read.damaged_lines;
+                    return;
+                }
+                if (!is_valid_level_code(record.level)) {
+                    ++read.damaged_lines;
+                    return;
+                }
+                ++read.records;
+                if (player == RawNames::kUnknown) {
+                    player = report.player_number(record.name);
+                    // A line that starts with its quoted name: later lines with
+                    // the same raw name are that player's.
+                    if (quoted_name)
+                        raw_names.insert(raw, hash, player);
+                }
+                report.add_game(player, day_number(record.date), record.level, record.time_trial,
+                                record.score);
+            },
+            kReportReadSize);
+    });
+    return read;
+}
+
+namespace {
+
+// The report's text; each_player(visit) calls visit(const PlayerStanding&)
+// for every player in order, and is called twice: once to measure the
+// columns, once to write.
+template <class EachPlayer>
+void write_report(std::size_t player_count, EachPlayer&& each_player, const OnText& out) {
+    if (player_count == 0) {
+        out("No games recorded.\n");
+        return;
+    }
+    // The columns: level, game, games, best, last 10, rank. Each is as wide as
+    // its widest cell over all blocks, so the blocks line up; the numbers are
+    // aligned right, the rank (last) is not padded.
+    using Row = std::array<std::string_view, 6>;
+    constexpr Row kHeader = {"Level", "Game", "Games", "Best", "Last 10", "Rank"};
+    constexpr std::array<bool, 6> kRightAligned = {false, false, true, true, true, false};
+    // The cells of one level's row, written into `texts` (tens of thousands
+    // of rows in a school's file: no string is made for them).
+    struct RowTexts {
+        LabelText level;
+        std::array<char, 24> games;
+        std::array<char, 8> best;
+        std::array<char, 32> average;
+    } texts;
+    const auto fill_row = [&](const LevelStanding& l, Row& row) {
+        const auto games =
+            std::to_chars(texts.games.data(), texts.games.data() + texts.games.size(), l.games);
+        const auto best =
+            std::to_chars(texts.best.data(), texts.best.data() + texts.best.size(), l.best_score);
+        const auto average =
+            std::to_chars(texts.average.data(), texts.average.data() + texts.average.size(),
+                          l.recent_average, std::chars_format::fixed, 1);
+        row = {texts.level.of(l.level_code),
+               game_kind_name(l.time_trial),
+               std::string_view(texts.games.data(),
+                                static_cast<std::size_t>(games.ptr - texts.games.data())),
+               std::string_view(texts.best.data(),
+                                static_cast<std::size_t>(best.ptr - texts.best.data())),
+               std::string_view(texts.average.data(),
+                                static_cast<std::size_t>(average.ptr - texts.average.data())),
+               rank_name(l.rank)};
+    };
+
+    std::array<std::size_t, 6> width{};
+    for (std::size_t c = 0; c < kHeader.size(); ++c)
+        width[c] = kHeader[c].size();
+    std::int64_t games = 0;
+    Row row;
+    each_player([&](const PlayerStanding& p) {
+        games += p.games;
+        for (const LevelStanding& l : p.levels) {
+            fill_row(l, row);
+            for (std::size_t c = 0; c < row.size(); ++c)
+                width[c] = std::max(width[c], row[c].size());
+        }
+    });
+    const auto append_row = [&](std::string& block, const Row& cells) {
+        block += "  ";
+        for (std::size_t c = 0; c + 1 < cells.size(); ++c) {
+            const std::size_t pad = width[c] - cells[c].size();
+            if (kRightAligned[c])
+                block.append(pad, ' ');
+            block += cells[c];
+            if (!kRightAligned[c])
+                block.append(pad, ' ');
+            block += "  ";
+        }
+        block += cells.back();  // no blanks at the end of the line
+        block += '\n';
+    };
+
+    std::string block;
+    append_number(block, static_cast<long long>(player_count));
+    block += player_count == 1 ? " player, " : " players, ";
+    append_number(block, games);
+    block += games == 1 ? " game\n" : " games\n";
+    each_player([&](const PlayerStanding& p) {
+        block += '\n';
+        block += p.name.empty() ? std::string("(no name)") : printable_name(p.name);
+        block += "\n  Games: ";
+        append_number(block, p.games);
+        block += "   First: ";
+        block += p.first_date.empty() ? "-" : p.first_date;
+        block += "   Last: ";
+        block += p.last_date.empty() ? "-" : p.last_date;
+        block += "   Highest level: ";
+        block +=
+            p.highest_level > 0 ? level_label(static_cast<std::int16_t>(p.highest_level)) : "-";
+        block += '\n';
+        append_row(block, kHeader);
+        for (const LevelStanding& l : p.levels) {
+            fill_row(l, row);
+            append_row(block, row);
+        }
+        out(block);
+        block.clear();
+    });
+}
+
+}  // namespace
+
+void write_class_report(const std::vector<PlayerStanding>& players, const OnText& out) {
+    write_report(
+        players.size(),
+        [&](const auto& visit) {
+            for (const PlayerStanding& p : players)
+                visit(p);
+        },
+        out);
+}
+
+void write_class_report(const ClassReport& report, const std::string& locale, const OnText& out) {
+    const std::vector<std::uint32_t> order = report.player_order(locale);
+    PlayerStanding standing;
+    write_report(
+        order.size(),
+        [&](const auto& visit) {
+            for (const std::uint32_t number : order) {
+                report.standing_of(number, standing);
+                visit(standing);
+            }
+        },
+        out);
 }
 
 std::string format_class_report(const std::vector<PlayerStanding>& players) {
-    if (players.empty())
-        return "No games recorded.\n";
-
-    // The level table of every block, as cells; the widths are the widest
-    // cell of each column over all blocks, so the blocks line up.
-    using Row = std::array<std::string, 6>;
-    constexpr std::array<bool, 6> kRightAligned = {false, false, true, true, true, false};
-    const Row header = {"Level", "Game", "Games", "Best", "Last 10", "Rank"};
-    std::array<std::size_t, 6> width{};
-    const auto widen = [&](const Row& row) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            width[c] = std::max(width[c], row[c].size());
-    };
-    widen(header);
-    std::vector<std::vector<Row>> tables;
-    tables.reserve(players.size());
-    std::int64_t games = 0;
-    for (const PlayerStanding& p : players) {
-        games += p.games;
-        std::vector<Row>& rows = tables.emplace_back();
-        for (const LevelStanding& l : p.levels) {
-            Row row = {level_label(l.level_code),
-                       std::string(game_kind_name(l.time_trial)),
-                       "",
-                       "",
-                       one_decimal(l.recent_average),
-                       std::string(rank_name(l.rank))};
-            append_number(row[2], l.games);
-            append_number(row[3], l.best_score);
-            widen(row);
-            rows.push_back(std::move(row));
-        }
-    }
-    const auto append_row = [&](std::string& out, const Row& row) {
-        out += "  ";
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::size_t pad = width[c] - row[c].size();
-            if (c + 1 == row.size() && !kRightAligned[c]) {
-                out += row[c];  // no blanks at the end of the line
-                break;
-            }
-            if (kRightAligned[c])
-                out.append(pad, ' ');
-            out += row[c];
-            if (!kRightAligned[c])
-                out.append(pad, ' ');
-            out += "  ";
-        }
-        out += '\n';
-    };
-
-    std::string out;
-    append_number(out, static_cast<long long>(players.size()));
-    out += players.size() == 1 ? " player, " : " players, ";
-    append_number(out, games);
-    out += games == 1 ? " game\n" : " games\n";
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        const PlayerStanding& p = players[i];
-        out += '\n';
-        out += p.name.empty() ? std::string("(no name)") : printable_name(p.name);
-        out += "\n  Games: ";
-        append_number(out, p.games);
-        out += "   First: ";
-        out += p.first_date.empty() ? "-" : p.first_date;
-        out += "   Last: ";
-        out += p.last_date.empty() ? "-" : p.last_date;
-        out += "   Highest level: ";
-        out += p.highest_level > 0 ? level_label(static_cast<std::int16_t>(p.highest_level)) : "-";
-        out += '\n';
-        append_row(out, header);
-        for (const Row& row : tables[i])
-            append_row(out, row);
-    }
-    return out;
+    std::string text;
+    write_class_report(players, [&](std::string_view block) { text += block; });
+    return text;
 }
 
 }  // namespace mz

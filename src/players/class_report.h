@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,18 +25,14 @@ namespace mz {
 // be read (and why not), how many records it held and how many lines held no
 // readable game. A line is damaged when it does not hold six readable fields or
 // names a level the game has none of (only a hand edit writes level 0 or 50);
-// an empty line, or one of blanks only, holds nothing and is not counted.
+// an empty line, or one of blanks only, holds nothing and is not counted, and
+// a line longer than the line reader takes (players/line_reader.h) is passed
+// over unseen.
 struct ClassRead {
     FileResult result;
     std::int64_t records = 0;
     std::int64_t damaged_lines = 0;
 };
-
-// Streams the records of `path` to `on_record` in file order and counts the
-// damaged lines. A missing, unreadable or non-regular file gives no records and
-// a failed result. The file is only read.
-ClassRead read_class_records(const std::string& path,
-                             const std::function<void(const GameRecord&)>& on_record);
 
 // "3 damaged lines skipped", "1 damaged line skipped".
 std::string damaged_lines_text(std::int64_t count);
@@ -96,6 +94,8 @@ struct PlayerStanding {
     // Game levels 1..20, then Functions 1..20, then Groups 1..6; Ten Problem
     // Game before Time Trial Game.
     std::vector<LevelStanding> levels;
+
+    friend bool operator==(const PlayerStanding&, const PlayerStanding&) = default;
 };
 
 // The players' aggregates, built one record at a time. Each player keeps a
@@ -103,12 +103,8 @@ struct PlayerStanding {
 // played, the count, the best score and a ring of the last ten scores.
 class ClassReport {
   public:
-    ClassReport() = default;
-    // The tallies are found again through pointers into the map.
-    ClassReport(const ClassReport&) = delete;
-    ClassReport& operator=(const ClassReport&) = delete;
-
-    // `record.level` must be a valid level code (read_class_records passes only those).
+    // Counts one game. `record.level` must be a valid level code (the reader
+    // below passes only those).
     void add(const GameRecord& record);
 
     // Every player once (names compared exactly, case included), in the
@@ -116,23 +112,41 @@ class ClassReport {
     std::vector<PlayerStanding> standings(const std::string& locale) const;
 
   private:
+    friend ClassRead read_class_report(const std::string& path, ClassReport& report);
+    friend void write_class_report(const ClassReport& report, const std::string& locale,
+                                   const OnText& out);
+
+    // The player numbers in the alphabetical order of `locale`.
+    std::vector<std::uint32_t> player_order(const std::string& locale) const;
+    // The standing of one player; `s` is overwritten (its vectors keep their room).
+    void standing_of(std::uint32_t number, PlayerStanding& s) const;
+
     // One slot per valid level code and kind of game: 46 codes, two kinds.
     static constexpr std::size_t kSlots = 92;
+    // A player's tallies are kept in blocks of eight slots (four levels, both
+    // kinds), made when the player first plays one of them: a pupil who
+    // plays a few levels holds a few blocks, not all twelve.
+    static constexpr std::size_t kBlockSlots = 8;
+    static constexpr std::size_t kBlocks = (kSlots + kBlockSlots - 1) / kBlockSlots;
+    static constexpr std::uint32_t kNoBlock = 0xFFFFFFFF;
+    // The blocks are made in chunks that never move, so a tally stays where it
+    // is. A chunk (256 KiB) is large enough to come straight from the system,
+    // zeroed, and is touched only as far as it is used.
+    static constexpr std::size_t kChunkBlocks = 1024;
 
     struct LevelTally {
-        std::int64_t games = 0;
+        std::int64_t games = 0;  // 0: not played
         std::int16_t best = 0;
         std::array<std::int16_t, 10> last{};  // score number k (from 1) at (k - 1) % 10
     };
+    using Block = std::array<LevelTally, kBlockSlots>;
     struct PlayerTally {
         std::int64_t games = 0;
         std::int32_t first_day = 0;  // YYYYMMDD of the earliest readable date; 0: none yet
         std::int32_t last_day = 0;
         std::int16_t highest_level = 0;
-        // 1 + the place in `levels` of each slot's tally; 0 while unplayed. A
-        // player holds a tally only for what they played.
-        std::array<std::uint8_t, kSlots> slot_tally{};
-        std::vector<LevelTally> levels;
+        std::array<std::uint32_t, kBlocks> blocks;  // the number of each block, or kNoBlock
+        PlayerTally() { blocks.fill(kNoBlock); }
     };
     struct NameHash {
         using is_transparent = void;
@@ -141,31 +155,65 @@ class ClassReport {
         }
     };
 
-    PlayerTally& player(std::string_view name);
+    // A score is counted a few games after its tally was found: the
+    // processor fetches the tally meanwhile. In a large class the tallies do
+    // not all fit in its caches, and waiting for each one in turn would take
+    // most of the time.
+    struct PendingScore {
+        LevelTally* tally = nullptr;
+        std::int16_t score = 0;
+    };
 
-    // A node-based map: a player's tally stays where it is as others join.
-    std::unordered_map<std::string, PlayerTally, NameHash, std::equal_to<>> players_;
-    // Pupils play several games in a row, so the next record is often the
-    // last one's player.
-    const std::string* last_name_ = nullptr;
-    PlayerTally* last_player_ = nullptr;
+    // The number of the player of that name (UTF-8), who is added when new.
+    std::uint32_t player_number(std::string_view name);
+    // `day`: YYYYMMDD, or 0 for a date that is no day.
+    void add_game(std::uint32_t player, std::int32_t day, std::int16_t level, bool time_trial,
+                  std::int16_t score);
+    static void add_score(const PendingScore& pending);
+    void add_chunk();
+    LevelTally& tally(std::uint32_t block, std::size_t slot) const {
+        return chunks_[block / kChunkBlocks][block % kChunkBlocks][slot % kBlockSlots];
+    }
+    // Counts every pending score.
+    void settle_scores() const;
+
+    std::vector<PlayerTally> players_;  // by player number, in order of first game
+    struct FreeChunk {
+        void operator()(Block* chunk) const { std::free(chunk); }
+    };
+    std::vector<std::unique_ptr<Block[], FreeChunk>> chunks_;
+    std::uint32_t block_count_ = 0;
+    std::vector<std::string> names_;  // by player number
+    std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> numbers_;
+    // Waiting scores, oldest at pending_first_, in a ring. Counting them is
+    // what standings() does first, hence mutable.
+    mutable std::array<PendingScore, 8> pending_{};
+    mutable std::size_t pending_first_ = 0;
+    mutable std::size_t pending_count_ = 0;
 };
 
 // Reads `path` into a fresh report.
 ClassRead read_class_report(const std::string& path, ClassReport& report);
 
-// The report as aligned plain text for a terminal, one block per player:
+// The report as aligned plain text for a terminal: a line with the number of
+// players and games, then one block per player:
 //
-//   Ann Lee
-//     Games: 14   First: 2024-03-01   Last: 2024-05-14   Highest level: Level 5
-//     Level        Game               Games   Best   Last 10   Rank
-//     Level 5      Ten Problem Game      12   1130    1012.5   calculator
-//     Function 12  Time Trial Game        2    410     380.0   veteran
+//   Zoë Ångström
+//     Games: 13   First: 2024-03-15   Last: 2024-04-12   Highest level: Level 3
+//     Level        Game              Games  Best  Last 10  Rank
+//     Level 3      Ten Problem Game     12  1250   1099.0  calculator
+//     Function 12  Time Trial Game       1   410    410.0  veteran
 //
-// "Last 10" is the average of the last ten games (of all, when fewer). The
-// columns line up across all blocks. Control characters in a name (only a
-// damaged file holds them) are shown as U+FFFD, so they cannot upset the
-// terminal. No players gives "No games recorded.".
+// "Last 10" is the average of the last ten games (of all, when fewer), and the
+// rank is that average's. The columns line up across all blocks. Control
+// characters in a name (only a damaged file holds them) are shown as U+FFFD,
+// so they cannot upset the terminal. No players gives "No games recorded.".
 std::string format_class_report(const std::vector<PlayerStanding>& players);
+// The same text handed to `out` a block at a time.
+void write_class_report(const std::vector<PlayerStanding>& players, const OnText& out);
+// The report of `report` in the order of `locale`, handed to `out` a block at a
+// time; it builds one player's standing at a time, so it needs little memory
+// beyond the report's own.
+void write_class_report(const ClassReport& report, const std::string& locale, const OnText& out);
 
 }  // namespace mz

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "player_test_files.h"
 #include "players/score_summary.h"
+#include "state/level_code.h"
 
 namespace mz {
 namespace {
@@ -227,7 +229,11 @@ TEST(ClassReport, ReportTextLinesUpItsColumns) {
     ClassReport report;
     ASSERT_TRUE(read_class_report(path, report).result);
     const std::string header = "  Level        Game              Games  Best  Last 10  Rank\n";
-    EXPECT_EQ(format_class_report(report.standings("")),
+    // The program writes the report a player at a time, from the report itself.
+    std::string text;
+    write_class_report(report, "", [&](std::string_view piece) { text += piece; });
+    EXPECT_EQ(text, format_class_report(report.standings("")));
+    EXPECT_EQ(text,
               "4 players, 19 games\n"
               "\n"
               "Lee, Ann\n"
@@ -286,6 +292,119 @@ TEST(ClassReport, UnreadableFileGivesNoOutputAndSaysWhy) {
         EXPECT_TRUE(report.standings("").empty());
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.txt")));
+}
+
+// A file of lines made to try every branch of the reading: the game's own
+// lines, and lines with each field bent (numbers of every length, signs,
+// leading zeros, too large, blanks, lower-case or unknown flags, dates that
+// are no day or not UTF-8, names that are not UTF-8, unquoted, empty or of
+// every length round eight bytes, fields missing or added). The report read
+// from it must be the report of the records the full reading rules
+// (records/game_record.h) find in it, line by line.
+TEST(ClassReport, ReadsEveryLineAsTheFullReadingRulesDo) {
+    std::mt19937 random(20240314);
+    const auto pick = [&](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    const auto number = [&](int low, int high) {
+        return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    const auto chance = [&](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    std::vector<std::string> names = {"Ann",
+                                      "Zo\xC3\xAB",
+                                      "Ren\xE9",
+                                      "",
+                                      "A,B",
+                                      "1234567",
+                                      "12345678",
+                                      "123456789",
+                                      "Fifteen chars!!",
+                                      "Sixteen chars!!!",
+                                      "Seventeen chars!!",
+                                      "\xEF\xBB\xBF"
+                                      "Bom"};
+    for (int k = 0; k < 300; ++k)  // more than the name table's first size holds
+        names.push_back("Pupil " + std::to_string(k));
+    const std::vector<std::string> odd_numbers = {
+        "05",    "+5",    "-0",     "5.5", "",         " 5",  "5 ",   "99999", "-32768",
+        "32767", "32768", "-32769", "-",   "00000012", "1e3", "0x1F", "-007",  "123456"};
+    const std::vector<std::string> flags = {"#TRUE#",  "#FALSE#", "#true#",  "#False#",
+                                            "#MAYBE#", "TRUE",    " #TRUE#", "#TRUE# "};
+    const auto field_number = [&](int low, int high) {
+        return chance(10) ? pick(odd_numbers) : number(low, high);
+    };
+    const auto date = [&] {
+        if (chance(10)) {
+            return pick({"02-30-2020", "02-29-2021", "02-29-2000", "02-29-1900", "2020-01-01", "",
+                         "13-01-2020", "12-31-1999", "1\xE9-01-2020", "01-01-20200", "00-00-0000"});
+        }
+        const std::string month = number(1, 12);
+        const std::string day = number(1, 28);
+        return std::string(month.size() == 1 ? "0" : "") + month + "-" +
+               (day.size() == 1 ? "0" : "") + day + "-" + number(1990, 2030);
+    };
+
+    std::string file;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20000; ++i) {
+        std::string name = pick(names);
+        // (What follows a closing quote up to the comma is passed over.)
+        std::string line = chance(3) ? name : "\"" + name + "\"" + (chance(2) ? "x" : "");
+        if (chance(2))
+            line = " " + line;
+        std::vector<std::string> fields = {"\"" + date() + "\"" + (chance(2) ? " x" : ""),
+                                           field_number(-30, 30),
+                                           chance(5) ? pick(flags) : pick({"#TRUE#", "#FALSE#"}),
+                                           field_number(-50, 1400), field_number(0, 1000)};
+        if (chance(2))
+            fields.erase(fields.begin() + std::uniform_int_distribution<int>(0, 4)(random));
+        if (chance(2))
+            fields.push_back("extra");
+        for (const std::string& f : fields)
+            line += "," + f;
+        if (chance(1))
+            line = line.substr(0, line.size() / 2);  // torn
+        lines.push_back(line);
+        file += line + (chance(10) ? "\n" : "\r\n");
+        if (chance(1))
+            file += "\r\n";  // a blank line
+    }
+    TempDir dir;
+    const std::string path = dir.file("fmath.txt");
+    test::write_file(path, file);
+
+    ClassReport expected;
+    std::int64_t records = 0;
+    std::int64_t damaged = 0;
+    GameRecord record;
+    for (const std::string& line : lines) {
+        if (parse_record_line(line, record) && is_valid_level_code(record.level)) {
+            ++records;
+            expected.add(record);
+        } else {
+            ++damaged;  // no generated line is blank
+        }
+    }
+    ASSERT_GT(records, 10000);
+    ASSERT_GT(damaged, 100);
+
+    ClassReport report;
+    const ClassRead read = read_class_report(path, report);
+    ASSERT_TRUE(read.result) << read.result.reason;
+    EXPECT_EQ(read.records, records);
+    EXPECT_EQ(read.damaged_lines, damaged);
+    EXPECT_TRUE(report.standings("") == expected.standings(""));
+
+    // The CSV reads the same lines the same way.
+    std::size_t csv_lines = 0;
+    const ClassRead csv = write_records_csv(path, [&](std::string_view piece) {
+        csv_lines += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+    });
+    EXPECT_EQ(csv.records, records);
+    EXPECT_EQ(csv.damaged_lines, damaged);
+    EXPECT_EQ(csv_lines, static_cast<std::size_t>(records) + 1);
 }
 
 TEST(ClassReport, DamagedLineCountReadsAsASentence) {
