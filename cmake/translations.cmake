@@ -20,13 +20,14 @@ find_program(MZ_MSGMERGE msgmerge)
 find_program(MZ_MSGINIT msginit)
 find_program(MZ_MSGFMT msgfmt REQUIRED)
 
-# The calls that mark a text (common/translate.h): tr and trc translate, N_ and NC_ only
-# mark; the Qt shell's qtr and qtrc give a QString. The texts carry "{name}" placeholders,
+# The calls that mark a text (common/translate.h): tr, trc and trn (a text with a
+# singular and a plural) translate, N_ and NC_ only mark; the Qt shell's qtr, qtrc and
+# qtrn give a QString. The texts carry "{name}" placeholders,
 # never printf's: a text xgettext would take for a C format string gets the comment
 # "// xgettext:no-c-format" on the line above it.
 set(MZ_XGETTEXT_KEYWORDS
   --keyword=tr --keyword=N_ --keyword=qtr --keyword=trc:1c,2 --keyword=NC_:1c,2
-  --keyword=qtrc:1c,2)
+  --keyword=qtrc:1c,2 --keyword=trn:1,2 --keyword=qtrn:1,2)
 
 # Compiles po/<lang>.po files into <OUTPUT>/<lang>/LC_MESSAGES/mathzentrix.mo as part
 # of the build (target TARGET), failing on any error msgfmt --check finds.

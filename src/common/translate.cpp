@@ -66,6 +66,10 @@ std::string_view trc(const char* context, const char* english) {
     return found == key.c_str() ? std::string_view(english) : std::string_view(found);
 }
 
+std::string_view trn(const char* singular, const char* plural, unsigned long count) {
+    return dngettext(kTextDomain, singular, plural, count);
+}
+
 std::string fill(std::string_view pattern, std::initializer_list<Placeholder> values) {
     std::string out;
     out.reserve(pattern.size() + 16);

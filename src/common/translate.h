@@ -14,6 +14,9 @@
 //   trc("rank", "PLAYER")                 the same English with a translation of its
 //                                         own in this context; NC_("rank", "PLAYER")
 //                                         only marks it, as N_ does
+//   trn("{count} game shown", "{count} games shown", n)
+//                                         a text that depends on a number: the
+//                                         language's own rule picks the form
 // A text built from pieces is one message with named placeholders, so a translator
 // can put the pieces in the order of the language:
 //   // TRANSLATORS: {name} is the player's first name.
@@ -50,6 +53,9 @@ constexpr const char* NC_(const char* /*context*/, const char* english) {
 std::string_view tr(const char* english);
 // The same for a text that needs a translation of its own in `context`.
 std::string_view trc(const char* context, const char* english);
+// The form for `count` of a text that depends on a number: English has `singular` for 1
+// and `plural` for any other count; a catalogue has as many forms as its language.
+std::string_view trn(const char* singular, const char* plural, unsigned long count);
 
 // One value for a placeholder: fill(pattern, {{"score", 125}, {"name", "Ann"}}).
 struct Placeholder {

@@ -30,6 +30,9 @@ inline QString qtr(const char* english) {
 inline QString qtrc(const char* context, const char* english) {
     return qstring(trc(context, english));
 }
+inline QString qtrn(const char* singular, const char* plural, unsigned long count) {
+    return qstring(trn(singular, plural, count));
+}
 
 // 0xRRGGBB as a QColor.
 inline QColor rgb(std::uint32_t value) {

@@ -128,6 +128,19 @@ TEST_F(Translations, EnglishAnUnknownCodeAndTheSystemChoice) {
         EXPECT_EQ(c.text(), c.english) << c.what;
 }
 
+TEST_F(Translations, ATextThatDependsOnANumberTakesTheFormForIt) {
+    const auto games = [](unsigned long n) {
+        return fill(trn("{count} game", "{count} games", n), {{"count", static_cast<int>(n)}});
+    };
+    EXPECT_EQ(games(1), "1 game");
+    EXPECT_EQ(games(0), "0 games");
+    EXPECT_EQ(games(2), "2 games");
+    ASSERT_TRUE(choose_language("de"));
+    EXPECT_EQ(games(1), "1 Spiel");
+    EXPECT_EQ(games(0), "0 Spiele");
+    EXPECT_EQ(games(21), "21 Spiele");
+}
+
 TEST(Placeholders, FillPutsEachValueWhereTheTextWantsIt) {
     struct Case {
         std::string pattern;
