@@ -634,6 +634,7 @@ void ClassReport::add_game(std::uint32_t player, std::int32_t day, std::int16_t 
     if (block == kNoBlock) {
         if (block_count_ % kChunkBlocks == 0)
             add_chunk();
+        block_groups_.push_back(static_cast<std::uint8_t>(slot / kBlockSlots));
         block = block_count_++;
     }
     LevelTally* const tally = &this->tally(block, slot);
@@ -698,24 +699,38 @@ void ClassReport::standing_of(std::uint32_t number, PlayerStanding& s) const {
     s.levels.clear();
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
         const std::uint32_t block = p.blocks[slot / kBlockSlots];
-        if (block == kNoBlock || tally(block, slot).games == 0)
-            continue;
-        const LevelTally& t = tally(block, slot);
-        LevelStanding level;
-        level.level_code = level_code_of_slot(slot);
-        level.time_trial = slot % 2 == 1;
-        level.games = t.games;
-        level.best_score = t.best;
-        level.recent_count = static_cast<int>(std::min<std::int64_t>(t.games, 10));
-        // Before the ring has gone round once the scores fill its start, and
-        // after that it holds exactly the last ten: either way the last
-        // recent_count scores are its first recent_count places.
-        long long sum = 0;
-        for (int k = 0; k < level.recent_count; ++k)
-            sum += t.last[static_cast<std::size_t>(k)];
-        level.recent_average = static_cast<double>(sum) / level.recent_count;
-        level.rank = real_number_rank(rank_table(level.time_trial), level.recent_average);
-        s.levels.push_back(level);
+        if (block != kNoBlock && tally(block, slot).games != 0)
+            s.levels.push_back(level_standing(slot, tally(block, slot)));
+    }
+}
+
+LevelStanding ClassReport::level_standing(std::size_t slot, const LevelTally& t) {
+    LevelStanding level;
+    level.level_code = level_code_of_slot(slot);
+    level.time_trial = slot % 2 == 1;
+    level.games = t.games;
+    level.best_score = t.best;
+    level.recent_count = static_cast<int>(std::min<std::int64_t>(t.games, 10));
+    // Before the ring has gone round once the scores fill its start, and
+    // after that it holds exactly the last ten: either way the last
+    // recent_count scores are its first recent_count places.
+    long long sum = 0;
+    for (int k = 0; k < level.recent_count; ++k)
+        sum += t.last[static_cast<std::size_t>(k)];
+    level.recent_average = static_cast<double>(sum) / level.recent_count;
+    level.rank = real_number_rank(rank_table(level.time_trial), level.recent_average);
+    return level;
+}
+
+template <class Visit>
+void ClassReport::visit_level_standings(Visit&& visit) const {
+    settle_scores();
+    for (std::uint32_t block = 0; block < block_count_; ++block) {
+        for (std::size_t k = 0; k < kBlockSlots; ++k) {
+            const std::size_t slot = block_groups_[block] * kBlockSlots + k;
+            if (slot < kSlots && tally(block, slot).games != 0)
+                visit(level_standing(slot, tally(block, slot)));
+        }
     }
 }
 
@@ -790,106 +805,115 @@ namespace {
 // The report's text; each_player(visit) calls visit(const PlayerStanding&)
 // for every player in order, and is called twice: once to measure the
 // columns, once to write.
-template <class EachPlayer>
-void write_report(std::size_t player_count, EachPlayer&& each_player, const OnText& out) {
-    if (player_count == 0) {
-        out("No games recorded.\n");
-        return;
+// The report's text. The columns: level, game, games, best, last 10, rank.
+// Each is as wide as its widest cell over all players, so the players' blocks
+// line up; the numbers are aligned right, the rank (last) is not padded.
+class ReportText {
+  public:
+    // Widens the columns for one level's row.
+    void measure(const LevelStanding& l) {
+        const Row row = cells(l);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            width_[c] = std::max(width_[c], row[c].size());
     }
-    // The columns: level, game, games, best, last 10, rank. Each is as wide as
-    // its widest cell over all blocks, so the blocks line up; the numbers are
-    // aligned right, the rank (last) is not padded.
-    using Row = std::array<std::string_view, 6>;
-    constexpr Row kHeader = {"Level", "Game", "Games", "Best", "Last 10", "Rank"};
-    constexpr std::array<bool, 6> kRightAligned = {false, false, true, true, true, false};
-    // The cells of one level's row, written into `texts` (tens of thousands
-    // of rows in a school's file: no string is made for them).
-    struct RowTexts {
-        LabelText level;
-        std::array<char, 24> games;
-        std::array<char, 8> best;
-        std::array<char, 32> average;
-    } texts;
-    const auto fill_row = [&](const LevelStanding& l, Row& row) {
-        const auto games =
-            std::to_chars(texts.games.data(), texts.games.data() + texts.games.size(), l.games);
-        const auto best =
-            std::to_chars(texts.best.data(), texts.best.data() + texts.best.size(), l.best_score);
-        const auto average =
-            std::to_chars(texts.average.data(), texts.average.data() + texts.average.size(),
-                          l.recent_average, std::chars_format::fixed, 1);
-        row = {texts.level.of(l.level_code),
-               game_kind_name(l.time_trial),
-               std::string_view(texts.games.data(),
-                                static_cast<std::size_t>(games.ptr - texts.games.data())),
-               std::string_view(texts.best.data(),
-                                static_cast<std::size_t>(best.ptr - texts.best.data())),
-               std::string_view(texts.average.data(),
-                                static_cast<std::size_t>(average.ptr - texts.average.data())),
-               rank_name(l.rank)};
-    };
 
-    std::array<std::size_t, 6> width{};
-    for (std::size_t c = 0; c < kHeader.size(); ++c)
-        width[c] = kHeader[c].size();
-    std::int64_t games = 0;
-    Row row;
-    each_player([&](const PlayerStanding& p) {
-        games += p.games;
-        for (const LevelStanding& l : p.levels) {
-            fill_row(l, row);
-            for (std::size_t c = 0; c < row.size(); ++c)
-                width[c] = std::max(width[c], row[c].size());
+    // Writes the text, a player's block at a time, once every row has been
+    // measured. each_player(visit) calls visit(const PlayerStanding&) for every
+    // player in order.
+    template <class EachPlayer>
+    void write(std::size_t player_count, std::int64_t games, EachPlayer&& each_player,
+               const OnText& out) {
+        if (player_count == 0) {
+            out("No games recorded.\n");
+            return;
         }
-    });
-    const auto append_row = [&](std::string& block, const Row& cells) {
+        std::string block;
+        append_number(block, static_cast<long long>(player_count));
+        block += player_count == 1 ? " player, " : " players, ";
+        append_number(block, games);
+        block += games == 1 ? " game\n" : " games\n";
+        each_player([&](const PlayerStanding& p) {
+            block += '\n';
+            block += p.name.empty() ? std::string("(no name)") : printable_name(p.name);
+            block += "\n  Games: ";
+            append_number(block, p.games);
+            block += "   First: ";
+            block += p.first_date.empty() ? "-" : p.first_date;
+            block += "   Last: ";
+            block += p.last_date.empty() ? "-" : p.last_date;
+            block += "   Highest level: ";
+            block +=
+                p.highest_level > 0 ? level_label(static_cast<std::int16_t>(p.highest_level)) : "-";
+            block += '\n';
+            append_row(block, kHeader);
+            for (const LevelStanding& l : p.levels)
+                append_row(block, cells(l));
+            out(block);
+            block.clear();
+        });
+    }
+
+  private:
+    using Row = std::array<std::string_view, 6>;
+    static constexpr Row kHeader = {"Level", "Game", "Games", "Best", "Last 10", "Rank"};
+    static constexpr std::array<bool, 6> kRightAligned = {false, false, true, true, true, false};
+
+    // The cells of one level's row, written into this object's buffers (tens
+    // of thousands of rows in a school's file: no string is made for them).
+    Row cells(const LevelStanding& l) {
+        const auto view = [](const auto& buffer, const char* end) {
+            return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+        };
+        const char* games =
+            std::to_chars(games_.data(), games_.data() + games_.size(), l.games).ptr;
+        const char* best =
+            std::to_chars(best_.data(), best_.data() + best_.size(), l.best_score).ptr;
+        const char* average = std::to_chars(average_.data(), average_.data() + average_.size(),
+                                            l.recent_average, std::chars_format::fixed, 1)
+                                  .ptr;
+        return {level_.of(l.level_code), game_kind_name(l.time_trial), view(games_, games),
+                view(best_, best),       view(average_, average),      rank_name(l.rank)};
+    }
+
+    void append_row(std::string& block, const Row& row) const {
         block += "  ";
-        for (std::size_t c = 0; c + 1 < cells.size(); ++c) {
-            const std::size_t pad = width[c] - cells[c].size();
+        for (std::size_t c = 0; c + 1 < row.size(); ++c) {
+            const std::size_t pad = width_[c] - row[c].size();
             if (kRightAligned[c])
                 block.append(pad, ' ');
-            block += cells[c];
+            block += row[c];
             if (!kRightAligned[c])
                 block.append(pad, ' ');
             block += "  ";
         }
-        block += cells.back();  // no blanks at the end of the line
+        block += row.back();  // no blanks at the end of the line
         block += '\n';
-    };
+    }
 
-    std::string block;
-    append_number(block, static_cast<long long>(player_count));
-    block += player_count == 1 ? " player, " : " players, ";
-    append_number(block, games);
-    block += games == 1 ? " game\n" : " games\n";
-    each_player([&](const PlayerStanding& p) {
-        block += '\n';
-        block += p.name.empty() ? std::string("(no name)") : printable_name(p.name);
-        block += "\n  Games: ";
-        append_number(block, p.games);
-        block += "   First: ";
-        block += p.first_date.empty() ? "-" : p.first_date;
-        block += "   Last: ";
-        block += p.last_date.empty() ? "-" : p.last_date;
-        block += "   Highest level: ";
-        block +=
-            p.highest_level > 0 ? level_label(static_cast<std::int16_t>(p.highest_level)) : "-";
-        block += '\n';
-        append_row(block, kHeader);
-        for (const LevelStanding& l : p.levels) {
-            fill_row(l, row);
-            append_row(block, row);
-        }
-        out(block);
-        block.clear();
-    });
-}
+    std::array<std::size_t, 6> width_ = [] {
+        std::array<std::size_t, 6> headers{};
+        for (std::size_t c = 0; c < headers.size(); ++c)
+            headers[c] = kHeader[c].size();
+        return headers;
+    }();
+    LabelText level_;
+    std::array<char, 24> games_{};
+    std::array<char, 8> best_{};
+    std::array<char, 32> average_{};
+};
 
 }  // namespace
 
 void write_class_report(const std::vector<PlayerStanding>& players, const OnText& out) {
-    write_report(
-        players.size(),
+    ReportText text;
+    std::int64_t games = 0;
+    for (const PlayerStanding& p : players) {
+        games += p.games;
+        for (const LevelStanding& l : p.levels)
+            text.measure(l);
+    }
+    text.write(
+        players.size(), games,
         [&](const auto& visit) {
             for (const PlayerStanding& p : players)
                 visit(p);
@@ -898,10 +922,17 @@ void write_class_report(const std::vector<PlayerStanding>& players, const OnText
 }
 
 void write_class_report(const ClassReport& report, const std::string& locale, const OnText& out) {
+    // The columns are measured in one sweep over the tallies as they lie in
+    // memory; the players' blocks are then built one at a time, in order.
+    ReportText text;
+    report.visit_level_standings([&](const LevelStanding& l) { text.measure(l); });
+    std::int64_t games = 0;
+    for (const ClassReport::PlayerTally& p : report.players_)
+        games += p.games;
     const std::vector<std::uint32_t> order = report.player_order(locale);
     PlayerStanding standing;
-    write_report(
-        order.size(),
+    text.write(
+        order.size(), games,
         [&](const auto& visit) {
             for (const std::uint32_t number : order) {
                 report.standing_of(number, standing);

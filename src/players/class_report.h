@@ -120,6 +120,10 @@ class ClassReport {
     std::vector<std::uint32_t> player_order(const std::string& locale) const;
     // The standing of one player; `s` is overwritten (its vectors keep their room).
     void standing_of(std::uint32_t number, PlayerStanding& s) const;
+    // visit(const LevelStanding&) for every level and kind any player played,
+    // in no particular order.
+    template <class Visit>
+    void visit_level_standings(Visit&& visit) const;
 
     // One slot per valid level code and kind of game: 46 codes, two kinds.
     static constexpr std::size_t kSlots = 92;
@@ -170,6 +174,7 @@ class ClassReport {
     void add_game(std::uint32_t player, std::int32_t day, std::int16_t level, bool time_trial,
                   std::int16_t score);
     static void add_score(const PendingScore& pending);
+    static LevelStanding level_standing(std::size_t slot, const LevelTally& tally);
     void add_chunk();
     LevelTally& tally(std::uint32_t block, std::size_t slot) const {
         return chunks_[block / kChunkBlocks][block % kChunkBlocks][slot % kBlockSlots];
@@ -183,7 +188,8 @@ class ClassReport {
     };
     std::vector<std::unique_ptr<Block[], FreeChunk>> chunks_;
     std::uint32_t block_count_ = 0;
-    std::vector<std::string> names_;  // by player number
+    std::vector<std::uint8_t> block_groups_;  // by block: which eight slots it holds
+    std::vector<std::string> names_;          // by player number
     std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> numbers_;
     // Waiting scores, oldest at pending_first_, in a ring. Counting them is
     // what standings() does first, hence mutable.
