@@ -86,6 +86,7 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     CommandMode mode = CommandMode::play;
     std::vector<std::string_view> files;
     std::string_view qt_option;  // the first one given, for the message
+    std::string language;
     bool options_ended = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -96,9 +97,20 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
         if (arg == "--") {
             options_ended = true;
         } else if (arg == "--help" || arg == "-h") {
-            return CommandLine{CommandMode::help, {}, {}};
+            return CommandLine{CommandMode::help, {}, {}, {}};
         } else if (arg == "--version") {
-            return CommandLine{CommandMode::version, {}, {}};
+            return CommandLine{CommandMode::version, {}, {}, {}};
+        } else if (arg == "--lang" || arg.starts_with("--lang=")) {
+            // The game's language for this run, whatever the desktop speaks.
+            if (arg == "--lang") {
+                if (i + 1 == args.size())
+                    return usage_error("option '--lang' needs a value");
+                language = std::string(args[++i]);
+            } else {
+                language = std::string(arg.substr(7));
+            }
+            if (language.empty())
+                return usage_error("option '--lang' needs a value");
         } else if (arg == "--report" || arg == "--csv") {
             const CommandMode asked = arg == "--csv" ? CommandMode::csv : CommandMode::report;
             if (mode != CommandMode::play && mode != asked)
@@ -126,6 +138,7 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     }
     CommandLine command;
     command.mode = mode;
+    command.language = std::move(language);
     if (mode == CommandMode::play) {
         if (!files.empty())
             return usage_error("unexpected argument " + quoted(files.front()));
@@ -145,7 +158,7 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
 }
 
 std::string usage_text() {
-    return "Usage: mathzentrix [QT-OPTION...]\n"
+    return "Usage: mathzentrix [--lang CODE] [QT-OPTION...]\n"
            "       mathzentrix --report [FILE]\n"
            "       mathzentrix --csv [FILE]\n"
            "       mathzentrix --help | --version\n"
@@ -159,6 +172,8 @@ std::string usage_text() {
            "  --csv [FILE]     write every game to standard output as CSV (UTF-8, RFC 4180):\n"
            "                   name, date (YYYY-MM-DD), level, game, score, hint delay in\n"
            "                   seconds (1000: no hint)\n"
+           "  --lang CODE      play the game in that language (de, en, es, fr) instead of\n"
+           "                   the desktop's; Settings > Language keeps a choice\n"
            "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

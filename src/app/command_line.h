@@ -6,6 +6,7 @@
 //   mathzentrix --report [FILE]   each player's standing, as aligned text
 //   mathzentrix --csv [FILE]      every record as CSV
 //   mathzentrix --help | --version
+//   mathzentrix --lang CODE       the game in that language (de, fr, es, en)
 // Plain C++: no Qt here.
 
 #include <cstdio>
@@ -30,6 +31,7 @@ struct CommandLine {
     CommandMode mode = CommandMode::play;
     std::string file{kDefaultDataFile};  // what --report and --csv read
     std::string error;                   // for usage_error: what was wrong, in one line
+    std::string language;                // --lang CODE: the game's language ("" the desktop's)
 };
 
 // Reads the arguments after the program's name. Qt's own options (-platform,

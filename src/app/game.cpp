@@ -4,12 +4,19 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
 #include "common/clock.h"
 #include "common/random.h"
 #include "state/app_state.h"
 #include "ui/art.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/shell.h"
 #include "ui/sound_player.h"
 
@@ -19,6 +26,15 @@ extern "C" __attribute__((visibility("default"))) int mz_run_game(int argc, char
     // QApplication keeps a reference to the count for its whole life.
     int count = argc;
     QApplication app(count, argv);
+    // The language: --lang, else the one kept from Settings > Language, else the
+    // desktop's. Qt has set the locale from the desktop by now.
+    const mz::CommandLine command =
+        mz::parse_command_line(std::vector<std::string_view>(argv + 1, argv + argc));
+    const std::string refused = mz::ui::start_language(command.language);
+    if (!refused.empty()) {
+        std::fprintf(stderr, "mathzentrix: %s\n", refused.c_str());
+        return mz::kExitUsage;
+    }
     QApplication::setApplicationName(QStringLiteral("Math Zentrix"));
     QApplication::setDesktopFileName(QStringLiteral("mathzentrix"));
     // The screen flow decides when the game ends (the goodbye screen's Exit, or

@@ -158,6 +158,8 @@ def check_help_version_and_usage(program, parent, version):
         (["--csv", "--report"], "cannot be used together"),
         (["--csv", "-style", "fusion"], "is for the game window"),
         (["-style"], "needs a value"),
+        (["--lang"], "'--lang' needs a value"),
+        (["--lang="], "'--lang' needs a value"),
         (["stray"], "unexpected argument 'stray'"),
     ]
     for args, message in wrong:
@@ -167,6 +169,24 @@ def check_help_version_and_usage(program, parent, version):
         check(message in err and "mathzentrix --help" in err, f"{args}: message {err!r}")
         check(result.stdout == b"", f"{args}: output {result.stdout!r}")
     check(os.listdir(folder) == [], f"usage: files were made: {os.listdir(folder)}")
+
+
+def check_language(program, parent):
+    # A language the game does not have is refused before any window opens (the
+    # game itself starts here, offscreen, only to refuse it).
+    folder = fresh_folder(parent, "language", with_file=False)
+    env_platform = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    for args in (["--lang", "xx"], ["--lang=xx"]):
+        result = subprocess.run([program, *args], cwd=folder, capture_output=True, timeout=60,
+                                env=dict(env_platform, HOME=folder,
+                                         XDG_CONFIG_HOME=os.path.join(folder, "config")))
+        err = result.stderr.decode("utf-8")
+        check(result.returncode == 2 and 'Unknown language "xx"' in err and "de" in err,
+              f"{args}: {result.returncode} {err!r}")
+    # --lang goes with the game, not with the terminal's options: --help still answers.
+    result = run(program, folder, "--lang", "de", "--help")
+    check(result.returncode == 0 and b"--lang CODE" in result.stdout,
+          f"--lang de --help: {result.returncode} {result.stdout!r}")
 
 
 def main():
@@ -179,6 +199,7 @@ def main():
         check_report(program, parent)
         check_unreadable(program, parent)
         check_help_version_and_usage(program, parent, version)
+        check_language(program, parent)
     print(f"{len(failures)} failure(s)")
     return 1 if failures else 0
 
