@@ -2,6 +2,7 @@
 
 #include "board/board_setup.h"
 #include "board/board_texts.h"
+#include "common/translate.h"
 #include "play/answer_checking.h"
 #include "play/combat.h"
 #include "play/game_clock.h"
@@ -17,8 +18,9 @@ void BoardModel::load() {
 // that is the moment a one-player game is recorded.
 bool BoardModel::game_in_progress() const {
     const std::string& caption = board_.controls.start_label.caption();
-    return !closed() && board_.state.problem_number > 0 && caption != board_text::kShowScores &&
-           caption != board_text::kPlayAgain;
+    // The caption is shown in the player's language.
+    return !closed() && board_.state.problem_number > 0 && caption != tr(board_text::kShowScores) &&
+           caption != tr(board_text::kPlayAgain);
 }
 
 void BoardModel::click_start() {
