@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing and packaging the game as a Linux desktop application.
 #   cmake --install build/release --prefix /usr   the program, its menu entry, icon and
 #                                                 AppStream data in the usual places

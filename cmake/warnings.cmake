@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Our own code is held to a strict warning level; third-party headers are not.
 # Warnings fail the build only where the preset asks for it (the debug preset that
 # the tests use sets CMAKE_COMPILE_WARNING_AS_ERROR), so a newer compiler's new

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the game's pictures to PNG files for a look by eye:
 //
 //   mz_art_preview <output-folder>

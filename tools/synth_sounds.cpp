@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Synthesises the game's nine sound cues as 16-bit PCM mono WAV files.
 //
 //   synth_sounds <output-folder>

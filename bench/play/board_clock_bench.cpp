@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long one tick of the game clock takes while a problem is revealed and while
 // it is on view, and how long the start button takes to draw and lay out the next
 // problem. Each figure is per tick or per click; the set-up between them (ending a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the reading of a large "fmath.txt" against `wc -l` on the same file.
 //
 // It writes a data file of 1,000,000 records for 500 players (and one of its

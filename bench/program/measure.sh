@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the real program under a private Xvfb:
 #  - start-up: launch -> the splash window mapped, over several runs, each in a
 #    fresh empty folder (one discarded warm-up run first);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's windows: the part of the program that needs Qt. main.cpp loads it
 // (built as the module mathzentrix-game.so) only when the game is to be played,
 // so that the teacher's terminal options start without loading Qt at all.

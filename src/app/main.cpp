@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Math Zentrix: a game that teaches school pupils mathematical functions.
 //
 // The program comes in two parts. This one reads the command line and answers

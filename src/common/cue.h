@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The game's sound cues. Each cue is one WAV file, looked up by its bare name (the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // "fmath.txt" on the disk: every Linux file call of the data file is made in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The record format of "fmath.txt": one finished game per line, how a line is

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole Ten Problem Game the way a blind pupil would: by keys, by ear.
 
 Runs against the game started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a private

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Inside an X display and a private D-Bus session (dbus-run-session): starts the
 # AT-SPI bus and its registry, parks the pointer in a corner away from every window
 # and logs every input event of the display from then on (xinput test-xi2 --root),

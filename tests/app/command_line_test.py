@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The teacher's command line of the real program: --csv read back with
 Python's csv module, --report, an unreadable file, --help, --version and wrong
 command lines.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the reader of "fmath.txt". Any bytes may sit in that file
 // (hand edits, a disk that filled up, a file from another machine), so for any
 // input this checks that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The roster read at start-up: which names the sign-in list offers, in which
 // order, and when the file is no score file at all.
 

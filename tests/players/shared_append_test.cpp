@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Several copies of the game append to one "fmath.txt" in a shared folder. These
 // tests run real processes against one file, on an ordinary folder and on a
 // disk that fills up, and check that the file lock keeps every saved record

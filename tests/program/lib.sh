@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for driving the real program under Xvfb with xdotool.
 # Sourced by the whole-program tests; needs DISPLAY, xdotool and the built program.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program tests: the built game started in an empty folder under Xvfb,
 # driven with the keyboard and the mouse as a player would.
 # Usage (inside an X display): scenarios.sh PATH-TO-mathzentrix

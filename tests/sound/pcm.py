@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes test tones and reads a recording of the sound server's output.
 
 The recording is raw PCM as parec writes it: signed 16-bit little-endian, mono,

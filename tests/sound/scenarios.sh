@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sound tests: the built game plays into a private PulseAudio server whose only
 # output is a null sink, and a recorder on that sink's monitor hears what a player
 # would. Each case starts the game in an empty folder of its own, with its own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the board tells a screen reader: the words for each event a seeing pupil
 // notices, and the accessibility events that carry them.
 

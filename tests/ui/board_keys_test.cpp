@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board played from the keyboard, offscreen: every key makes the model calls a
 // click on the same control makes, and the focus goes where a pupil without a mouse
 // needs it.

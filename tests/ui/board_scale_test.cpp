@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board drawn larger than designed, offscreen: every control at its designed
 // place, size, border and font times one factor, pointer positions back in designed
 // pixels for the rules, the zoom choices, resizing and full screen, and captions and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The squares bubble up inside the flask only if the glass in the picture stands where the
 // motion puts its walls. The walls are found here from the motion itself (where it lets a
 // square jump and where it does not) and then looked for in the rendered picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of every Qt test in this folder: GoogleTest needs a QApplication around it for
 // pixmaps, cursors and sound effects. Without a display the tests draw offscreen. The
 // program's settings (the zoom, for one) go to a settings folder of this run's own,

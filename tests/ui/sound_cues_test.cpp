@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The nine synthesised cues, as the program carries them in its resources and as the build
 // puts them beside the program.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score summary window, run offscreen on a prepared data file.
 #include "ui/summary_window.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Player > Switch Player on the real windows, offscreen: one machine, one pupil after
 // another, in one run of the program.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard in the windows around the board, run offscreen: the menus' underlined
 // letters and F10, the buttons that answer Enter and Escape, the sign-in list, the
 // hand-over from the splash, and what a screen reader finds in the first two windows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows around the board drawn at the player's zoom, offscreen: each opens at
 // the zoom chosen last with every control at its designed place, size and font times
 // the factor; the board's Zoom menu; the sign-in line that must fit its box; and

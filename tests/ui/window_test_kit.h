@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the tests of the real windows share. Every window test plays the way a pupil

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real windows, offscreen: sign-in, the board, menus and the quit rules.
 #include <gtest/gtest.h>
 
