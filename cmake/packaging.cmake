@@ -9,8 +9,9 @@
 
 include(GNUInstallDirs)
 # qt_standard_project_setup() gives programs an install RPATH of $ORIGIN/../lib for
-# libraries installed beside them; the game installs none, and the installed program
-# finds Qt in the system's library folders.
+# libraries installed beside them. The game installs no shared library: its windows
+# are a module it opens by its path (lib/mathzentrix/mathzentrix-game.so), and the
+# module finds Qt in the system's library folders.
 set(CMAKE_SKIP_INSTALL_RPATH ON)
 # Installing and packaging take the program as built: cpack then needs only the
 # mathzentrix target, not every test and benchmark of the tree.
