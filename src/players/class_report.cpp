@@ -13,6 +13,7 @@
 
 #include "players/line_reader.h"
 #include "players/name_text.h"
+#include "players/raw_name.h"
 #include "players/score_summary.h"
 #include "records/stored_text.h"
 #include "state/level_code.h"
@@ -334,32 +335,6 @@ class RawNames {
   public:
     static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
 
-    static void mix(std::uint64_t& h, std::uint64_t word) {
-        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 31;
-    }
-
-    // Eight bytes at a time, the last few as a word of their own.
-    static std::uint64_t hash(std::string_view name) {
-        std::uint64_t h = 0;
-        std::size_t i = 0;
-        for (; i + 8 <= name.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, name.data() + i, 8);
-            mix(h, word);
-        }
-        if (i < name.size()) {
-            // The last bytes one by one: a copy of a few bytes into a word
-            // would be read back before the processor has it ready.
-            std::uint64_t word = 0;
-            for (int shift = 0; i < name.size(); ++i, shift += 8)
-                word |= std::uint64_t{static_cast<unsigned char>(name[i])} << shift;
-            mix(h, word);
-        }
-        mix(h, name.size());
-        return h;
-    }
-
     // The player number of a known raw name, or kUnknown.
     std::uint32_t find(std::string_view name, std::uint64_t hash) const {
         if (slots_.empty())
@@ -371,7 +346,8 @@ class RawNames {
                 return kUnknown;
             if (static_cast<std::uint32_t>(slot >> 32) == tag) {
                 const Entry& e = entries_[static_cast<std::uint32_t>(slot) - 1];
-                if (e.size == name.size() && same_bytes(text_.data() + e.offset, name)) {
+                if (e.size == name.size() &&
+                    same_bytes(text_.data() + e.offset, name.data(), name.size())) {
                     return e.player;
                 }
             }
@@ -393,24 +369,6 @@ class RawNames {
     }
 
   private:
-    // Names are too short for a call to memcmp to pay: eight bytes at a time.
-    static bool same_bytes(const char* a, std::string_view b) {
-        const std::size_t n = b.size();
-        if (n < 8)
-            return std::equal(b.begin(), b.end(), a);
-        std::uint64_t x;
-        std::uint64_t y;
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&x, a + i, 8);
-            std::memcpy(&y, b.data() + i, 8);
-            if (x != y)
-                return false;
-        }
-        std::memcpy(&x, a + n - 8, 8);
-        std::memcpy(&y, b.data() + n - 8, 8);
-        return x == y;
-    }
-
     struct Entry {
         std::uint64_t hash;    // as the name was inserted with
         std::uint32_t offset;  // in text_
@@ -440,60 +398,6 @@ class RawNames {
     std::size_t mask_ = 0;
     int shift_ = 64;
 };
-
-// For a line that starts with a quote: the name up to the next quote and its
-// RawNames::hash, found in one pass over eight bytes at a time. False when the
-// line holds no second quote.
-[[gnu::always_inline]] inline bool quoted_name_and_hash(std::string_view line,
-                                                        std::string_view& name,
-                                                        std::uint64_t& hash) {
-    const char* const start = line.data() + 1;
-    const char* const end = line.data() + line.size();
-    if constexpr (std::endian::native != std::endian::little) {
-        const auto* quote = static_cast<const char*>(
-            std::memchr(start, '"', static_cast<std::size_t>(end - start)));
-        if (quote == nullptr)
-            return false;
-        name = std::string_view(start, static_cast<std::size_t>(quote - start));
-        hash = RawNames::hash(name);
-        return true;
-    }
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    constexpr std::uint64_t kQuotes = kOnes * static_cast<unsigned char>('"');
-    const char* p = start;
-    std::uint64_t h = 0;
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        const std::uint64_t x = word ^ kQuotes;  // a zero byte where a quote is
-        const std::uint64_t quotes = (x - kOnes) & ~x & kHighs;
-        if (quotes != 0) {
-            // The lowest flag marks the first quote (the bytes are in little-endian order).
-            const int before = std::countr_zero(quotes) / 8;
-            if (before > 0)
-                RawNames::mix(h, word & ((std::uint64_t{1} << (8 * before)) - 1));
-            name = std::string_view(start, static_cast<std::size_t>(p - start) + before);
-            RawNames::mix(h, name.size());
-            hash = h;
-            return true;
-        }
-        RawNames::mix(h, word);
-    }
-    std::uint64_t word = 0;
-    for (int i = 0; p + i < end; ++i) {
-        if (p[i] == '"') {
-            if (i > 0)
-                RawNames::mix(h, word);
-            name = std::string_view(start, static_cast<std::size_t>(p - start) + i);
-            RawNames::mix(h, name.size());
-            hash = h;
-            return true;
-        }
-        word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-    }
-    return false;
-}
 
 // Streams the records of `path` to on_record(const RecordView&) in file order
 // and counts the damaged lines (see ClassRead).
@@ -759,7 +663,7 @@ ClassRead read_class_report(const std::string& path, ClassReport& report) {
                 std::uint32_t player = RawNames::kUnknown;
                 bool quoted_name = false;
                 if (line.size() >= 2 && line[0] == '"') {
-                    quoted_name = quoted_name_and_hash(line, raw, hash);
+                    quoted_name = raw_quoted_name(line, raw, hash);
                     if (quoted_name) {
                         const char* const quote = raw.data() + raw.size();
                         player = raw_names.find(raw, hash);

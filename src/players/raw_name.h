@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A raw name is the first field of a record line as it stands in the file, before
+// any decoding. The sign-in list and the class report both meet the same few raw
+// names on most lines of a long file, so they keep the ones already seen by a hash
+// and pass over a known one after a single lookup. These are the hash and the scan
+// they share.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace mz {
+
+constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
+
+inline void mix_into(std::uint64_t& hash, std::uint64_t word) {
+    hash = (hash ^ word) * kHashMultiplier;
+    hash ^= hash >> 31;
+}
+
+// The hash of a name of `size` bytes, once its eight-byte words (the last one
+// padded with zero bytes) are mixed in.
+inline std::uint64_t finish_hash(std::uint64_t hash, std::size_t size) {
+    mix_into(hash, size);
+    return hash;
+}
+
+// The hash of a raw name, word by word as raw_quoted_name finds them.
+inline std::uint64_t raw_name_hash(std::string_view name) {
+    std::uint64_t hash = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + i, 8);
+        mix_into(hash, word);
+    }
+    if (i < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, name.size() - i);
+        mix_into(hash, word);
+    }
+    return finish_hash(hash, name.size());
+}
+
+// For a line that starts with a quote: the name up to the closing quote and its
+// raw_name_hash, found in one pass over eight bytes at a time (read_raw_name
+// gives the same name, after one search for the quote and another pass to hash
+// it). False when the line holds no closing quote.
+inline bool raw_quoted_name(std::string_view line, std::string_view& name, std::uint64_t& hash) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    constexpr std::uint64_t kQuotes = kOnes * static_cast<unsigned char>('"');
+    const char* const start = line.data() + 1;
+    const char* const end = line.data() + line.size();
+    if constexpr (std::endian::native != std::endian::little) {
+        const auto* quote = static_cast<const char*>(
+            std::memchr(start, '"', static_cast<std::size_t>(end - start)));
+        if (quote == nullptr)
+            return false;
+        name = std::string_view(start, static_cast<std::size_t>(quote - start));
+        hash = raw_name_hash(name);
+        return true;
+    }
+    const char* p = start;
+    std::uint64_t h = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t x = word ^ kQuotes;  // a zero byte where a quote is
+        const std::uint64_t quotes = (x - kOnes) & ~x & kHighs;
+        if (quotes != 0) {
+            // The lowest flag marks the first quote (the bytes are in little-endian order).
+            const int before = std::countr_zero(quotes) / 8;
+            if (before > 0)
+                mix_into(h, word & ((std::uint64_t{1} << (8 * before)) - 1));
+            name = std::string_view(start, static_cast<std::size_t>(p - start) + before);
+            hash = finish_hash(h, name.size());
+            return true;
+        }
+        mix_into(h, word);
+    }
+    std::uint64_t word = 0;
+    for (int i = 0; p + i < end; ++i) {
+        const char c = p[i];
+        if (c == '"') {
+            if (i > 0)
+                mix_into(h, word);
+            name = std::string_view(start, static_cast<std::size_t>(p - start) + i);
+            hash = finish_hash(h, name.size());
+            return true;
+        }
+        word |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * i);
+    }
+    return false;
+}
+
+// Whether the n bytes at a and b are the same, eight at a time: names are too
+// short for a call to memcmp to pay.
+inline bool same_bytes(const char* a, const char* b, std::size_t n) {
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    std::uint64_t x;
+    std::uint64_t y;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return false;
+    }
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return x == y;
+}
+
+}  // namespace mz
