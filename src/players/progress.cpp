@@ -7,6 +7,7 @@
 #include <limits>
 #include <numeric>
 
+#include "common/translate.h"
 #include "state/level_code.h"
 
 namespace mz {
@@ -43,15 +44,6 @@ int hundred_above(int value) {
 // Where the top rank of a kind begins: the score one above its last threshold.
 int top_rank_start(GameKindShown kind) {
     return rank_table(kind == GameKindShown::time_trial).thresholds.back() + 1;
-}
-
-std::string in_capitals(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
 }
 
 }  // namespace
@@ -108,7 +100,7 @@ GameKindShown kind_of(bool time_trial) {
 }
 
 std::string_view kind_caption(GameKindShown kind) {
-    return kind == GameKindShown::time_trial ? "Time Trial Game" : "Ten Problem Game";
+    return kind == GameKindShown::time_trial ? tr("Time Trial Game") : tr("Ten Problem Game");
 }
 
 std::vector<RankBand> rank_bands(GameKindShown kind) {
@@ -122,7 +114,7 @@ std::vector<RankBand> rank_bands(GameKindShown kind) {
         const int upper = rank + 1 < kRankCount
                               ? table.thresholds[static_cast<std::size_t>(rank)] + 1
                               : std::numeric_limits<std::int16_t>::max() + 1;
-        bands.push_back(RankBand{rank, in_capitals(rank_name(rank)), lower, upper});
+        bands.push_back(RankBand{rank, std::string(rank_title(rank)), lower, upper});
         lower = upper;
     }
     return bands;

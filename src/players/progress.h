@@ -31,7 +31,8 @@ CivilDate civil_date(std::int32_t day_number);
 enum class GameKindShown { ten_problem = 0, time_trial = 1 };
 constexpr int kKindCount = 2;
 GameKindShown kind_of(bool time_trial);
-std::string_view kind_caption(GameKindShown kind);  // "Ten Problem Game", "Time Trial Game"
+// "Ten Problem Game", "Time Trial Game", in the player's language.
+std::string_view kind_caption(GameKindShown kind);
 
 // One finished game of the player.
 struct ProgressGame {
@@ -57,7 +58,7 @@ struct ProgressGame {
 // can hold and the highest ends one past the highest, so every score has its band.
 struct RankBand {
     int rank = 0;
-    std::string name;  // "NOVICE", "PLAYER", ... "EINSTEIN"
+    std::string name;  // "NOVICE", "PLAYER", ... "EINSTEIN", in the player's language
     int lower = 0;
     int upper = 0;
 };

@@ -609,10 +609,13 @@ void BoardWindow::open_summary() {
 
 void BoardWindow::score_not_saved(const std::string& path, const std::string& reason) {
     shell_.dialogs().warning(
-        this, QStringLiteral("Score not saved"),
-        QStringLiteral("Your score could not be saved to \"%1\": %2.\n"
-                       "The game is over as usual, but this game will not count in your history.")
-            .arg(QString::fromStdString(path), QString::fromStdString(reason)));
+        this, qtr("Score not saved"),
+        // TRANSLATORS: {file} is the score file's name, {reason} why the score could not be
+        // written ("No space left on device").
+        qstring(fill(mz::tr("Your score could not be saved to \"{file}\": {reason}.\n"
+                            "The game is over as usual, but this game will not count in your "
+                            "history."),
+                     {{"file", path}, {"reason", reason}})));
 }
 
 }  // namespace mz::ui

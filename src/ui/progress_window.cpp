@@ -61,10 +61,43 @@ constexpr std::array<QRgb, kRankCount> kBandColours = {
 };
 const QColor kBandText(0x37, 0x47, 0x4F);
 
+// The table's column headers, in English; each is shown in the player's language.
+constexpr std::array<const char*, kProgressColumnCount> kColumnHeaders = {
+    N_("Date"), N_("Level"), N_("Kind of game"), N_("Score"), N_("Rank"), N_("Hint delay")};
+
+// The widest of `texts` in `metrics`.
+template <typename Metrics>
+QString widest_of(const std::vector<QString>& texts, const Metrics& metrics) {
+    QString widest;
+    for (const QString& text : texts) {
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+            widest = text;
+    }
+    return widest;
+}
+
+// The eight rank names in capitals, in the player's language.
+std::vector<QString> rank_titles() {
+    std::vector<QString> titles;
+    for (int rank = 0; rank < kRankCount; ++rank)
+        titles.push_back(qstring(rank_title(rank)));
+    return titles;
+}
+
+double widest_rank_title(const QFontMetricsF& metrics) {
+    return metrics.horizontalAdvance(widest_of(rank_titles(), metrics));
+}
+
+// A code no level has (only a damaged file holds one), shown as it stands.
+QString level_code_text(std::int16_t code) {
+    // TRANSLATORS: {code} is a number that names no level (read from a damaged file).
+    return qstring(fill(mz::tr("Level code {code}"), {{"code", static_cast<int>(code)}}));
+}
+
 // The Level menu's caption of a level code, as the filter lists it.
 QString level_menu_caption(std::int16_t code) {
     if (!is_valid_level_code(code))
-        return QStringLiteral("Level code %1").arg(code);
+        return level_code_text(code);
     const LevelCode level(code);
     switch (level.kind()) {
         case LevelKind::game_level:
@@ -80,17 +113,31 @@ QString level_menu_caption(std::int16_t code) {
 // The short name of a level code in the table: "Level 5", "Function 7", "Function Group 2".
 QString level_short_name(std::int16_t code) {
     if (!is_valid_level_code(code))
-        return QStringLiteral("Level code %1").arg(code);
+        return level_code_text(code);
     return qstring(LevelCode(code).board_title()).trimmed();
 }
 
+// The short names of every level, practice and group.
+std::vector<QString> level_short_names() {
+    std::vector<QString> names;
+    for (int i = 0; i < 20; ++i) {
+        names.push_back(level_short_name(LevelCode::for_game_level(i).code()));
+        names.push_back(level_short_name(LevelCode::for_function(i).code()));
+    }
+    for (int i = 0; i < 6; ++i)
+        names.push_back(level_short_name(LevelCode::for_group(i).code()));
+    return names;
+}
+
 QString hint_text(std::int16_t seconds) {
-    return seconds == kNoHint ? QStringLiteral("no hint") : QStringLiteral("%1 s").arg(seconds);
+    if (seconds == kNoHint)
+        return qtr("no hint");
+    // TRANSLATORS: a hint delay in the table of games; {seconds} is a number of seconds.
+    return qstring(fill(mz::tr("{seconds} s"), {{"seconds", static_cast<int>(seconds)}}));
 }
 
 QString date_text(const ProgressGame& game) {
-    return game.day ? qstring(format_record_date(civil_date(*game.day)))
-                    : QStringLiteral("no date");
+    return game.day ? qstring(format_record_date(civil_date(*game.day))) : qtr("no date");
 }
 
 // Local midnight of a day of the model, as the date axis counts time.
@@ -159,8 +206,7 @@ class RankBandsItem final : public QGraphicsItem {
         painter->setClipRect(map.plot);
         painter->setFont(font_);
         const double ladder =
-            std::min(map.plot.width() * 0.22,
-                     QFontMetricsF(font_).horizontalAdvance(QStringLiteral("MATH GENIUS")) * 1.25);
+            std::min(map.plot.width() * 0.22, widest_rank_title(QFontMetricsF(font_)) * 1.25);
         for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial}) {
             if (!kinds_[static_cast<std::size_t>(kind)])
                 continue;
@@ -372,11 +418,9 @@ QVariant ProgressTableModel::data(const QModelIndex& index, int role) const {
 QVariant ProgressTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const std::array<const char*, kProgressColumnCount> kHeaders = {
-        "Date", "Level", "Kind of game", "Score", "Rank", "Hint delay"};
     if (section < 0 || section >= kProgressColumnCount)
         return {};
-    return QString::fromLatin1(kHeaders[static_cast<std::size_t>(section)]);
+    return qtr(kColumnHeaders[static_cast<std::size_t>(section)]);
 }
 
 void ProgressTableModel::sort(int column, Qt::SortOrder order) {
@@ -406,8 +450,8 @@ ProgressChart::ProgressChart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
 
     dates_->setFormat(QStringLiteral("MM-dd-yyyy"));
-    dates_->setTitleText(QStringLiteral("Date"));
-    scores_->setTitleText(QStringLiteral("Score"));
+    dates_->setTitleText(qtr("Date"));
+    scores_->setTitleText(qtr("Score"));
     scores_->setLabelFormat(QStringLiteral("%d"));
     scores_->setTickType(QValueAxis::TicksDynamic);
     scores_->setTickAnchor(0);
@@ -503,9 +547,11 @@ void ProgressChart::show_view(const ProgressView& view) {
             any_day = true;
         }
         auto* series = series_[k];
-        series->setName(QStringLiteral("%1 (%2)")
-                            .arg(qstring(kind_caption(static_cast<GameKindShown>(k))))
-                            .arg(view.series[k].size()));
+        // TRANSLATORS: the legend of the chart: {kind} is "Ten Problem Game" or "Time Trial
+        // Game", {count} how many of its games the chart shows.
+        series->setName(qstring(fill(mz::tr("{kind} ({count})"),
+                                     {{"kind", kind_caption(static_cast<GameKindShown>(k))},
+                                      {"count", static_cast<long long>(view.series[k].size())}})));
         // The legend names the kinds on the chart; a kind with no point shown is left out.
         for (QLegendMarker* marker : chart_->legend()->markers(series))
             marker->setVisible(!view.series[k].empty());
@@ -555,7 +601,8 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
       model_(read_games(data_file_path, player_name_, read_)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("my_progress_form"));
-    setWindowTitle(QStringLiteral("My Progress - %1").arg(qstring(player_name_)));
+    // TRANSLATORS: the window's title; {name} is the player's name.
+    setWindowTitle(qstring(fill(mz::tr("My Progress - {name}"), {{"name", player_name_}})));
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QWidget(this);
@@ -568,9 +615,9 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     splitter->setChildrenCollapsible(false);
     chart_ = new ProgressChart(splitter);
     chart_->setObjectName(QStringLiteral("progress_chart"));
-    chart_->setAccessibleName(QStringLiteral("Chart of your scores by date"));
+    chart_->setAccessibleName(qtr("Chart of your scores by date"));
     chart_->setAccessibleDescription(
-        QStringLiteral("The table of your games beside it lists the same games."));
+        qtr("The table of your games beside it lists the same games."));
     chart_->setMinimumSize(320, 240);
     // Nothing in the chart answers keys; Tab goes from the filters straight to the table.
     chart_->setFocusPolicy(Qt::NoFocus);
@@ -578,9 +625,9 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     table_model_ = new ProgressTableModel(model_, this);
     table_ = new QTableView(splitter);
     table_->setObjectName(QStringLiteral("progress_table"));
-    table_->setAccessibleName(QStringLiteral("Your games"));
-    table_->setAccessibleDescription(QStringLiteral(
-        "One row per game: its date, level, kind of game, score, rank and hint delay."));
+    table_->setAccessibleName(qtr("Your games"));
+    table_->setAccessibleDescription(
+        qtr("One row per game: its date, level, kind of game, score, rank and hint delay."));
     table_->setModel(table_model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -603,16 +650,17 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     empty_label_->setObjectName(QStringLiteral("no_games_label"));
     empty_label_->setAlignment(Qt::AlignCenter);
     empty_label_->setWordWrap(true);
-    empty_label_->setText(
-        QStringLiteral("%1, you have not finished a Ten Problem Game or a Time Trial Game yet.\n"
-                       "Each game you finish will show here.")
-            .arg(qstring(player_name_)));
+    // TRANSLATORS: {name} is the player's name.
+    empty_label_->setText(qstring(
+        fill(mz::tr("{name}, you have not finished a Ten Problem Game or a Time Trial Game yet.\n"
+                    "Each game you finish will show here."),
+             {{"name", player_name_}})));
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     empty_label_->setFont(big);
     layout->addWidget(empty_label_, 1);
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(qtr("&Close"), this);
     close->setObjectName(QStringLiteral("close_button"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -637,12 +685,22 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     // The header takes its font from the style, not from the window: it grows too.
     table_->horizontalHeader()->setFont(table_->font());
     const QFontMetrics metrics = table_->fontMetrics();
+    // Each column as wide as its widest text or its header, in the player's language.
     const std::array<QString, kProgressColumnCount> widest = {
-        QStringLiteral("00-00-0000"),       QStringLiteral("Function Group 6"),
-        QStringLiteral("Ten Problem Game"), QStringLiteral("Score"),
-        QStringLiteral("MATH GENIUS"),      QStringLiteral("Hint delay")};
-    for (int c = 0; c < kProgressColumnCount; ++c)
-        table_->setColumnWidth(c, column_width(metrics, widest[static_cast<std::size_t>(c)]));
+        QStringLiteral("00-00-0000"),
+        widest_of(level_short_names(), metrics),
+        widest_of({qstring(kind_caption(GameKindShown::ten_problem)),
+                   qstring(kind_caption(GameKindShown::time_trial))},
+                  metrics),
+        QString(),
+        widest_of(rank_titles(), metrics),
+        hint_text(kNoHint)};
+    for (int c = 0; c < kProgressColumnCount; ++c) {
+        const QString header = qtr(kColumnHeaders[static_cast<std::size_t>(c)]);
+        table_->setColumnWidth(
+            c, column_width(metrics,
+                            widest_of({widest[static_cast<std::size_t>(c)], header}, metrics)));
+    }
     table_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
     QSize size = ViewScale(factor).size(kDesignSize);
     if (const QScreen* screen = this->screen())
@@ -665,24 +723,24 @@ void ProgressWindow::build_filters(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto* level_label = new QLabel(QStringLiteral("&Level:"), bar);
+    auto* level_label = new QLabel(qtr("&Level:"), bar);
     level_filter_ = new QComboBox(bar);
     level_filter_->setObjectName(QStringLiteral("level_filter"));
-    level_filter_->setAccessibleName(QStringLiteral("Level"));
+    level_filter_->setAccessibleName(qtr("Level"));
     level_label->setBuddy(level_filter_);
-    level_filter_->addItem(QStringLiteral("All levels"));
+    level_filter_->addItem(qtr("All levels"));
     for (const std::int16_t code : model_.levels_played())
         level_filter_->addItem(level_menu_caption(code), static_cast<int>(code));
     // The longest captions (Function 7's runs to 80 letters) show whole in the list.
     level_filter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     level_filter_->setMinimumContentsLength(36);
 
-    auto* kind_label = new QLabel(QStringLiteral("&Kind of game:"), bar);
+    auto* kind_label = new QLabel(qtr("&Kind of game:"), bar);
     kind_filter_ = new QComboBox(bar);
     kind_filter_->setObjectName(QStringLiteral("kind_filter"));
-    kind_filter_->setAccessibleName(QStringLiteral("Kind of game"));
+    kind_filter_->setAccessibleName(qtr("Kind of game"));
     kind_label->setBuddy(kind_filter_);
-    kind_filter_->addItem(QStringLiteral("Both kinds"));
+    kind_filter_->addItem(qtr("Both kinds"));
     for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial})
         kind_filter_->addItem(qstring(kind_caption(kind)), static_cast<int>(kind));
 
@@ -710,26 +768,43 @@ void ProgressWindow::apply_filter() {
     const ProgressView view = model_.view(filter);
     chart_->show_view(view);
     const std::size_t drawn = view.series[0].size() + view.series[1].size();
-    QString shown = view.rows.size() == 1 ? QStringLiteral("1 game shown")
-                                          : QStringLiteral("%1 games shown").arg(view.rows.size());
+    const auto games = static_cast<long long>(view.rows.size());
+    std::string shown;
     if (drawn < view.rows.size()) {
         // A game whose date cannot be read has no place along the date axis.
-        shown +=
-            QStringLiteral("; %1 without a readable date %2 in the table only")
-                .arg(view.rows.size() - drawn)
-                .arg(view.rows.size() - drawn == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        const auto undated = static_cast<long long>(view.rows.size() - drawn);
+        // TRANSLATORS: {games_shown} is "9 games shown" (the message above), {undated}
+        // how many of them have a date that cannot be read: they are in the table but
+        // not on the chart.
+        shown =
+            fill(mz::trn("{games_shown}; {undated} without a readable date is in the table only.",
+                         "{games_shown}; {undated} without a readable date are in the table "
+                         "only.",
+                         static_cast<unsigned long>(undated)),
+                 {{"games_shown", fill(mz::trn("{count} game shown", "{count} games shown",
+                                               static_cast<unsigned long>(games)),
+                                       {{"count", games}})},
+                  {"undated", undated}});
+    } else {
+        // TRANSLATORS: the number of games the chart and the table show.
+        shown = fill(mz::trn("{count} game shown.", "{count} games shown.",
+                             static_cast<unsigned long>(games)),
+                     {{"count", games}});
     }
-    shown_label_->setText(shown + QLatin1Char('.'));
+    shown_label_->setText(qstring(shown));
     table_model_->show_rows(view.rows);
 }
 
 void ProgressWindow::after_shown() {
     if (read_)
         return;
-    dialogs_.warning(this, QStringLiteral("Math Zentrix"),
-                     QStringLiteral("Your games could not be read from \"%1\" (%2).\n"
-                                    "My Progress shows only the games that could be read.")
-                         .arg(qstring(data_file_path_), qstring(read_.reason)));
+    // TRANSLATORS: {file} is the score file's name, {reason} why it could not be read
+    // ("Permission denied").
+    dialogs_.warning(
+        this, QStringLiteral("Math Zentrix"),
+        qstring(fill(mz::tr("Your games could not be read from \"{file}\" ({reason}).\n"
+                            "My Progress shows only the games that could be read."),
+                     {{"file", data_file_path_}, {"reason", read_.reason}})));
 }
 
 }  // namespace mz::ui

@@ -121,22 +121,21 @@ void Shell::roster_read(unsigned serial, RosterArrival arrival) {
 }
 
 void Shell::tell_about_score_file(const RosterLoad& load) {
-    const QString path = QString::fromStdString(state_.data_file_path);
     QString text;
     if (!load.file) {
         // The game still runs: new players can sign in, but nothing can be saved or read back.
-        text = QStringLiteral(
-                   "The score file \"%1\" cannot be used here (%2).\n"
-                   "You can play, but your scores may not be saved.")
-                   .arg(path, QString::fromStdString(load.file.reason));
+        // TRANSLATORS: {file} is the score file's name, {reason} why it cannot be used.
+        text = qstring(fill(mz::tr("The score file \"{file}\" cannot be used here ({reason}).\n"
+                                   "You can play, but your scores may not be saved."),
+                            {{"file", state_.data_file_path}, {"reason", load.file.reason}}));
     } else if (load.not_a_score_file) {
         // Say so rather than showing an empty list as if nobody had played: the file may be
         // someone's scores in another encoding, so it is never rewritten, only added to.
-        text = QStringLiteral(
-                   "The score file \"%1\" could not be read as a score file.\n"
-                   "You can play; the file is left as it is and new scores are "
-                   "added at its end.")
-                   .arg(path);
+        // TRANSLATORS: {file} is the score file's name.
+        text = qstring(fill(mz::tr("The score file \"{file}\" could not be read as a score file.\n"
+                                   "You can play; the file is left as it is and new scores are "
+                                   "added at its end."),
+                            {{"file", state_.data_file_path}}));
     } else {
         return;
     }
@@ -267,8 +266,7 @@ void Shell::open_progress(QWidget* parent) {
 }
 
 void Shell::show_about(QWidget* parent) {
-    dialogs_.information(parent, QStringLiteral("About Math Zentrix"),
-                         QStringLiteral("Math Zentrix"));
+    dialogs_.information(parent, qtr("About Math Zentrix"), QStringLiteral("Math Zentrix"));
 }
 
 bool Shell::ask_quit() {

@@ -115,28 +115,29 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
 
     const LabelLook heading{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,
                             Qt::AlignLeft | Qt::AlignTop,           false,          true};
-    make_label(this, "Welcome to Math Zentrix", QRect(32, 28, 300, 28), heading);
+    make_label(this, qtr("Welcome to Math Zentrix"), QRect(32, 28, 300, 28), heading);
     make_picture(this, art::Role::smiling_face, QRect(421, 26, 32, 32));
-    make_label(this, "Please Sign In", QRect(32, 67, 200, 28), heading);
+    make_label(this, qtr("Please Sign In"), QRect(32, 67, 200, 28), heading);
 
     const QFont times = game_font(Face::times_new_roman, 12);
     const LabelLook text{times, Qt::black, std::nullopt, Qt::AlignLeft | Qt::AlignTop, true, false};
-    make_label(this, "First time players, please type your name.  When you're done, click OK.",
+    make_label(this, qtr("First time players, please type your name.  When you're done, click OK."),
                QRect(30, 107, 258, 38), text);
     // Too wide for one line of its box at the designed size: "list." goes onto a second
     // line, as in the paragraph above (the box is as tall as two lines need).
-    other_players_label_ = make_label(this, "Otherwise, please select your name from the list.",
-                                      QRect(29, 188, 296, 38), text);
+    other_players_label_ =
+        make_label(this, qtr("Otherwise, please select your name from the list."),
+                   QRect(29, 188, 296, 38), text);
 
     player_name_textbox_ = new QLineEdit(this);
     player_name_textbox_->setObjectName("player_name_textbox");
-    player_name_textbox_->setAccessibleName("player name");
+    player_name_textbox_->setAccessibleName(qtr("player name"));
     player_name_textbox_->setFont(times);
     player_name_textbox_->setGeometry(344, 112, 200, 28);
 
-    ok_button_ = new QPushButton("OK", this);
+    ok_button_ = new QPushButton(qtr("OK"), this);
     ok_button_->setObjectName("ok_button");
-    ok_button_->setAccessibleName("OK");
+    ok_button_->setAccessibleName(qtr("OK"));
     ok_button_->setGeometry(561, 112, 49, 28);
     ok_button_->setCursor(hand_cursor(this));
     ok_button_->setEnabled(false);
@@ -144,14 +145,14 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
 
     player_name_list_ = new QListWidget(this);
     player_name_list_->setObjectName("player_name_list");
-    player_name_list_->setAccessibleName("known players");
+    player_name_list_->setAccessibleName(qtr("known players"));
     player_name_list_->setFont(times);
     player_name_list_->setGeometry(345, 190, 200, 213);
     player_name_list_->installEventFilter(this);
 
-    exit_command_ = new QPushButton("Exit", this);
+    exit_command_ = new QPushButton(qtr("Exit"), this);
     exit_command_->setObjectName("exit_command");
-    exit_command_->setAccessibleName("Exit");
+    exit_command_->setAccessibleName(qtr("Exit"));
     exit_command_->setGeometry(562, 413, 49, 25);
     exit_command_->setCursor(hand_cursor(this));
     exit_command_->setAutoDefault(false);
@@ -230,11 +231,12 @@ void SignInWindow::accept_listed_name() {
         shell_.state(), records, item->data(kWholeNameRole).toByteArray().toStdString());
     if (!read) {
         // The player still plays, with the start-up settings instead of the last game's.
-        shell_.dialogs().warning(this, QStringLiteral("Math Zentrix"),
-                                 QStringLiteral("Your last game's settings could not be read from "
-                                                "\"%1\" (%2).")
-                                     .arg(QString::fromStdString(shell_.state().data_file_path),
-                                          QString::fromStdString(read.reason)));
+        // TRANSLATORS: {file} is the score file's name, {reason} why it could not be read.
+        shell_.dialogs().warning(
+            this, QStringLiteral("Math Zentrix"),
+            qstring(fill(mz::tr("Your last game's settings could not be read from \"{file}\" "
+                                "({reason})."),
+                         {{"file", shell_.state().data_file_path}, {"reason", read.reason}})));
     }
     shell_.flow().signed_in();
 }
