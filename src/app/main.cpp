@@ -19,17 +19,24 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "common/translate.h"
 
 namespace {
 
 using RunGame = int (*)(int, char**);
 
+// The folder the program is in.
+std::filesystem::path program_folder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path(".") : program.parent_path();
+}
+
 // The windows' module: beside the program in the build folder, and in
 // lib/mathzentrix beside bin/ where the game is installed.
 std::filesystem::path game_module() {
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path folder = error ? std::filesystem::path(".") : program.parent_path();
+    const std::filesystem::path folder = program_folder();
     std::filesystem::path beside = folder / MZ_GAME_MODULE;
     if (std::filesystem::exists(beside, error))
         return beside;
@@ -39,10 +46,22 @@ std::filesystem::path game_module() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const mz::CommandLine command =
-        mz::parse_command_line(std::vector<std::string_view>(argv + 1, argv + argc));
-    if (command.mode != mz::CommandMode::play)
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    mz::CommandLine command = mz::parse_command_line(args);
+    if (command.mode != mz::CommandMode::play) {
+        // The answer on the terminal, in the desktop's language or that of --lang
+        // (the game's windows choose theirs themselves).
+        const std::string refused =
+            mz::choose_terminal_language(command, mz::catalogue_folder(program_folder()));
+        if (!refused.empty()) {
+            std::fprintf(stderr, "mathzentrix: %s\n", refused.c_str());
+            return mz::kExitUsage;
+        }
+        // A wrong command line is told in that language: read it again.
+        if (command.mode == mz::CommandMode::usage_error)
+            command = mz::parse_command_line(args);
         return mz::run_terminal_command(command, stdout, stderr);
+    }
 
     const std::string module = game_module().string();
     void* windows = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -4,6 +4,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -160,6 +161,13 @@ std::string_view language_name(std::string_view code) {
     return code;
 }
 
+std::size_t text_width(std::string_view text) {
+    // Every byte but a UTF-8 continuation byte (10xxxxxx) starts a character.
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
+}
+
 void use_catalogues(const std::filesystem::path& locale_folder) {
     bindtextdomain(kTextDomain, locale_folder.c_str());
     // The windows take UTF-8, also when the locale's character set is ASCII (LANG=C).
@@ -211,6 +219,16 @@ bool choose_language(std::string_view code) {
     // Tells gettext that the language changed, so it forgets the texts it has looked up.
     textdomain(textdomain(nullptr));
     return true;
+}
+
+std::string unknown_language_message(std::string_view code) {
+    std::string known = "en";
+    for (const std::string& language : catalogue_languages())
+        known += ", " + language;
+    // TRANSLATORS: Printed for "mathzentrix --lang xx" with a language the game does
+    // not have. {code} is what was given, {known} the list of codes ("en, de, fr").
+    return fill(tr("Unknown language \"{code}\": choose one of {known}."),
+                {{"code", code}, {"known", known}});
 }
 
 }  // namespace mz

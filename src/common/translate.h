@@ -89,6 +89,10 @@ std::vector<std::string> catalogue_languages();
 // A language's own name ("Deutsch", "Français"); the code itself for one without a name.
 std::string_view language_name(std::string_view code);
 
+// The width of a text on a terminal in characters (UTF-8 code points, each taken as one
+// column): what the teacher's report pads its columns by, so they line up in any language.
+std::size_t text_width(std::string_view text);
+
 // Reads the catalogues from `locale_folder` (<folder>/<lang>/LC_MESSAGES/mathzentrix.mo),
 // in UTF-8 whatever the locale's character set.
 void use_catalogues(const std::filesystem::path& locale_folder);
@@ -102,5 +106,9 @@ std::filesystem::path catalogue_folder(const std::filesystem::path& program_fold
 // setlocale(LC_ALL, "") (the QApplication constructor makes that call) and before
 // any window is made. False, changing nothing, for a code the program does not know.
 bool choose_language(std::string_view code);
+
+// The message for "mathzentrix --lang xx" with a code choose_language refuses: which
+// codes there are, in the language chosen so far.
+std::string unknown_language_message(std::string_view code);
 
 }  // namespace mz

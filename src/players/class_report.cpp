@@ -11,6 +11,7 @@
 #include <new>
 #include <type_traits>
 
+#include "common/translate.h"
 #include "players/line_reader.h"
 #include "players/name_text.h"
 #include "players/raw_name.h"
@@ -79,30 +80,83 @@ void append_number(std::string& out, long long value) {
     out.append(digits, result.ptr);
 }
 
-// "Level 5", "Function 12", "Group 3", written into a buffer of its own.
+// A level's label around its number: "Level 5", "Function 12", "Group 3".
+// TRANSLATORS: The teacher's report (mathzentrix --report): a game level. {number} is
+// 1 to 20.
+constexpr const char* kLevelLabel = N_("Level {number}");
+// TRANSLATORS: The teacher's report: practice of one function. {number} is 1 to 20.
+constexpr const char* kFunctionLabel = N_("Function {number}");
+// TRANSLATORS: The teacher's report: practice of a function group, short for
+// "Function Group {number}" to keep its column narrow. {number} is 1 to 6.
+constexpr const char* kGroupLabel = N_("Group {number}");
+
+// The kinds of game, as the game's menu names them.
+constexpr const char* kTenProblemGame = N_("Ten Problem Game");
+constexpr const char* kTimeTrialGame = N_("Time Trial Game");
+
+// The ranks' words in the report, listed only for the catalogue: the report
+// translates rank_name()'s words (players/score_summary.h), which these must spell.
+[[maybe_unused]] constexpr std::array<const char*, kRankCount> kReportRankWords = {
+    // TRANSLATORS: The ranks in the teacher's report (mathzentrix --report), lowest
+    // first, in small letters where the language allows: the words the game writes in
+    // capitals (NOVICE, PLAYER, ... EINSTEIN).
+    NC_("rank", "novice"),      NC_("rank", "player"),   NC_("rank", "veteran"),
+    NC_("rank", "calculator"),  NC_("rank", "math pro"), NC_("rank", "math whiz"),
+    NC_("rank", "math genius"), NC_("rank", "Einstein"),
+};
+
+// "Level 5", "Function 12", "Group 3", written into a buffer of its own: in
+// English for the CSV, in the player's language for the report.
 class LabelText {
   public:
+    explicit LabelText(bool translated) {
+        const auto pattern = [&](const char* english) {
+            return translated ? tr(english) : std::string_view(english);
+        };
+        patterns_ = {split(pattern(kLevelLabel)), split(pattern(kFunctionLabel)),
+                     split(pattern(kGroupLabel))};
+    }
+
     std::string_view of(std::int16_t level_code) {
         const LevelCode level(level_code);
-        std::string_view word;
+        std::size_t kind = 0;
         switch (level.kind()) {
             case LevelKind::game_level:
-                word = "Level ";
+                kind = 0;
                 break;
             case LevelKind::single_function:
-                word = "Function ";
+                kind = 1;
                 break;
             case LevelKind::function_group:
-                word = "Group ";
+                kind = 2;
                 break;
         }
-        char* p = std::copy(word.begin(), word.end(), text_.data());
-        p = std::to_chars(p, text_.data() + text_.size(), level.number()).ptr;
-        return std::string_view(text_.data(), static_cast<std::size_t>(p - text_.data()));
+        const Pattern& pattern = patterns_[kind];
+        std::array<char, 8> digits{};
+        char* const end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), level.number()).ptr;
+        text_.assign(pattern.before);
+        text_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        text_.append(pattern.after);
+        return text_;
     }
 
   private:
-    std::array<char, 24> text_{};
+    // The words before and after "{number}".
+    struct Pattern {
+        std::string_view before;
+        std::string_view after;
+    };
+    static Pattern split(std::string_view pattern) {
+        constexpr std::string_view kNumber = "{number}";
+        const std::size_t at = pattern.find(kNumber);
+        if (at == std::string_view::npos)
+            return {pattern, {}};  // a translation that lost its number: the words alone
+        return {pattern.substr(0, at), pattern.substr(at + kNumber.size())};
+    }
+
+    std::array<Pattern, 3> patterns_;
+    std::string text_;  // keeps its room from label to label
 };
 
 // The slot of a valid level code and kind: game levels 1..20 first, then
@@ -427,6 +481,9 @@ ClassRead read_records(const std::string& path, OnRecord&& on_record) {
     return read;
 }
 
+// The CSV is data for spreadsheets and other programs, so it is the same in every
+// language: its header, the level labels, the kinds of game (in English) and the ISO
+// dates are never translated.
 void append_csv_view(std::string& out, const RecordView& record) {
     append_csv_field(out, record.name);
     out += ',';
@@ -448,10 +505,11 @@ void append_csv_view(std::string& out, const RecordView& record) {
 }  // namespace
 
 std::string damaged_lines_text(std::int64_t count) {
-    std::string text;
-    append_number(text, count);
-    text += count == 1 ? " damaged line skipped" : " damaged lines skipped";
-    return text;
+    // TRANSLATORS: Printed after the teacher's report or CSV ("mathzentrix: fmath.txt:
+    // 3 damaged lines skipped"): lines of the score file that hold no readable game.
+    return fill(trn("{count} damaged line skipped", "{count} damaged lines skipped",
+                    static_cast<unsigned long>(count)),
+                {{"count", static_cast<long long>(count)}});
 }
 
 std::string iso_date(std::string_view file_date) {
@@ -466,12 +524,12 @@ std::string iso_date(std::string_view file_date) {
 }
 
 std::string level_label(std::int16_t level_code) {
-    LabelText text;
+    LabelText text(false);
     return std::string(text.of(level_code));
 }
 
 std::string_view game_kind_name(bool time_trial) {
-    return time_trial ? "Time Trial Game" : "Ten Problem Game";
+    return time_trial ? kTimeTrialGame : kTenProblemGame;
 }
 
 void append_csv_field(std::string& out, std::string_view field) {
@@ -709,19 +767,26 @@ ClassRead read_class_report(const std::string& path, ClassReport& report) {
 
 namespace {
 
-// The report's text; each_player(visit) calls visit(const PlayerStanding&)
-// for every player in order, and is called twice: once to measure the
-// columns, once to write.
-// The report's text. The columns: level, game, games, best, last 10, rank.
-// Each is as wide as its widest cell over all players, so the players' blocks
-// line up; the numbers are aligned right, the rank (last) is not padded.
+// The report's text, in the player's language. The columns: level, game, games,
+// best, last 10, rank. Each is as wide as its widest cell, header included, over all
+// players, counted in characters, so the players' blocks line up whatever the words
+// of the language; the numbers are aligned right, the rank (last) is not padded.
 class ReportText {
   public:
+    ReportText() {
+        for (std::size_t c = 0; c < header_.size(); ++c)
+            width_[c] = text_width(header_[c]);
+        for (std::size_t rank = 0; rank < rank_words_.size(); ++rank) {
+            // rank_name() gives a literal, so its text ends in a NUL.
+            rank_words_[rank] = trc("rank", rank_name(static_cast<int>(rank)).data());
+        }
+    }
+
     // Widens the columns for one level's row.
     void measure(const LevelStanding& l) {
         const Row row = cells(l);
         for (std::size_t c = 0; c < row.size(); ++c)
-            width_[c] = std::max(width_[c], row[c].size());
+            width_[c] = std::max(width_[c], text_width(row[c]));
     }
 
     // Writes the text, a player's block at a time, once every row has been
@@ -731,28 +796,42 @@ class ReportText {
     void write(std::size_t player_count, std::int64_t games, EachPlayer&& each_player,
                const OnText& out) {
         if (player_count == 0) {
-            out("No games recorded.\n");
+            // TRANSLATORS: The teacher's report of a score file that holds no game.
+            out(std::string(tr("No games recorded.")) + '\n');
             return;
         }
-        std::string block;
-        append_number(block, static_cast<long long>(player_count));
-        block += player_count == 1 ? " player, " : " players, ";
-        append_number(block, games);
-        block += games == 1 ? " game\n" : " games\n";
+        // TRANSLATORS: The teacher's report: the number of games in the score file,
+        // the end of its first line ("4 players, 19 games").
+        const std::string game_count =
+            fill(trn("{count} game", "{count} games", static_cast<unsigned long>(games)),
+                 {{"count", static_cast<long long>(games)}});
+        // TRANSLATORS: The first line of the teacher's report: the number of players,
+        // then {games}, the number of games ("19 games").
+        std::string block =
+            fill(trn("{count} player, {games}", "{count} players, {games}",
+                     static_cast<unsigned long>(player_count)),
+                 {{"count", static_cast<long long>(player_count)}, {"games", game_count}});
+        block += '\n';
+        const std::string_view none = "-";  // no date, or no game level played
         each_player([&](const PlayerStanding& p) {
             block += '\n';
-            block += p.name.empty() ? std::string("(no name)") : printable_name(p.name);
-            block += "\n  Games: ";
-            append_number(block, p.games);
-            block += "   First: ";
-            block += p.first_date.empty() ? "-" : p.first_date;
-            block += "   Last: ";
-            block += p.last_date.empty() ? "-" : p.last_date;
-            block += "   Highest level: ";
-            block +=
-                p.highest_level > 0 ? level_label(static_cast<std::int16_t>(p.highest_level)) : "-";
+            // TRANSLATORS: The teacher's report: a player whose name is empty.
+            block += p.name.empty() ? std::string(tr("(no name)")) : printable_name(p.name);
+            block += "\n  ";
+            // TRANSLATORS: The teacher's report: a player's line under the name. {games}
+            // is the number of games, {first} and {last} the dates of the first and the
+            // last (2024-03-15, or "-"), {level} the highest game level played ("Level
+            // 3", or "-"). Keep the blanks between the parts.
+            block += fill(tr("Games: {games}   First: {first}   Last: {last}   Highest level: "
+                             "{level}"),
+                          {{"games", static_cast<long long>(p.games)},
+                           {"first", p.first_date.empty() ? none : p.first_date},
+                           {"last", p.last_date.empty() ? none : p.last_date},
+                           {"level", p.highest_level > 0
+                                         ? level_.of(static_cast<std::int16_t>(p.highest_level))
+                                         : none}});
             block += '\n';
-            append_row(block, kHeader);
+            append_row(block, header_);
             for (const LevelStanding& l : p.levels)
                 append_row(block, cells(l));
             out(block);
@@ -762,7 +841,6 @@ class ReportText {
 
   private:
     using Row = std::array<std::string_view, 6>;
-    static constexpr Row kHeader = {"Level", "Game", "Games", "Best", "Last 10", "Rank"};
     static constexpr std::array<bool, 6> kRightAligned = {false, false, true, true, true, false};
 
     // The cells of one level's row, written into this object's buffers (tens
@@ -778,14 +856,18 @@ class ReportText {
         const char* average = std::to_chars(average_.data(), average_.data() + average_.size(),
                                             l.recent_average, std::chars_format::fixed, 1)
                                   .ptr;
-        return {level_.of(l.level_code), game_kind_name(l.time_trial), view(games_, games),
-                view(best_, best),       view(average_, average),      rank_name(l.rank)};
+        return {level_.of(l.level_code),
+                l.time_trial ? time_trial_ : ten_problem_,
+                view(games_, games),
+                view(best_, best),
+                view(average_, average),
+                rank_words_[static_cast<std::size_t>(std::clamp(l.rank, 0, kRankCount - 1))]};
     }
 
     void append_row(std::string& block, const Row& row) const {
         block += "  ";
         for (std::size_t c = 0; c + 1 < row.size(); ++c) {
-            const std::size_t pad = width_[c] - row[c].size();
+            const std::size_t pad = width_[c] - text_width(row[c]);
             if (kRightAligned[c])
                 block.append(pad, ' ');
             block += row[c];
@@ -797,13 +879,30 @@ class ReportText {
         block += '\n';
     }
 
-    std::array<std::size_t, 6> width_ = [] {
-        std::array<std::size_t, 6> headers{};
-        for (std::size_t c = 0; c < headers.size(); ++c)
-            headers[c] = kHeader[c].size();
-        return headers;
-    }();
-    LabelText level_;
+    // The words are looked up once: a school's report has tens of thousands of rows.
+    const Row header_ = {
+        // TRANSLATORS: The column headers of the teacher's report (mathzentrix --report):
+        // the level or practice played ("Level 3", "Function 12", "Group 3").
+        trc("report", "Level"),
+        // TRANSLATORS: The column headers of the teacher's report: the kind of game
+        // ("Ten Problem Game", "Time Trial Game").
+        trc("report", "Game"),
+        // TRANSLATORS: The column headers of the teacher's report: how many games.
+        trc("report", "Games"),
+        // TRANSLATORS: The column headers of the teacher's report: the best score.
+        trc("report", "Best"),
+        // TRANSLATORS: The column headers of the teacher's report: the average score of
+        // the last ten games (of all, when fewer), such as "1099.0".
+        trc("report", "Last 10"),
+        // TRANSLATORS: The column headers of the teacher's report: the rank of that
+        // average ("calculator").
+        trc("report", "Rank"),
+    };
+    const std::string_view ten_problem_ = tr(kTenProblemGame);
+    const std::string_view time_trial_ = tr(kTimeTrialGame);
+    std::array<std::string_view, kRankCount> rank_words_{};
+    std::array<std::size_t, 6> width_{};
+    LabelText level_{true};
     std::array<char, 24> games_{};
     std::array<char, 8> best_{};
     std::array<char, 32> average_{};

@@ -35,15 +35,8 @@ void save_language(std::string_view code) {
 std::string start_language(std::string_view command_line_code) {
     use_catalogues(catalogue_folder(QCoreApplication::applicationDirPath().toStdString()));
     if (!command_line_code.empty()) {
-        if (!choose_language(command_line_code)) {
-            std::string known = "en";
-            for (const std::string& code : catalogue_languages())
-                known += ", " + code;
-            // TRANSLATORS: Printed for "mathzentrix --lang xx" with a language the game does
-            // not have. {code} is what was given, {known} the list of codes ("en, de, fr").
-            return fill(tr("Unknown language \"{code}\": choose one of {known}."),
-                        {{"code", command_line_code}, {"known", known}});
-        }
+        if (!choose_language(command_line_code))
+            return unknown_language_message(command_line_code);
         running() = std::string(command_line_code);
         return {};
     }
