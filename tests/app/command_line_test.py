@@ -2,13 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Math Zentrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The teacher's command line of the real program: --csv read back with
-Python's csv module, --report, an unreadable file, --help, --version and wrong
-command lines.
+Python's csv module, --report (also in German with --lang), an unreadable file,
+--help, --version and wrong command lines.
 
 Usage: command_line_test.py PATH-TO-mathzentrix VERSION
 
-Every run gets a fresh folder (its working folder, HOME and XDG_CONFIG_HOME)
-and no display at all: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM. Had
+Every run gets a fresh folder (its working folder, HOME and XDG_CONFIG_HOME),
+LANG=C and no display at all: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM. Had
 the program made a QApplication it would stop for want of a display, so a pass
 shows these options need no window.
 """
@@ -65,8 +65,11 @@ def check(condition, what):
 
 
 def run(program, folder, *args):
+    # A desktop in the C locale: the answers are English unless --lang says otherwise.
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                        "LC_MESSAGES")}
+    env["LANG"] = "C"
     env["HOME"] = folder
     env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
     return subprocess.run([program, *args], cwd=folder, env=env, capture_output=True,
@@ -191,6 +194,43 @@ def check_language(program, parent):
           f"--lang de --help: {result.returncode} {result.stdout!r}")
 
 
+def check_report_language(program, parent):
+    # The report speaks --lang's language under LANG=C, its columns lined up by
+    # characters; the CSV stays the same in every language; an unknown code is refused.
+    folder = fresh_folder(parent, "report-de")
+    result = run(program, folder, "--lang", "de", "--report", "fmath.txt")
+    out = result.stdout.decode("utf-8")
+    lines = out.splitlines()
+    check(result.returncode == 0 and lines[:1] == ["3 Spieler, 17 Spiele"],
+          f"--lang de --report: {result.returncode}\n{out}")
+    check("1 beschädigte Zeile übersprungen" in result.stderr.decode("utf-8"),
+          f"--lang de --report: stderr {result.stderr!r}")
+    check("Highest level" not in out and "Ten Problem Game" not in out,
+          f"--lang de --report: English words left:\n{out}")
+    check(any(line.split() == ["Stufe", "3", "Zehn-Aufgaben-Spiel", "12", "1250", "1100.0",
+                               "Mathe-Profi"] for line in lines),
+          "--lang de --report: Zoë's Stufe 3 line:\n" + out)
+    # Each table line has its rank (the last column) where its header has "Rang".
+    ranks = ("Lehrling", "Alter Hase", "Mathe-Profi")
+    headers = [line for line in lines if line.endswith("  Rang")]
+    rows = [line for line in lines if line.endswith(ranks)]
+    check(len(headers) == 3 and len(rows) == 5, f"--lang de --report: table lines:\n{out}")
+    column = {line.index("Rang") for line in headers}
+    column |= {len(line) - len(next(r for r in ranks if line.endswith(r))) for line in rows}
+    check(len(column) == 1, f"--lang de --report: the rank column is not lined up:\n{out}")
+
+    english = run(program, folder, "--csv")
+    german = run(program, folder, "--lang", "de", "--csv")
+    check(german.returncode == 0 and german.stdout == english.stdout and english.stdout,
+          f"--lang de --csv: {german.returncode} {german.stdout[:200]!r}")
+
+    result = run(program, folder, "--lang", "xx", "--report")
+    err = result.stderr.decode("utf-8")
+    check(result.returncode == 2 and 'Unknown language "xx"' in err and result.stdout == b"",
+          f"--lang xx --report: {result.returncode} {err!r} {result.stdout!r}")
+    check(sorted(os.listdir(folder)) == ["fmath.txt"], f"report-de: {os.listdir(folder)}")
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -202,6 +242,7 @@ def main():
         check_unreadable(program, parent)
         check_help_version_and_usage(program, parent, version)
         check_language(program, parent)
+        check_report_language(program, parent)
     print(f"{len(failures)} failure(s)")
     return 1 if failures else 0
 

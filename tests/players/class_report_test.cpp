@@ -4,13 +4,17 @@
 #include "players/class_report.h"
 
 #include <gtest/gtest.h>
+#include <libintl.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "common/translate.h"
 #include "player_test_files.h"
 #include "players/score_summary.h"
 #include "state/level_code.h"
@@ -413,6 +417,114 @@ TEST(ClassReport, ReadsEveryLineAsTheFullReadingRulesDo) {
 TEST(ClassReport, DamagedLineCountReadsAsASentence) {
     EXPECT_EQ(damaged_lines_text(1), "1 damaged line skipped");
     EXPECT_EQ(damaged_lines_text(3), "3 damaged lines skipped");
+}
+
+// The report in the teacher's language, from small catalogues of the tests' own
+// (fixtures/de.po, fixtures/es.po), chosen as "mathzentrix --lang" chooses under
+// LANG=C, the tests' environment. Afterwards the language is the C locale's again.
+class ReportLanguage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::setlocale(LC_ALL, "");
+        use_catalogues(MZ_TEST_LOCALE_DIR);
+    }
+    void TearDown() override {
+        unsetenv("LANGUAGE");
+        std::setlocale(LC_ALL, "C");
+        textdomain(textdomain(nullptr));
+    }
+};
+
+// A player without a name, date or game level, and one whose labels are the widest
+// in their columns.
+std::vector<PlayerStanding> two_players() {
+    PlayerStanding nameless;
+    nameless.games = 1;
+    nameless.levels = {{-23, false, 1, 950, 1, 950.0, 2}};
+    PlayerStanding zoe;
+    zoe.name = "Zoë";
+    zoe.games = 13;
+    zoe.first_date = "2024-03-15";
+    zoe.last_date = "2024-04-12";
+    zoe.highest_level = 3;
+    zoe.levels = {{3, false, 12, 1250, 10, 1099.0, 3}, {-12, true, 1, 760, 1, 760.0, 5}};
+    return {nameless, zoe};
+}
+
+TEST_F(ReportLanguage, WordsOfTheLanguageInColumnsAsWideAsTheirCharacters) {
+    struct Case {
+        const char* code;
+        std::string report;
+        std::string one_game;  // the first line of a report of one player's one game
+        std::string empty;
+        std::string damaged_1;
+        std::string damaged_3;
+    };
+    // "Ø letzte 10" and "Función 12" hold a letter of two bytes: padded by bytes,
+    // the columns under and after them would be a blank short.
+    const Case cases[] = {
+        {"en",
+         "2 players, 14 games\n"
+         "\n"
+         "(no name)\n"
+         "  Games: 1   First: -   Last: -   Highest level: -\n"
+         "  Level        Game              Games  Best  Last 10  Rank\n"
+         "  Group 3      Ten Problem Game      1   950    950.0  veteran\n"
+         "\n"
+         "Zoë\n"
+         "  Games: 13   First: 2024-03-15   Last: 2024-04-12   Highest level: Level 3\n"
+         "  Level        Game              Games  Best  Last 10  Rank\n"
+         "  Level 3      Ten Problem Game     12  1250   1099.0  calculator\n"
+         "  Function 12  Time Trial Game       1   760    760.0  math whiz\n",
+         "1 player, 1 game", "No games recorded.\n", "1 damaged line skipped",
+         "3 damaged lines skipped"},
+        {"de",
+         "2 Spieler, 14 Spiele\n"
+         "\n"
+         "(ohne Namen)\n"
+         "  Spiele: 1   Erstes: -   Letztes: -   Höchste Stufe: -\n"
+         "  Stufe        Spielart             Spiele  Bestwert  Ø letzte 10  Rang\n"
+         "  Gruppe 3     Zehn-Aufgaben-Spiel       1       950        950.0  Alter Hase\n"
+         "\n"
+         "Zoë\n"
+         "  Spiele: 13   Erstes: 2024-03-15   Letztes: 2024-04-12   Höchste Stufe: Stufe 3\n"
+         "  Stufe        Spielart             Spiele  Bestwert  Ø letzte 10  Rang\n"
+         "  Stufe 3      Zehn-Aufgaben-Spiel      12      1250       1099.0  Rechenfuchs\n"
+         "  Funktion 12  Spiel gegen die Uhr       1       760        760.0  Mathe-Ass\n",
+         "1 Spieler, 1 Spiel", "Keine Spiele gespeichert.\n", "1 beschädigte Zeile übersprungen",
+         "3 beschädigte Zeilen übersprungen"},
+        {"es",
+         "2 jugadores, 14 partidas\n"
+         "\n"
+         "(sin nombre)\n"
+         "  Partidas: 1   Primera: -   Última: -   Nivel más alto: -\n"
+         "  Nivel       Juego                    Partidas  Mejor  Últimas 10  Rango\n"
+         "  Grupo 3     Juego de diez problemas         1    950       950.0  veterano\n"
+         "\n"
+         "Zoë\n"
+         "  Partidas: 13   Primera: 2024-03-15   Última: 2024-04-12   Nivel más alto: Nivel 3\n"
+         "  Nivel       Juego                    Partidas  Mejor  Últimas 10  Rango\n"
+         "  Nivel 3     Juego de diez problemas        12   1250      1099.0  calculista\n"
+         "  Función 12  Juego contrarreloj              1    760       760.0  fenómeno\n",
+         "1 jugador, 1 partida", "No hay partidas registradas.\n", "1 línea dañada omitida",
+         "3 líneas dañadas omitidas"},
+    };
+    const GameRecord record = test::make_record("Zoë", -12, true, 760, 1000, "04-12-2024");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(choose_language(c.code)) << c.code;
+        EXPECT_EQ(format_class_report(two_players()), c.report) << c.code;
+        std::vector<PlayerStanding> one = two_players();
+        one.resize(1);
+        const std::string text = format_class_report(one);
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.one_game) << c.code;
+        EXPECT_EQ(format_class_report({}), c.empty) << c.code;
+        EXPECT_EQ(damaged_lines_text(1), c.damaged_1) << c.code;
+        EXPECT_EQ(damaged_lines_text(3), c.damaged_3) << c.code;
+        // The CSV is data for other programs: the same in every language.
+        std::string csv;
+        append_csv_record(csv, record);
+        EXPECT_EQ(csv, "Zoë,2024-04-12,Function 12,Time Trial Game,760,1000\r\n") << c.code;
+    }
 }
 
 }  // namespace
