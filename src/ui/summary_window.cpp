@@ -27,6 +27,9 @@ constexpr int kClientWidth = 632;
 constexpr int kClientHeight = 434;
 constexpr int kLadderMs = 500;
 constexpr int kPromotionMs = 10000;
+// The white face of a summary card, inside its outline and bevel: a caption longer
+// than the English (in another language) keeps on it rather than running over the frame.
+constexpr QRect kCardFace(6, 6, 161, 333);
 
 // A flat coloured box (the panels and the white rules across the score boxes).
 QWidget* make_panel(QWidget* parent, const char* name, const QRect& place,
@@ -187,6 +190,7 @@ void SummaryWindow::build_score_boxes() {
     QWidget* first =
         make_panel(client_, "first_panel_container", QRect(21, 10, 178, 346), rgb(kYellow));
     make_picture(first, art::Role::summary_card, QRect(0, 0, 173, 345));
+    set_text_area(first, kCardFace);
     LabelLook header = red_caption(20.25, true, false, true);
     make_shadowed(first, "score_summary_header", qtr("SCORE SUMMARY"), QRect(7, 17, 165, 62),
                   header);
@@ -245,6 +249,7 @@ void SummaryWindow::build_score_boxes() {
 void SummaryWindow::build_ladders() {
     middle_panel_ = make_panel(client_, "middle_panel", QRect(227, 10, 178, 346), rgb(kDarkBlue));
     make_picture(middle_panel_, art::Role::summary_card, QRect(0, 0, 173, 345));
+    set_text_area(middle_panel_, kCardFace);
     make_shadowed(middle_panel_, "rank_label_0", "rank_background_label_0", qtr("RANK"),
                   QRect(1, 17, 172, 32), red_caption(20.25, true, false));
     make_shadowed(middle_panel_, "rank_permanance", qtr("This Game"), QRect(5, 51, 167, 23),
@@ -256,6 +261,7 @@ void SummaryWindow::build_ladders() {
 
     last_panel_ = make_panel(client_, "last_panel", QRect(432, 10, 178, 346), rgb(kDarkBlue));
     make_picture(last_panel_, art::Role::summary_card, QRect(0, 0, 173, 345));
+    set_text_area(last_panel_, kCardFace);
     make_shadowed(last_panel_, "rank_label_1", "rank_background_label_1", qtr("RANK"),
                   QRect(4, 17, 169, 32), red_caption(20.25, true, false));
     make_shadowed(last_panel_, "rank_for_10_label", qstring(texts_.rank_for_10_label),

@@ -229,10 +229,25 @@ QStyleOptionButton button_option(const QPushButton* button) {
 }
 
 // The part of the widget's box that shows: inside its parent.
+// The property that holds a parent's text area, as fractions of the parent's size.
+constexpr const char* kTextAreaProperty = "mz_text_area";
+
 QRect visible_box(const QWidget* widget) {
     QRect box = widget->rect();
-    if (const QWidget* parent = widget->parentWidget(); parent != nullptr && !widget->isWindow())
-        box &= QRect(-widget->pos(), parent->size());
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr || widget->isWindow())
+        return box;
+    box &= QRect(-widget->pos(), parent->size());
+    if (const QVariant area = parent->property(kTextAreaProperty); area.isValid()) {
+        const QRectF part = area.toRectF();
+        const QRectF size(QPointF(0, 0), QSizeF(parent->size()));
+        const QRect readable(
+            QPoint(static_cast<int>(std::ceil(part.left() * size.width())),
+                   static_cast<int>(std::ceil(part.top() * size.height()))),
+            QPoint(static_cast<int>(std::floor(part.right() * size.width())) - 1,
+                   static_cast<int>(std::floor(part.bottom() * size.height())) - 1));
+        box &= readable.translated(-widget->pos());
+    }
     return box;
 }
 
@@ -438,6 +453,13 @@ void keep_text_whole(QWidget* widget) {
     if (widget->findChild<QObject*>(QLatin1String(kTextKeeper), Qt::FindDirectChildrenOnly))
         return;
     new TextKeeper(widget);
+}
+
+void set_text_area(QWidget* parent, const QRect& area) {
+    const QSizeF size(parent->size());
+    parent->setProperty(kTextAreaProperty,
+                        QRectF(area.left() / size.width(), area.top() / size.height(),
+                               area.width() / size.width(), area.height() / size.height()));
 }
 
 QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,

@@ -96,12 +96,18 @@ int text_room_width(const QWidget* widget);
 // above the size itself).
 int smallest_readable_pixels(int pixels, double factor);
 
+// Where on `parent` (at its present size, before any zoom) a text can be read: a
+// card drawn with a frame round its face reads only on the face. Its labels' texts
+// keep inside it (see keep_text_whole), at every zoom.
+void set_text_area(QWidget* parent, const QRect& area);
+
 // Keeps the whole text of a label or a push button in its box (the part of it inside
-// its parent), whatever the language makes of it: a text too long for the box is
-// drawn in the largest smaller size of the same face that fits, down to the smallest
-// readable size; only a text that does not fit even then is cut, with "…", and then its
-// whole text is the widget's tool tip. The widget keeps the font it was given, so
-// zooming the window still scales it as designed. Any other widget is left as it is.
+// its parent, and inside the parent's text area if it has one), whatever the language
+// makes of it: a text too long for the box is drawn in the largest smaller size of the
+// same face that fits, down to the smallest readable size; only a text that does not
+// fit even then is cut, with "…", and then its whole text is the widget's tool tip.
+// The widget keeps the font it was given, so zooming the window still scales it as
+// designed. Any other widget is left as it is.
 void keep_text_whole(QWidget* widget);
 
 // Draws the shadow of a caption (a copy of `label` a pixel or two off it) in the size
