@@ -84,14 +84,17 @@ std::vector<CoreText> core_texts() {
         {"the summary's count of the last games, its number's blank kept",
          [promoted, ann] { return make_summary_texts(promoted, ann).your_last_10_game_label; },
          "YOUR LAST  10 GAME", "DEINE LETZTEN  10 SPIELE"},
-        {"the window's title, the player and the game in the other order",
+        // "Zehn-Aufgaben-Spiel" and "Ann spielt" are two characters longer than "Ann
+        // Playing" and "Ten Problem Game": the gap between them gives up two blanks.
+        {"the window's title, the player and the game in the other order, no longer",
          [ann] {
              AppState state = ann;
              state.level_title = LevelCode(3).board_title();
              return game_window_caption(state, 0);
          },
          "Math Zentrix - Level 3" + level_blanks + "Ann Playing" + gap + "Ten Problem Game",
-         "Math Zentrix - Stufe 3" + level_blanks + "Zehn-Aufgaben-Spiel" + gap + "Ann spielt"},
+         "Math Zentrix - Stufe 3" + level_blanks + "Zehn-Aufgaben-Spiel" + std::string(24, ' ') +
+             "Ann spielt"},
         {"the help window's caption", [] { return std::string(help_window_caption(7)); },
          "Glossary", "Glossar"},
         {"a text the catalogue leaves untranslated", [] { return std::string(help_title(21)); },
