@@ -75,8 +75,10 @@ focus_window() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windo
 
 # From the splash to the sign-in screen with a key, then a new name and Enter.
 # Prints the board window's id. Each window is waited for up to $3 seconds (default 30).
-sign_in_new_player() {  # name first_name [seconds]
+# The board is known by its caption: $4, else the English one of a first game.
+sign_in_new_player() {  # name first_name [seconds] [board caption]
     local splash sign_in limit=${3:-30}
+    local board=${4:-$(board_caption " Level 1$(blanks 23)" "$2" "Ten Problem Game")}
     splash=$(wait_window '^Math Zentrix$' "$limit") || return 1
     focus_window "$splash"
     xdotool key space
@@ -84,7 +86,7 @@ sign_in_new_player() {  # name first_name [seconds]
     focus_window "$sign_in"
     xdotool type --delay 20 "$1"
     xdotool key Return
-    wait_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "$2" "Ten Problem Game")")" "$limit"
+    wait_window "$(caption_regex "$board")" "$limit"
 }
 
 # Each test case: a name, a function that gets the case's folder and succeeds or

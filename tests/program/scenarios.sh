@@ -12,9 +12,11 @@ program=$(realpath "$1")
 
 pid=""
 
-start_game() {  # folder: the game plays there, with a settings folder of its own
-    mkdir -p "$1/config"
-    (cd "$1" && exec env XDG_CONFIG_HOME="$1/config" "$program" >"$1/program.log" 2>&1) &
+start_game() {  # folder [option...]: the game plays there, with a settings folder of its own
+    local dir=$1
+    shift
+    mkdir -p "$dir/config"
+    (cd "$dir" && exec env XDG_CONFIG_HOME="$dir/config" "$program" "$@" >"$dir/program.log" 2>&1) &
     pid=$!
 }
 stop_game() {
@@ -50,19 +52,17 @@ damaged_file_still_reaches_sign_in() {
     [ "$(md5sum <"$1/fmath.txt")" = "$before" ] || { echo "the damaged file was changed"; return 1; }
 }
 
-# A whole Ten Problem Game: click the start button, then the answer squares in
-# turn until each problem ends, ten times, then "show scores".
-whole_game_to_the_summary() {
-    start_game "$1"
-    local board summary_regex summary_id
-    board=$(sign_in_new_player "Pat Doe" "Pat" | tail -1) || return 1
-    summary_regex=$(caption_regex "$(summary_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")
+# Plays a whole Ten Problem Game on board $2: clicks the start button, then the
+# answer squares in turn until each problem ends, ten times, then "show scores",
+# until a window captioned $3 (a regex) shows. Prints the summary's id.
+play_to_the_summary() {  # folder board summary_regex
+    local board=$2 summary_regex=$3
     local start_x=57 start_y=64 squares=(176 241 308 374 444) deadline=$((SECONDS + 240))
     while [ $SECONDS -lt $deadline ]; do
         if xdotool search --onlyvisible --name "$summary_regex" >/dev/null 2>&1; then
             break
         fi
-        kill -0 "$pid" 2>/dev/null || { echo "the game stopped"; return 1; }
+        kill -0 "$pid" 2>/dev/null || { echo "the game stopped" >&2; return 1; }
         click_client "$board" 404 $start_x $start_y 2>/dev/null || true
         sleep 0.2
         for x in "${squares[@]}"; do
@@ -70,14 +70,20 @@ whole_game_to_the_summary() {
             sleep 0.05
         done
     done
-    summary_id=$(wait_window "$summary_regex" 5) || return 1
+    wait_window "$summary_regex" 5
+}
+
+# Succeeds when fmath.txt in $1 holds exactly one record: today's Ten Problem Game of
+# $2 on level 1 with a hint delay of 30, in the file's one format whatever the
+# language of the game (MM-DD-YYYY, #FALSE#, CR LF).
+one_level_one_record() {  # folder name
     local lines
     lines=$(grep -c $'\r$' "$1/fmath.txt")
     [ "$lines" = 1 ] || { echo "fmath.txt holds $lines lines"; cat -A "$1/fmath.txt"; return 1; }
     local line today score
     line=$(cat "$1/fmath.txt")
     today=$(date +%m-%d-%Y)
-    if ! [[ $line =~ ^\"Pat\ Doe\",\"$today\",1,#FALSE#,([0-9]+),30$'\r'$ ]]; then
+    if ! [[ $line =~ ^\"$2\",\"$today\",1,#FALSE#,([0-9]+),30$'\r'$ ]]; then
         echo "unexpected record: $(cat -A "$1/fmath.txt")"
         return 1
     fi
@@ -87,11 +93,34 @@ whole_game_to_the_summary() {
         return 1
     fi
     echo "recorded: $line"
+}
+
+whole_game_to_the_summary() {
+    start_game "$1"
+    local board summary_regex summary_id
+    board=$(sign_in_new_player "Pat Doe" "Pat" | tail -1) || return 1
+    summary_regex=$(caption_regex "$(summary_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")
+    summary_id=$(play_to_the_summary "$1" "$board" "$summary_regex") || return 1
+    one_level_one_record "$1" "Pat Doe" || return 1
     # Play Again brings a fresh board with the same caption.
     local old_boards
     old_boards=$(xdotool search --name "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")" 2>/dev/null || true)
     click_client "$summary_id" 434 315 374
     wait_new_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")" "$old_boards" 20 >/dev/null
+}
+
+# The same game in German, chosen on the command line: the windows speak German
+# (their captions say so; their gap is two blanks shorter, as "Lea spielt" and
+# "Zehn-Aufgaben-Spiel" are two letters longer than the English), and the record is
+# written exactly as in English.
+whole_game_in_german() {
+    start_game "$1" --lang de
+    local board_title summary_title board summary_id
+    board_title="Math Zentrix - Stufe 1$(blanks 23)Lea spielt$(blanks 24)Zehn-Aufgaben-Spiel"
+    summary_title="Math Zentrix -  Stufe 1$(blanks 23)Lea spielt$(blanks 24)Zehn-Aufgaben-Spiel"
+    board=$(sign_in_new_player "Lea Roth" "Lea" 30 "$board_title" | tail -1) || return 1
+    summary_id=$(play_to_the_summary "$1" "$board" "$(caption_regex "$summary_title")") || return 1
+    one_level_one_record "$1" "Lea Roth"
 }
 
 # The outer frame of window $1 as "left top width height", from the window manager's
@@ -204,6 +233,7 @@ windows_open_centred_by_their_frame() {
 run "a new player reaches the board" new_player_reaches_the_board
 run "a damaged fmath.txt still reaches the sign-in screen" damaged_file_still_reaches_sign_in
 run "a whole Ten Problem Game ends in the summary and one record" whole_game_to_the_summary
+run "a whole Ten Problem Game in German ends with its record in the same format" whole_game_in_german
 run "under a window manager the windows open centred by their frame, at 100 % and 150 %" windows_open_centred_by_their_frame
 
 finish_cases program
