@@ -103,6 +103,37 @@ void expect_apart(const QWidget* root, const std::string& where) {
     }
 }
 
+// Every caption on the summary's three cards ends on the card's white face, inside its
+// outline (a caption's shadow a pixel off it), whether or not its rung shows yet: a
+// word longer than the English must not run over the card's frame.
+void expect_on_card_faces(const QWidget* summary, const std::string& where) {
+    const QRect face(6, 6, 161, 333);  // of the 173 x 345 card, at 100 %
+    int checked = 0;
+    for (const char* card : {"first_panel_container", "middle_panel", "last_panel"}) {
+        const auto* panel = summary->findChild<const QWidget*>(card);
+        ASSERT_NE(panel, nullptr) << card;
+        for (const QLabel* label : panel->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const ShownText shown = shown_text(label);
+            if (shown.text.isEmpty())
+                continue;
+            int flags = static_cast<int>(label->alignment());
+            if (label->wordWrap())
+                flags |= Qt::TextWordWrap;
+            const QRect ink = QFontMetrics(shown.font)
+                                  .boundingRect(label->contentsRect(), flags, shown.text)
+                                  .translated(label->pos());
+            ++checked;
+            // The right edge is where a longer word runs: the left ones are as designed
+            // (and a rung's caption starts with blanks, which draw nothing).
+            EXPECT_LE(ink.right(), face.right() + 1)
+                << where << ": " << text_of(label->objectName()) << " \"" << text_of(shown.text)
+                << "\" is drawn up to x " << ink.right() << ", the card's face up to "
+                << face.right();
+        }
+    }
+    EXPECT_GT(checked, 0) << where << ": no caption on the cards";
+}
+
 // The board's captions fit themselves to their room: none may be cut.
 void expect_whole_board(const BoardWindow& board, const std::string& when) {
     expect_whole_texts(&board, when);
@@ -232,6 +263,7 @@ TEST_F(TextFitTest, EveryStateOfATenProblemGameAndItsSummary) {
     expect_readable(summary, "the summary's promotion");
     summary->promotion_panel()->hide();
     expect_readable(summary, "the summary");
+    expect_on_card_faces(summary, "the summary");
 }
 
 TEST_F(TextFitTest, ATimeTrialAndTheLongestLevelTitles) {
@@ -311,6 +343,7 @@ TEST_F(TextFitTest, TheWindowsAroundTheBoard) {
     QWidget* summary = shell_->window(Window::summary);
     ASSERT_NE(summary, nullptr);
     expect_readable(summary, "a time trial's summary, not saved");
+    expect_on_card_faces(summary, "a time trial's summary, not saved");
 
     for (const int topic : {kHelpFactors, kHelpPrimeNumbers, kHelpRemainders, kHelpInstructions,
                             kHelpScoring, kHelpWhyPlay, kHelpTips, kHelpCombat}) {
