@@ -253,8 +253,25 @@ class RankBandsItem final : public QGraphicsItem {
                 painter->save();
                 painter->setClipRect(rect, Qt::IntersectClip);
                 painter->setPen(kBandText);
-                painter->drawText(rect.adjusted(pad, 0, -pad, 0), static_cast<int>(align),
-                                  qstring(band.name));
+                const QRectF room = rect.adjusted(pad, 0, -pad, 0);
+                const QString name = qstring(band.name);
+                // A name longer than its ladder is wide (a narrow window, a long word in
+                // another language) is drawn smaller, down to two thirds of its size,
+                // and only then shortened with "…".
+                QFont font = font_;
+                const double width = metrics.horizontalAdvance(name);
+                if (width > room.width() && width > 0) {
+                    const double smaller = std::max(2.0 / 3.0, room.width() / width);
+                    if (font_.pixelSize() > 0)
+                        font.setPixelSize(
+                            std::max(1, static_cast<int>(font_.pixelSize() * smaller)));
+                    else
+                        font.setPointSizeF(font_.pointSizeF() * smaller);
+                    painter->setFont(font);
+                }
+                const QString shown =
+                    QFontMetricsF(font).elidedText(name, Qt::ElideRight, room.width());
+                painter->drawText(room, static_cast<int>(align), shown);
                 painter->restore();
             }
         }
@@ -476,6 +493,7 @@ ProgressChart::ProgressChart(QWidget* parent)
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
         bands_->plot_changed();
         points_item_->changed();
+        fit_date_ticks();
     });
     set_factor(1.0);
 }
@@ -565,8 +583,8 @@ void ProgressChart::show_view(const ProgressView& view) {
     const qint64 room = (last_ms - first_ms) / 100;
     dates_->setRange(QDateTime::fromMSecsSinceEpoch(first_ms - room),
                      QDateTime::fromMSecsSinceEpoch(last_ms + room));
-    const auto days = static_cast<int>((last_ms - first_ms + kMsPerDay / 2) / kMsPerDay);
-    dates_->setTickCount(std::clamp(days + 1, 2, 6));
+    days_ = static_cast<int>((last_ms - first_ms + kMsPerDay / 2) / kMsPerDay);
+    fit_date_ticks();
 
     scores_->setRange(view.score_floor, view.score_ceiling);
     const int span = view.score_ceiling - view.score_floor;
@@ -574,6 +592,18 @@ void ProgressChart::show_view(const ProgressView& view) {
 
     bands_->set_kinds(view.bands_shown);
     points_item_->set_points({&points[0], &points[1]});
+}
+
+void ProgressChart::fit_date_ticks() {
+    // A date takes its own width and two letters' room on each side.
+    const QFontMetricsF metrics(dates_->labelsFont());
+    const double date_width =
+        metrics.horizontalAdvance(QStringLiteral("00-00-0000")) + 4 * metrics.averageCharWidth();
+    const int room = static_cast<int>(chart_->plotArea().width() / date_width) + 1;
+    const int ticks = std::clamp(std::min(days_ + 1, room), 2, 6);
+    // Setting the same count again would lay the chart out again, and round again.
+    if (dates_->tickCount() != ticks)
+        dates_->setTickCount(ticks);
 }
 
 // ---- the window ----

@@ -85,6 +85,12 @@ class ProgressChart final : public QChartView {
     GamePointsItem* points_item_;
     // The points of each kind, as drawn.
     std::array<QList<QPointF>, kKindCount> points_;
+    // Days between the first and the last game shown.
+    int days_ = 0;
+
+    // As many dates along the axis as the plot's width has room for whole (at most
+    // one a day, at most six).
+    void fit_date_ticks();
 };
 
 // "My Progress": every game of one player, as a chart and as a table that a screen

@@ -189,6 +189,35 @@ TEST_F(ProgressWindowTest, SortsTheTableByAClickOnAColumnsHeader) {
     EXPECT_EQ(table_scores(w), up ? (std::vector<int>{1000, 760}) : (std::vector<int>{760, 1000}));
 }
 
+TEST_F(ProgressWindowTest, PutsOnlyAsManyDatesAlongTheAxisAsShowWhole) {
+    // A month of games: a narrow window has room for fewer whole dates than a wide one.
+    std::string games;
+    for (int day = 1; day <= 30; ++day) {
+        char date[11];
+        std::snprintf(date, sizeof date, "04-%02d-2024", day);
+        games += line(date, 5, day % 2 == 0, 600 + day * 10);
+    }
+    write_file(games);
+    ProgressWindow& w = open();
+    QDateTimeAxis* dates = w.chart()->date_axis();
+    const QFontMetricsF metrics(dates->labelsFont());
+    const double date_width = metrics.horizontalAdvance(QStringLiteral("04-01-2024"));
+    for (const int width : {620, 900, 1400, 2000}) {
+        w.resize(width, 600);
+        test::settle();
+        const double plot = w.chart()->chart()->plotArea().width();
+        const int ticks = dates->tickCount();
+        ASSERT_GE(ticks, 2) << width;
+        // The dates are spread evenly from one end of the plot to the other: each needs
+        // its own width between it and the next.
+        EXPECT_GE(plot / (ticks - 1), date_width)
+            << "window " << width << ", plot " << plot << ", " << ticks << " dates";
+        if (width == 2000) {
+            EXPECT_EQ(ticks, 6) << "a wide window shows the most dates";
+        }
+    }
+}
+
 TEST_F(ProgressWindowTest, OpensFromTheBoardsPlayerMenuOnceForTheSignedInPlayer) {
     write_file(kAnnGames);
     shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_);
