@@ -256,8 +256,9 @@ std::string usage_text() {
          // TRANSLATORS: The --help text: what --lang does. "Settings > Language" is the
          // menu and its item as the game's menu bar names them. Keep the lines at most
          // 60 characters long.
-         tr("play the game in that language (de, en, es, fr) instead of\n"
-            "the desktop's; Settings > Language keeps a choice")},
+         tr("use that language (de, en, es, fr) instead of the desktop's,\n"
+            "in the game and in the report; Settings > Language keeps a\n"
+            "choice for the game")},
         // TRANSLATORS: The --help text: what --help does.
         {"-h, --help", tr("show this help and exit")},
         // TRANSLATORS: The --help text: what --version does.
