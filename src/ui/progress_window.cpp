@@ -79,6 +79,7 @@ QString widest_of(const std::vector<QString>& texts, const Metrics& metrics) {
 // The eight rank names in capitals, in the player's language.
 std::vector<QString> rank_titles() {
     std::vector<QString> titles;
+    titles.reserve(kRankCount);
     for (int rank = 0; rank < kRankCount; ++rank)
         titles.push_back(qstring(rank_title(rank)));
     return titles;
@@ -120,6 +121,7 @@ QString level_short_name(std::int16_t code) {
 // The short names of every level, practice and group.
 std::vector<QString> level_short_names() {
     std::vector<QString> names;
+    names.reserve(2 * 20 + 6);
     for (int i = 0; i < 20; ++i) {
         names.push_back(level_short_name(LevelCode::for_game_level(i).code()));
         names.push_back(level_short_name(LevelCode::for_function(i).code()));
