@@ -377,82 +377,6 @@ bool read_plain_line(std::string_view line, RecordView& v) {
     return is_valid_utf8(v.name) && is_valid_utf8(v.date);
 }
 
-// The raw names (the first field as it stands in a line that starts with a
-// quote) already met, each with its player's number. A raw name always reads
-// back as the same name, so a line whose raw name is known needs no decoding
-// and no lookup of the decoded name. An open-addressing table, at most a
-// quarter full, probed from the slot the hash's top bits pick; a slot is
-// eight bytes (32 bits of the hash and the entry's number) and the names sit
-// one after another in one string, so for a class of a few hundred pupils it
-// all stays in the fastest cache while the file streams past.
-class RawNames {
-  public:
-    static constexpr std::uint32_t kUnknown = 0xFFFFFFFF;
-
-    // The player number of a known raw name, or kUnknown.
-    std::uint32_t find(std::string_view name, std::uint64_t hash) const {
-        if (slots_.empty())
-            return kUnknown;
-        const auto tag = static_cast<std::uint32_t>(hash);
-        for (std::size_t i = hash >> shift_;; i = (i + 1) & mask_) {
-            const std::uint64_t slot = slots_[i];
-            if (slot == 0)
-                return kUnknown;
-            if (static_cast<std::uint32_t>(slot >> 32) == tag) {
-                const Entry& e = entries_[static_cast<std::uint32_t>(slot) - 1];
-                if (e.size == name.size() &&
-                    same_bytes(text_.data() + e.offset, name.data(), name.size())) {
-                    return e.player;
-                }
-            }
-        }
-    }
-
-    // `name` must not be known yet.
-    void insert(std::string_view name, std::uint64_t hash, std::uint32_t player) {
-        // Offsets and sizes are 32 bits: so many distinct names could not be
-        // held in memory anyway.
-        if (text_.size() + name.size() > 0xFFFFFFFFu || entries_.size() + 1 >= 0xFFFFFFFFu)
-            throw std::bad_alloc();
-        if ((entries_.size() + 1) * 4 > slots_.size())
-            grow();
-        entries_.push_back(Entry{hash, static_cast<std::uint32_t>(text_.size()),
-                                 static_cast<std::uint32_t>(name.size()), player});
-        text_.append(name);
-        place(hash, entries_.size());
-    }
-
-  private:
-    struct Entry {
-        std::uint64_t hash;    // as the name was inserted with
-        std::uint32_t offset;  // in text_
-        std::uint32_t size;
-        std::uint32_t player;
-    };
-
-    // `number`: the entry's index plus one, so that a slot of 0 is free.
-    void place(std::uint64_t hash, std::size_t number) {
-        std::size_t i = hash >> shift_;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask_;
-        slots_[i] = (std::uint64_t{static_cast<std::uint32_t>(hash)} << 32) | number;
-    }
-
-    void grow() {
-        slots_.assign(std::max<std::size_t>(256, slots_.size() * 2), 0);
-        mask_ = slots_.size() - 1;
-        shift_ = 64 - std::countr_zero(slots_.size());
-        for (std::size_t k = 0; k < entries_.size(); ++k)
-            place(entries_[k].hash, k + 1);
-    }
-
-    std::vector<std::uint64_t> slots_;  // a power of two of them, or none; 0: free
-    std::vector<Entry> entries_;
-    std::string text_;
-    std::size_t mask_ = 0;
-    int shift_ = 64;
-};
-
 // Streams the records of `path` to on_record(const RecordView&) in file order
 // and counts the damaged lines (see ClassRead).
 template <class OnRecord>
@@ -710,7 +634,7 @@ std::vector<PlayerStanding> ClassReport::standings(const std::string& locale) co
 ClassRead read_class_report(const std::string& path, ClassReport& report) {
     ClassRead read;
     read.result = guard_file_operation([&] {
-        RawNames raw_names;
+        RawNameTable raw_names;
         GameRecord record;  // for lines the plain reading leaves; reused
         return read_lines(
             path,
@@ -718,7 +642,7 @@ ClassRead read_class_report(const std::string& path, ClassReport& report) {
                 // Most lines: a known raw name and the fields as the game writes them.
                 std::string_view raw;
                 std::uint64_t hash = 0;
-                std::uint32_t player = RawNames::kUnknown;
+                std::uint32_t player = RawNameTable::kUnknown;
                 bool quoted_name = false;
                 if (line.size() >= 2 && line[0] == '"') {
                     quoted_name = raw_quoted_name(line, raw, hash);
@@ -726,7 +650,7 @@ ClassRead read_class_report(const std::string& path, ClassReport& report) {
                         const char* const quote = raw.data() + raw.size();
                         player = raw_names.find(raw, hash);
                         PlainTail t;
-                        if (player != RawNames::kUnknown &&
+                        if (player != RawNameTable::kUnknown &&
                             read_plain_tail(line.data(), quote + 1, line.data() + line.size(), t)) {
                             if (!is_valid_level_code(t.level)) {
                                 ++read.damaged_lines;
@@ -750,7 +674,7 @@ ClassRead read_class_report(const std::string& path, ClassReport& report) {
                     return;
                 }
                 ++read.records;
-                if (player == RawNames::kUnknown) {
+                if (player == RawNameTable::kUnknown) {
                     player = report.player_number(record.name);
                     // A line that starts with its quoted name: later lines with
                     // the same raw name are that player's.

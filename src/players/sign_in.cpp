@@ -23,89 +23,6 @@ namespace mz {
 
 namespace {
 
-// The sign-in list reads every line of the file but needs only the names, and
-// a player has many games: most lines hold a raw name (the first field as it
-// stands in the file) already seen. A raw name always reads back as the same
-// name, so such a line is passed over after one lookup of its first field.
-
-// The raw names already settled: an open-addressing table probed in order from
-// the slot the hash's top bits pick, at most a quarter full (a lookup then
-// mostly ends at its first slot). It is looked up for nearly every line, while
-// megabytes of the file stream through the cache, so it is kept small: a slot
-// is eight bytes (32 bits of the hash and where the name is), and the names
-// sit one after another in one string. For a few hundred players all of it
-// stays in the fastest cache.
-class RawNameSet {
-  public:
-    bool contains(std::string_view name, std::uint64_t hash) const {
-        if (slots_.empty())
-            return false;
-        const auto tag = static_cast<std::uint32_t>(hash);
-        for (std::size_t i = first_slot(hash);; i = (i + 1) & mask_) {
-            const std::uint64_t slot = slots_[i];
-            if (slot == 0)
-                return false;
-            if (static_cast<std::uint32_t>(slot >> 32) == tag) {
-                const Entry& entry = entries_[static_cast<std::uint32_t>(slot) - 1];
-                if (entry.size == name.size() &&
-                    same_bytes(text_.data() + entry.offset, name.data(), name.size())) {
-                    return true;
-                }
-            }
-        }
-    }
-
-    // `name` must not be in the set yet.
-    void insert(std::string_view name, std::uint64_t hash) {
-        // Offsets and sizes are 32 bits: a file of more than 4 GiB of distinct
-        // names cannot be read into memory anyway.
-        if (text_.size() + name.size() > std::numeric_limits<std::uint32_t>::max() ||
-            entries_.size() + 1 >= std::numeric_limits<std::uint32_t>::max()) {
-            throw std::bad_alloc();
-        }
-        if ((entries_.size() + 1) * 4 > slots_.size())
-            grow();
-        entries_.push_back(Entry{static_cast<std::uint32_t>(text_.size()),
-                                 static_cast<std::uint32_t>(name.size())});
-        text_.append(name);
-        place(hash, entries_.size());
-    }
-
-  private:
-    struct Entry {
-        std::uint32_t offset;  // in text_
-        std::uint32_t size;
-    };
-
-    std::size_t first_slot(std::uint64_t hash) const {
-        return static_cast<std::size_t>(hash >> shift_);
-    }
-
-    // `number`: the entry's index plus one, so that a slot of 0 is free.
-    void place(std::uint64_t hash, std::size_t number) {
-        std::size_t i = first_slot(hash);
-        while (slots_[i] != 0)
-            i = (i + 1) & mask_;
-        slots_[i] = (std::uint64_t{static_cast<std::uint32_t>(hash)} << 32) | number;
-    }
-
-    void grow() {
-        slots_.assign(std::max<std::size_t>(256, slots_.size() * 2), 0);
-        mask_ = slots_.size() - 1;
-        shift_ = 64 - std::countr_zero(slots_.size());
-        for (std::size_t k = 0; k < entries_.size(); ++k) {
-            const Entry& entry = entries_[k];
-            place(raw_name_hash(std::string_view(text_.data() + entry.offset, entry.size)), k + 1);
-        }
-    }
-
-    std::vector<std::uint64_t> slots_;  // a power of two of them, or none; 0: free
-    std::vector<Entry> entries_;
-    std::string text_;  // the names, one after another
-    std::size_t mask_ = 0;
-    int shift_ = 64;
-};
-
 // A name can be offered for picking only when the game can append a record of
 // it again: a quote or a line end cannot be written, and a control character
 // (a zero byte from a damaged disk, a tab) would hide in the list.
@@ -126,7 +43,7 @@ RosterRead read_roster_names(const std::string& path) {
         // A player has many games and each raw name always reads back as the same
         // name, so most lines are settled by their first field alone; only a raw
         // name not seen before costs the reading of the whole line.
-        RawNameSet known_raw;
+        RawNameTable known_raw;
         std::unordered_set<std::string> listed;
         GameRecord record;
         return read_lines(path, [&](std::string_view line) {
