@@ -25,27 +25,21 @@
 #include "screens/help_texts.h"
 #include "state/app_state.h"
 #include "state/level_code.h"
+#include "support/test_catalogues.h"
 
 namespace mz {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The program's start-up under LANG=C (the tests' environment): the C library takes the
-// desktop's locale, as the QApplication constructor makes it do, and reads the catalogues
-// of the tests. Afterwards the language is the C locale's again.
-class Translations : public ::testing::Test {
+// The program's start-up under LANG=C (the tests' environment), as the QApplication
+// constructor makes it: the core's texts from the tests' German catalogue.
+class Translations : public test::CatalogueTest {
   protected:
     void SetUp() override {
         ASSERT_STREQ(std::getenv("LANG"), "C");
         ASSERT_EQ(std::getenv("LANGUAGE"), nullptr);
-        std::setlocale(LC_ALL, "");
-        use_catalogues(MZ_TEST_LOCALE_DIR);
-    }
-    void TearDown() override {
-        unsetenv("LANGUAGE");
-        std::setlocale(LC_ALL, "C");
-        textdomain(textdomain(nullptr));
+        CatalogueTest::SetUp();
     }
 };
 

@@ -18,6 +18,7 @@
 #include "player_test_files.h"
 #include "players/score_summary.h"
 #include "state/level_code.h"
+#include "support/test_catalogues.h"
 
 namespace mz {
 namespace {
@@ -420,20 +421,8 @@ TEST(ClassReport, DamagedLineCountReadsAsASentence) {
 }
 
 // The report in the teacher's language, from small catalogues of the tests' own
-// (fixtures/de.po, fixtures/es.po), chosen as "mathzentrix --lang" chooses under
-// LANG=C, the tests' environment. Afterwards the language is the C locale's again.
-class ReportLanguage : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::setlocale(LC_ALL, "");
-        use_catalogues(MZ_TEST_LOCALE_DIR);
-    }
-    void TearDown() override {
-        unsetenv("LANGUAGE");
-        std::setlocale(LC_ALL, "C");
-        textdomain(textdomain(nullptr));
-    }
-};
+// (fixtures/de.po, fixtures/es.po), chosen as "mathzentrix --lang" chooses.
+class ReportLanguage : public test::CatalogueTest {};
 
 // A player without a name, date or game level, and one whose labels are the widest
 // in their columns.
