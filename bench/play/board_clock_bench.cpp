@@ -67,7 +67,7 @@ struct Board {
     }
 
     void reveal() {
-        while (!model->state().problem_shown) {
+        while (!problem_on_view(model->phase())) {
             tick();
         }
     }

@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "board/board_controls.h"
+#include "board/board_events.h"
 #include "board/board_host.h"
 #include "board/board_state.h"
 #include "common/clock.h"
@@ -20,7 +23,8 @@ namespace mz {
 
 // One visit to the game board: its variables, its controls and window, the menu
 // check marks, and the program-wide services it uses. The rules of set-up, the
-// game clock, answers and Combat are free functions over this record.
+// game clock, answers and Combat are free functions over this record; they move
+// the game from phase to phase with enter() and tell what happened with publish().
 struct BoardContext {
     BoardContext(AppState& app_state, const Clock& game_clock, Random& source,
                  GameRecords& game_records, BoardHost& board_host)
@@ -48,6 +52,19 @@ struct BoardContext {
         return std::round((clock.now() - start) * 1e6) / 1e6;
     }
 
+    // Whoever listens to the board's events: the window, the screen reader, tests.
+    std::vector<std::function<void(const BoardEvent&)>> listeners;
+
+    // Tells every listener what just happened on the board.
+    void publish(const BoardEvent& event) const {
+        for (const auto& listener : listeners) {
+            listener(event);
+        }
+    }
+
+    void enter(GamePhase phase) { state.phase = phase; }
+    GamePhase phase() const { return state.phase; }
+
     // Plays the cue unless the Sound setting silences it.
     void play(Cue cue) {
         if (cue_heard(cue, app.sound_on)) {
@@ -62,8 +79,9 @@ struct BoardContext {
 
     // The five answer squares take clicks exactly when they show the hand.
     void set_answer_squares_clickable(bool clickable) {
-        for (int i = 12; i <= 16; ++i) {
-            controls.puzzle_square[i].set_pointer(clickable ? Pointer::hand : Pointer::no_drop);
+        for (int place = 0; place < kAnswerCount; ++place) {
+            controls.puzzle_square[answer_square(place)].set_pointer(clickable ? Pointer::hand
+                                                                               : Pointer::no_drop);
         }
     }
 
@@ -80,16 +98,16 @@ struct BoardContext {
         show_start_button();
     }
 
-    // The value a candidate square (12..16) holds.
+    // The value an answer square holds.
     int answer_in(int square) const {
-        return state.answer_choices[static_cast<std::size_t>(square - 12)];
+        return state.answer_choices.at(static_cast<std::size_t>(answer_place(square)));
     }
 
     // An answer square goes with its frame and its red cross.
     void hide_answer_square(int square) {
         controls.puzzle_square[square].hide();
         controls.puzzle_square_background[square].hide();
-        controls.Big_red_X[square - 11].hide();
+        controls.Big_red_X[cross_of(square)].hide();
     }
 
     // Skip Problem is shown enabled and takes the keyboard focus, or goes.

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -234,28 +234,62 @@ class Control {
 };
 
 // A control array indexed as on the board: puzzle_square[0..16], Big_red_X[1..5].
+// An index off the array is a fault of the program, in a release build too: it
+// throws std::out_of_range rather than touching another control's memory.
 template <std::size_t N, int First = 0>
 class ControlArray {
   public:
     static constexpr int first = First;
     static constexpr int last = First + static_cast<int>(N) - 1;
 
-    Control& operator[](int index) {
-        assert(index >= first && index <= last);
-        return items_[static_cast<std::size_t>(index - First)];
-    }
-    const Control& operator[](int index) const {
-        assert(index >= first && index <= last);
-        return items_[static_cast<std::size_t>(index - First)];
-    }
+    Control& operator[](int index) { return items_[slot(index)]; }
+    const Control& operator[](int index) const { return items_[slot(index)]; }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
   private:
+    static std::size_t slot(int index) {
+        if (index < first || index > last) {
+            throw std::out_of_range("no control " + std::to_string(index) + " in an array of " +
+                                    std::to_string(first) + ".." + std::to_string(last));
+        }
+        return static_cast<std::size_t>(index - First);
+    }
+
     std::array<Control, N> items_;
 };
+
+// The puzzle squares: column k (0..5, left to right) shows its x in
+// puzzle_square[k] and its y in puzzle_square[k + 6]; the five answers lie in
+// puzzle_square[12..16], left to right, each with its red cross Big_red_X[1..5].
+inline constexpr int kColumns = 6;
+inline constexpr int kAnswerCount = 5;
+inline constexpr int kFirstAnswerSquare = 2 * kColumns;
+inline constexpr int kLastAnswerSquare = kFirstAnswerSquare + kAnswerCount - 1;
+
+constexpr int x_square(int column) {
+    return column;
+}
+constexpr int y_square(int column) {
+    return column + kColumns;
+}
+// The answer square in place `place` (0..4) of the purple row.
+constexpr int answer_square(int place) {
+    return kFirstAnswerSquare + place;
+}
+constexpr bool is_answer_square(int square) {
+    return square >= kFirstAnswerSquare && square <= kLastAnswerSquare;
+}
+// The place (0..4) of an answer square in the purple row.
+constexpr int answer_place(int square) {
+    return square - kFirstAnswerSquare;
+}
+// The index of the red cross over an answer square.
+constexpr int cross_of(int square) {
+    return answer_place(square) + 1;
+}
 
 // Every control of the game board, named as on the board. A new BoardControls is
 // the board as created, before its load step moves and captions anything.
@@ -263,8 +297,8 @@ struct BoardControls {
     BoardControls();
 
     // Problem columns: panel k holds x square k and y square k + 6.
-    ControlArray<6> xy_back_shape;
-    ControlArray<17> puzzle_square;  // 0-5 x, 6-11 y, 12-16 the answer squares
+    ControlArray<kColumns> xy_back_shape;
+    ControlArray<kFirstAnswerSquare + kAnswerCount> puzzle_square;  // see x_square, answer_square
     Control X_label;
     Control Y_label;
 
@@ -272,11 +306,11 @@ struct BoardControls {
     Control Q_label;
     Control equal_sign_label;
     Control Q_background_image;
-    ControlArray<17> puzzle_square_background;
+    ControlArray<kFirstAnswerSquare + kAnswerCount> puzzle_square_background;
     Control always_black_background;
     Control puzzle_square_yellow;
     Control puzzle_square_yellow_combat;
-    ControlArray<5, 1> Big_red_X;  // Big_red_X[k] belongs to puzzle_square[11 + k]
+    ControlArray<kAnswerCount, 1> Big_red_X;  // Big_red_X[cross_of(square)]
     Control correct_image;
 
     // Texts.

@@ -5,7 +5,6 @@
 
 #include "board/board_texts.h"
 #include "common/rounding.h"
-#include "functions/function_catalogue.h"
 #include "state/level_code.h"
 
 namespace mz {
@@ -69,11 +68,8 @@ void load_board(BoardContext& board) {
     }
     c.bottle_image.move_to(39, c.bottle_image.top());
 
-    // The primes for the largest-prime functions; a Combat player has 5 s to answer
-    // after buzzing in, and the other player 10 s to buzz in and steal.
-    for (std::size_t i = 0; i < s.prime_table.size(); ++i) {
-        s.prime_table[i] = kPrimeTable[i];
-    }
+    // A Combat player has 5 s to answer after buzzing in, and the other player
+    // 10 s to buzz in and steal.
     s.answer_time_limit = 5;
     s.steal_time_limit = 10;
 
@@ -129,7 +125,8 @@ void load_board(BoardContext& board) {
     c.advanced_well_done_label.set_caption(
         fill(tr(text::kWellDone), {{"name", app.player_first_name}}));
     s.elapsed_trial_seconds = 0;
-    s.problem_shown = false;
+    s.time_left_seconds = -1;
+    s.phase = GamePhase::waiting;
     s.chalk_board_ticks = 0;
 
     // The check marks of the sound, the flask and the kind of game.
@@ -185,7 +182,7 @@ void load_board(BoardContext& board) {
     // The start button shows a pointing hand. Each square's cube frame sits 2 pixels
     // left of it and 5 above.
     c.start_image.set_pointer(Pointer::hand);
-    for (int i = 0; i <= 16; ++i) {
+    for (int i = c.puzzle_square.first; i <= c.puzzle_square.last; ++i) {
         const Control& square = c.puzzle_square[i];
         c.puzzle_square_background[i].move_to(square.left() - 2, square.top() - 5);
     }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "board/board_events.h"
+
 namespace mz {
 
 // The variables of one visit to the game board. A new BoardState holds the value
@@ -16,7 +18,8 @@ struct BoardState {
     // Where each flask piece starts every problem (pixels inside the flask).
     std::array<std::int16_t, 10> initial_square_left{};
     std::array<std::int16_t, 10> initial_square_top{};
-    bool reveal_in_progress = false;
+    // Where the game stands; it changes only through BoardContext::enter.
+    GamePhase phase = GamePhase::waiting;
     std::int16_t flask_shake_step = 0;  // 30 with flask graphics, 200 without
     std::int16_t revealed_count = 0;    // columns shown so far, 0..6
     std::int16_t correct_answer = 0;
@@ -24,12 +27,11 @@ struct BoardState {
     std::int16_t total_score = 0;
     double problem_start_time = 0;  // when the problem started, then when it came on view
     bool answered_wrong = false;
-    bool answer_pending = false;
-    bool problem_shown = false;  // on view: hint, bonus and time-trial clocks run
     std::int16_t problem_number = 0;
     std::int16_t bonus_points = 0;
     std::int16_t elapsed_trial_seconds = 0;  // whole seconds of the time trial used up
-    std::int16_t x_limit = 0;
+    // The time trial's seconds left as last shown; -1 before its first problem is on view.
+    int time_left_seconds = -1;
     bool leaving_board = false;  // the program itself closes the board: no quit question
 
     // Combat.
@@ -41,13 +43,19 @@ struct BoardState {
     std::int16_t buzz_elapsed = 0;  // rounded seconds since the last buzz-in
     std::int16_t answer_time_limit = 0;
     double buzz_time = 0;
-    bool steal_open = false;
     std::int16_t steal_time_limit = 0;
     std::int16_t steal_elapsed = 0;
     double steal_start_time = 0;
-    bool buzzing_open = false;  // Q and P key presses are taken as buzz-ins
+    // A player who missed, ran out of time or did not steal is out of the current
+    // problem: their buzz key is refused and their panel turns grey.
+    bool q_locked_out = false;
+    bool p_locked_out = false;
 
-    std::array<std::int16_t, 21> prime_table{};
+    // The problem on the board: its columns' x and y, left to right, and the
+    // column (0..5) whose y is hidden.
+    std::array<std::int16_t, 6> x_values{};
+    std::array<std::int16_t, 6> y_values{};
+    std::int16_t hidden_column = 0;
     std::array<std::int16_t, 5> answer_choices{};
     std::string formula_text;
     std::string hint_text;

@@ -9,14 +9,13 @@
 #include "common/number_text.h"
 #include "common/rounding.h"
 #include "play/combat.h"
+#include "play/game_rules.h"
 
 namespace mz {
 namespace {
 
 namespace text = board_text;
 
-constexpr int kFirstAnswerSquare = 12;
-constexpr int kLastAnswerSquare = 16;
 // How far the pointer may stray from a pressed control before the pressed look
 // goes: 660 twips (44 pixels) from a square, 600 twips (40 pixels) from the start
 // button, measured right and down from its corner.
@@ -25,13 +24,13 @@ constexpr int kSquareStrayTwips = 660;
 constexpr int kStartStrayTwips = 600;
 constexpr int kCrossAboveSquare = 4;
 
-bool is_answer_square(int index) {
-    return index >= kFirstAnswerSquare && index <= kLastAnswerSquare;
-}
-
 // The red cross lies over its square and takes the mouse without reacting.
 bool covered_by_cross(const BoardContext& board, int index) {
-    return is_answer_square(index) && board.controls.Big_red_X[index - 11].visible();
+    return is_answer_square(index) && board.controls.Big_red_X[cross_of(index)].visible();
+}
+
+bool on_board(int index) {
+    return index >= 0 && index <= kLastAnswerSquare;
 }
 
 bool strayed(int x, int y, int limit_twips) {
@@ -43,11 +42,13 @@ bool strayed(int x, int y, int limit_twips) {
 void wrong_answer(BoardContext& board, int index) {
     BoardState& s = board.state;
     BoardControls& c = board.controls;
+    // 100, 50, 25, 12, 6: halves go to the even neighbour.
+    s.problem_score = saturate_int16(round_half_even_ratio(s.problem_score, 2));
+    board.publish(board_event::AnswerChecked{
+        .right = false, .value = board.answer_in(index), .points = s.problem_score});
     if (board.app.combat_game()) {
         combat_wrong_answer(board, index);
     }
-    // 100, 50, 25, 12, 6: halves go to the even neighbour.
-    s.problem_score = saturate_int16(round_half_even_ratio(s.problem_score, 2));
     if (!board.app.combat_game()) {
         c.time_bonus.set_caption(fill(tr(text::kTimeBonus), {{"points", "0"}}));
         c.score_label.set_caption(
@@ -56,7 +57,7 @@ void wrong_answer(BoardContext& board, int index) {
     s.answered_wrong = true;  // the bonus stops; the problem stays open
     board.play(Cue::wrong_answer);
     const Control& square = c.puzzle_square[index];
-    Control& cross = c.Big_red_X[index - 11];
+    Control& cross = c.Big_red_X[cross_of(index)];
     cross.move_to(square.left(), square.top() - kCrossAboveSquare);
     cross.show();
 }
@@ -64,6 +65,8 @@ void wrong_answer(BoardContext& board, int index) {
 void right_answer(BoardContext& board, int index) {
     BoardState& s = board.state;
     BoardControls& c = board.controls;
+    board.publish(board_event::AnswerChecked{
+        .right = true, .value = board.answer_in(index), .points = problem_points(s)});
     c.X_label.hide();
     c.Y_label.hide();
     c.formula_label.set_caption(s.formula_text);  // replaces the hint if it shows
@@ -75,7 +78,7 @@ void right_answer(BoardContext& board, int index) {
     } else {
         combat_right_answer(board);
     }
-    s.answer_pending = false;
+    board.enter(GamePhase::answered);
     c.correct_image.show();
     c.instruction_label.set_caption(tr(text::kClickNextProblem));
     // The chosen square is the only candidate left.
@@ -85,12 +88,13 @@ void right_answer(BoardContext& board, int index) {
         }
     }
     board.play(Cue::right_answer);
+    board.publish(board_event::FormulaShown{s.formula_text});
 }
 
 }  // namespace
 
 void click_square(BoardContext& board, int index) {
-    if (index < 0 || index > kLastAnswerSquare) {
+    if (!on_board(index)) {
         return;
     }
     Control& square = board.controls.puzzle_square[index];
@@ -113,7 +117,7 @@ void click_square(BoardContext& board, int index) {
 }
 
 void square_mouse_down(BoardContext& board, int index) {
-    if (index < 0 || index > kLastAnswerSquare) {
+    if (!on_board(index)) {
         return;
     }
     const Control& square = board.controls.puzzle_square[index];
@@ -126,7 +130,7 @@ void square_mouse_down(BoardContext& board, int index) {
 }
 
 void square_mouse_move(BoardContext& board, int index, int x, int y) {
-    if (index < 0 || index > kLastAnswerSquare || covered_by_cross(board, index)) {
+    if (!on_board(index) || covered_by_cross(board, index)) {
         return;
     }
     if (strayed(x, y, kSquareStrayTwips)) {

@@ -3,9 +3,9 @@
 
 #include "play/board_model.h"
 
+#include <utility>
+
 #include "board/board_setup.h"
-#include "board/board_texts.h"
-#include "common/translate.h"
 #include "play/answer_checking.h"
 #include "play/combat.h"
 #include "play/game_clock.h"
@@ -20,10 +20,12 @@ void BoardModel::load() {
 // The game ends where the start button turns into "show scores" (or "Play Again"):
 // that is the moment a one-player game is recorded.
 bool BoardModel::game_in_progress() const {
-    const std::string& caption = board_.controls.start_label.caption();
-    // The caption is shown in the player's language.
-    return !closed() && board_.state.problem_number > 0 && caption != tr(board_text::kShowScores) &&
-           caption != tr(board_text::kPlayAgain);
+    return !closed() && board_.state.problem_number > 0 &&
+           board_.state.phase != GamePhase::game_over;
+}
+
+void BoardModel::subscribe(std::function<void(const BoardEvent&)> listener) {
+    board_.listeners.push_back(std::move(listener));
 }
 
 void BoardModel::click_start() {

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <functional>
+
 #include "board/board_context.h"
 #include "board/board_controls.h"
+#include "board/board_events.h"
 #include "board/board_host.h"
 #include "board/board_state.h"
 #include "common/clock.h"
@@ -77,6 +80,14 @@ class BoardModel {
     // before the first problem or once the start button offers the scores (or, in
     // Combat, a new game), there is nothing to lose.
     bool game_in_progress() const;
+
+    // Where the game stands now.
+    GamePhase phase() const { return board_.state.phase; }
+
+    // `listener` hears every event of the board from now on, as it happens, inside
+    // the call that caused it (a click, a key, a tick). The window, the screen
+    // reader and the tests learn what happened this way.
+    void subscribe(std::function<void(const BoardEvent&)> listener);
 
     // The board is about to close on the program's own initiative (its Exit
     // command, answered Yes): no quit question, no further events.

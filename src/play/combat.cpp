@@ -14,11 +14,7 @@ namespace {
 
 namespace text = board_text;
 
-enum class Player { q, p };
-
-Player other(Player who) {
-    return who == Player::q ? Player::p : Player::q;
-}
+using Player = CombatPlayer;
 
 // The controls and fields that belong to one player.
 struct PlayerParts {
@@ -27,7 +23,9 @@ struct PlayerParts {
     Control& instructions;
     Control& border;
     Control& status_label;  // the score in the status bar
+    Player who;
     bool& buzzed_in;
+    bool& locked_out;
     std::int16_t& score;
     const char* status_caption;  // the status bar's "Q's Score  {points}"
     const char* please_click;
@@ -43,7 +41,9 @@ PlayerParts parts(BoardContext& board, Player who) {
                 c.q_combat_instructions_label,
                 c.q_player_border_shape,
                 c.time_bonus,
+                Player::q,
                 s.q_buzzed_in,
+                s.q_locked_out,
                 s.q_score,
                 text::kQsScore,
                 text::kPlayerQPleaseClick,
@@ -54,27 +54,29 @@ PlayerParts parts(BoardContext& board, Player who) {
             c.p_combat_instructions_label,
             c.p_player_border_shape,
             c.total_game_score_label,
+            Player::p,
             s.p_buzzed_in,
+            s.p_locked_out,
             s.p_score,
             text::kPsScore,
             text::kPlayerPPleaseClick,
             text::kPlayerPTooLong};
 }
 
-bool locked_out(const PlayerParts& player) {
-    return player.name_panel.back_colour() == kLockedOutGrey;
-}
-
-void set_panel_colour(PlayerParts& player, Rgb colour) {
+// A player out of the problem has a grey panel; back in, a black one.
+void set_locked_out(PlayerParts& player, bool out) {
+    player.locked_out = out;
+    const Rgb colour = out ? kLockedOutGrey : kBlack;
     player.name_panel.set_back_colour(colour);
     player.score_label.set_back_colour(colour);
 }
 
 // Combat numbers are written with no blank before them: "Score -3".
-void add_point(PlayerParts& player, int change) {
+void add_point(BoardContext& board, PlayerParts& player, int change) {
     player.score = saturate_int16(player.score + change);
     player.score_label.set_caption(fill(tr(text::kScore), {{"points", player.score}}));
     player.status_label.set_caption(fill(tr(player.status_caption), {{"points", player.score}}));
+    board.publish(board_event::ScoreChanged{player.who, player.score});
 }
 
 // The thick yellow frame marks the right square, with a beep.
@@ -85,24 +87,25 @@ void frame_right_square(BoardContext& board, int square) {
     board.beep_gated();
 }
 
-void show_formula(BoardContext& board) {
-    board.controls.formula_label.set_caption(board.state.formula_text);
-    board.controls.formula_label.show();
-}
-
-// Nobody solved it: only the right square stays, framed, and the formula shows.
-void show_solution(BoardContext& board) {
-    for (int j = 12; j <= 16; ++j) {
-        if (board.answer_in(j) != board.state.correct_answer) {
-            board.hide_answer_square(j);
-        } else {
+// Nobody solved it: the right square is framed and the formula shows. The other
+// answer squares go, but for `kept` (the square just clicked keeps its cross).
+void show_solution(BoardContext& board, int kept = -1) {
+    for (int j = kFirstAnswerSquare; j <= kLastAnswerSquare; ++j) {
+        if (board.answer_in(j) == board.state.correct_answer) {
             frame_right_square(board, j);
+        } else if (j != kept) {
+            board.hide_answer_square(j);
         }
     }
-    show_formula(board);
+    board.controls.formula_label.set_caption(board.state.formula_text);
+    board.controls.formula_label.show();
+    board.publish(board_event::FormulaShown{board.state.formula_text});
+    board.publish(board_event::SolutionShown{board.state.correct_answer});
 }
 
+// The problem is over without a winner of the point: the start button offers the next.
 void close_problem(BoardContext& board) {
+    board.enter(GamePhase::between_problems);
     board.controls.instruction_label.set_caption(tr(text::kClickNextProblem));
     board.offer_next_problem(tr(text::kNextProblem));
 }
@@ -112,10 +115,10 @@ void offer_steal(BoardContext& board, Player thief) {
     PlayerParts x = parts(board, thief);
     x.instructions.show();
     board.show_skip_button();
-    board.state.steal_open = true;
+    board.enter(GamePhase::steal);
     board.state.steal_start_time = board.clock.now();
-    set_panel_colour(x, kBlack);
-    board.state.buzzing_open = true;
+    set_locked_out(x, false);
+    board.publish(board_event::Steal{thief});
 }
 
 // A wrong answer or the time running out: a point lost and the player is out.
@@ -123,21 +126,21 @@ void end_turn(BoardContext& board, Player who) {
     PlayerParts y = parts(board, who);
     y.buzzed_in = false;
     y.border.hide();
-    add_point(y, -1);
+    add_point(board, y, -1);
     board.set_answer_squares_clickable(false);
-    set_panel_colour(y, kLockedOutGrey);
+    set_locked_out(y, true);
     board.hide_skip_button();
 }
 
-// Whoever still has the buzz-in offer (their instructions show) is out too.
+// Whoever could still buzz in on this problem is out too.
 void lock_out_waiting_players(BoardContext& board) {
     for (Player who : {Player::q, Player::p}) {
         PlayerParts player = parts(board, who);
-        if (player.instructions.visible()) {
+        if (!player.locked_out) {
             player.instructions.hide();
             player.border.hide();
             board.set_answer_squares_clickable(false);
-            set_panel_colour(player, kLockedOutGrey);
+            set_locked_out(player, true);
         }
     }
 }
@@ -146,22 +149,22 @@ void buzz_in(BoardContext& board, Player who) {
     BoardState& s = board.state;
     BoardControls& c = board.controls;
     board.hide_skip_button();
-    s.steal_open = false;
+    board.enter(GamePhase::buzzed_in);
     c.average_score_label.show();
-    s.buzzing_open = false;
     s.buzz_count = saturate_int16(s.buzz_count + 1);
     PlayerParts y = parts(board, who);
-    PlayerParts x = parts(board, other(who));
+    PlayerParts x = parts(board, other_player(who));
     y.buzzed_in = true;
     x.buzzed_in = false;
     s.buzz_time = board.clock.now();
     y.border.show();
-    set_panel_colour(x, kLockedOutGrey);
+    set_locked_out(x, true);
     c.instruction_label.set_caption(tr(y.please_click));
     c.instruction_label.show();
     c.q_combat_instructions_label.hide();
     c.p_combat_instructions_label.hide();
     board.set_answer_squares_clickable(true);
+    board.publish(board_event::BuzzedIn{who});
 }
 
 // The buzzed-in player's 5 seconds: "Time Left 5" down to 0; the first tick at
@@ -175,9 +178,10 @@ void answer_countdown(BoardContext& board, Player who) {
     s.buzz_elapsed = saturate_int16(round_half_even(board.seconds_since(s.buzz_time)));
     if (s.buzz_elapsed > s.answer_time_limit) {
         board.controls.instruction_label.set_caption(tr(y.took_too_long));
+        board.publish(board_event::TimedOut{who});
         end_turn(board, who);
         if (s.buzz_count == 1) {
-            offer_steal(board, other(who));
+            offer_steal(board, other_player(who));
         } else {
             show_solution(board);
             close_problem(board);
@@ -212,11 +216,13 @@ bool combat_key_press(BoardContext& board, char32_t key) {
         return false;
     }
     const bool taken = board.window.key_preview;
-    if (!board.controls.q_player_label.visible() || !board.state.buzzing_open) {
+    // Buzzing is open while the answers wait for a player, and for the steal.
+    const GamePhase phase = board.phase();
+    if (phase != GamePhase::answering && phase != GamePhase::steal) {
         return taken;
     }
     PlayerParts y = parts(board, who);
-    if (!y.buzzed_in && !locked_out(y)) {
+    if (!y.buzzed_in && !y.locked_out) {
         buzz_in(board, who);
     }
     return taken;
@@ -224,7 +230,7 @@ bool combat_key_press(BoardContext& board, char32_t key) {
 
 bool combat_tick(BoardContext& board) {
     BoardState& s = board.state;
-    if (s.steal_open) {
+    if (s.phase == GamePhase::steal) {
         // "Steal Time 10" down to 0; the steal closes on the first tick after
         // 10.5 s (rounded 11), which reads -1.
         s.steal_elapsed = saturate_int16(round_half_even(board.seconds_since(s.steal_start_time)));
@@ -234,7 +240,6 @@ bool combat_tick(BoardContext& board) {
         if (s.steal_elapsed <= s.steal_time_limit) {
             return false;
         }
-        s.steal_open = false;
         board.hide_skip_button();
         lock_out_waiting_players(board);
         close_problem(board);
@@ -250,11 +255,16 @@ bool combat_tick(BoardContext& board) {
 }
 
 void skip_problem(BoardContext& board) {
+    // A skip does not stop a steal's countdown: it runs on to its end, where it
+    // closes the problem once more (beep and all); nobody can buzz in meanwhile.
+    const bool steal_running = board.phase() == GamePhase::steal;
     board.controls.skip_problem_command.hide();
-    board.state.problem_shown = false;  // the game clock neither ends it nor hints
     lock_out_waiting_players(board);
     close_problem(board);
     show_solution(board);
+    if (steal_running) {
+        board.enter(GamePhase::steal);
+    }
 }
 
 void combat_label_click(BoardContext& board) {
@@ -268,19 +278,12 @@ void combat_wrong_answer(BoardContext& board, int clicked_square) {
     }
     end_turn(board, *who);
     if (board.state.buzz_count == 1) {
-        offer_steal(board, other(*who));
+        offer_steal(board, other_player(*who));
         return;  // the instruction still names the player who buzzed first
     }
     // Both have failed: the right square is framed; the clicked one keeps its cross.
-    for (int j = 12; j <= 16; ++j) {
-        if (board.answer_in(j) == board.state.correct_answer) {
-            frame_right_square(board, j);
-            close_problem(board);
-        } else if (j != clicked_square) {
-            board.hide_answer_square(j);
-        }
-    }
-    show_formula(board);
+    close_problem(board);
+    show_solution(board, clicked_square);
 }
 
 void combat_right_answer(BoardContext& board) {
@@ -289,7 +292,7 @@ void combat_right_answer(BoardContext& board) {
         return;
     }
     PlayerParts y = parts(board, *who);
-    add_point(y, +1);
+    add_point(board, y, +1);
     y.buzzed_in = false;
 }
 

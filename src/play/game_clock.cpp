@@ -3,6 +3,7 @@
 
 #include "play/game_clock.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -23,7 +24,6 @@ namespace text = board_text;
 constexpr double kBonusSeconds = 22;  // the bonus runs out after 22 s on view
 constexpr double kBonusPerSecond = 1.25;
 constexpr int kTicksPerColumn = 3;
-constexpr int kColumns = 6;
 // The reveal counter is never reset; it wraps at a multiple of 3 so a column
 // still shows on every third tick after a very long session.
 constexpr int kRevealCountWrap = 30000;
@@ -39,11 +39,12 @@ void show_hint_when_due(BoardContext& board, double t) {
     Control& formula = board.controls.formula_label;
     // The visible label is the mark that the hint (or the formula) is up, so the
     // hint comes once per problem. "No Hint" never shows one.
-    if (s.problem_shown && !formula.visible() && board.app.hint_delay_seconds != kNoHint &&
+    if (problem_on_view(s.phase) && !formula.visible() && board.app.hint_delay_seconds != kNoHint &&
         t > board.app.hint_delay_seconds) {
         board.beep_gated();
         formula.set_caption(s.hint_text);
         formula.show();
+        board.publish(board_event::HintShown{s.hint_text});
     }
 }
 
@@ -65,7 +66,8 @@ void end_reveal(BoardContext& board) {
     AppState& app = board.app;
     BoardState& s = board.state;
     BoardControls& c = board.controls;
-    s.reveal_in_progress = false;
+    board.enter(GamePhase::answering);
+    const bool worked_example = app.tutorial_pending;
     if (app.tutorial_pending) {
         app.tutorial_pending = false;
         c.initial_instructions_textbox.show();
@@ -79,9 +81,11 @@ void end_reveal(BoardContext& board) {
     }
     c.bottle_image.hide();
     board.play(Cue::answers);
-    for (int i = 12; i <= 16; ++i) {
-        c.puzzle_square[i].show();
-        c.puzzle_square_background[i].show();
+    board_event::AnswersOffered offered;
+    for (int k = 0; k < kAnswerCount; ++k) {
+        c.puzzle_square[answer_square(k)].show();
+        c.puzzle_square_background[answer_square(k)].show();
+        offered.values[static_cast<std::size_t>(k)] = board.answer_in(answer_square(k));
     }
     c.equal_sign_label.show();
     c.Q_label.show();
@@ -93,13 +97,16 @@ void end_reveal(BoardContext& board) {
     }
     board.window.pointer = Pointer::arrow;
     s.problem_start_time = board.clock.now();
-    s.problem_shown = true;
     if (!app.combat_game()) {
         c.score_label.show();
         c.time_bonus.show();
         if (s.problem_number > 1) {
             c.average_score_label.show();
         }
+    }
+    board.publish(offered);
+    if (worked_example) {
+        board.publish(board_event::WorkedExampleShown{c.initial_instructions_textbox.caption()});
     }
 }
 
@@ -113,18 +120,24 @@ void reveal_step(BoardContext& board) {
         c.time_bonus.hide();
     }
     if (s.reveal_tick_count % kTicksPerColumn == 0) {
-        // Column k: its x square, its y square (or "?") and the yellow panel behind.
-        s.revealed_count = static_cast<std::int16_t>(s.revealed_count + 1);
+        // The next column: its x square, its y square (or "?") and the yellow panel behind.
         const int k = s.revealed_count;
-        for (int i : {k - 1, k + 5}) {
+        s.revealed_count = static_cast<std::int16_t>(s.revealed_count + 1);
+        for (int i : {x_square(k), y_square(k)}) {
             c.puzzle_square[i].show();
             c.puzzle_square_background[i].show();
         }
-        c.xy_back_shape[k - 1].show();
-        c.send_to_back(c.xy_back_shape[k - 1]);
+        c.xy_back_shape[k].show();
+        c.send_to_back(c.xy_back_shape[k]);
         c.X_label.show();
         c.Y_label.show();
         board.play(Cue::column);
+        const auto column = static_cast<std::size_t>(k);
+        board_event::ColumnRevealed revealed{.column = k, .x = s.x_values.at(column), .y = {}};
+        if (k != s.hidden_column) {
+            revealed.y = s.y_values.at(column);
+        }
+        board.publish(revealed);
     }
     if (s.revealed_count == kColumns) {
         end_reveal(board);
@@ -134,10 +147,14 @@ void reveal_step(BoardContext& board) {
 // The time left shows in the problem caption; a problem that runs past the
 // limit stays open and shows "Time Left 0".
 void show_time_left(BoardContext& board, double t) {
-    const int left = board.app.time_limit_seconds - board.state.elapsed_trial_seconds -
-                     static_cast<int>(std::floor(t));
-    Control& caption = board.controls.Problem_number_label;
-    caption.set_caption(fill(tr(text::kTimeLeft), {{"seconds", left > 0 ? left : 0}}));
+    BoardState& s = board.state;
+    const int left = std::max(0, board.app.time_limit_seconds - s.elapsed_trial_seconds -
+                                     static_cast<int>(std::floor(t)));
+    board.controls.Problem_number_label.set_caption(fill(tr(text::kTimeLeft), {{"seconds", left}}));
+    if (left != s.time_left_seconds) {
+        s.time_left_seconds = left;
+        board.publish(board_event::TimeLeft{left});
+    }
 }
 
 // 28 on the tick the answers appear (27.5 rounds to the even 28), 25 after 2 s,
@@ -151,12 +168,6 @@ void update_time_bonus(BoardContext& board, double t) {
         board.controls.score_label.set_caption(
             fill(tr(text::kScore), {{"points", number_text(kFullProblemPoints + s.bonus_points)}}));
     }
-}
-
-// What the score label shows: 100 plus the bonus, or the halved score once a
-// wrong answer has stopped the bonus.
-int problem_points(const BoardState& s) {
-    return s.answered_wrong ? s.problem_score : kFullProblemPoints + s.bonus_points;
 }
 
 // One record per finished one-player game. A store that cannot take it costs
@@ -185,6 +196,7 @@ void end_game(BoardContext& board) {
     const AppState& app = board.app;
     const BoardState& s = board.state;
     BoardControls& c = board.controls;
+    board.enter(GamePhase::game_over);
     if (app.combat_game()) {
         c.start_label.set_caption(tr(text::kPlayAgain));
         c.instruction_label.set_caption(tr(text::kClickPlayAgain));
@@ -213,7 +225,13 @@ void end_game(BoardContext& board) {
     c.solutions_label.hide();
     if (!app.combat_game()) {
         record_game(board);  // Combat stores nothing
+    } else {
+        const bool q_won = s.p_score < s.q_score;
+        board.publish(board_event::CombatWon{.winner = q_won ? CombatPlayer::q : CombatPlayer::p,
+                                             .winner_score = q_won ? s.q_score : s.p_score,
+                                             .loser_score = q_won ? s.p_score : s.q_score});
     }
+    board.publish(board_event::GameOver{s.total_score, c.advanced_well_done_label.caption()});
 }
 
 // The answered problem ends on the tick after the right click.
@@ -222,7 +240,6 @@ void end_problem(BoardContext& board, double t) {
     BoardState& s = board.state;
     BoardControls& c = board.controls;
     const bool one_player = !app.combat_game();
-    s.problem_shown = false;
     // Only whole seconds on view count; the reveal and the pauses between
     // problems are free.
     s.elapsed_trial_seconds =
@@ -241,10 +258,12 @@ void end_problem(BoardContext& board, double t) {
     if (one_player) {
         c.total_game_score_label.set_caption(
             fill(tr(text::kTotalScore), {{"points", number_text(s.total_score)}}));
+        board.publish(board_event::ProblemEnded{s.total_score});
     }
     if (game_is_over(app, s, s.problem_number)) {
         end_game(board);
     } else {
+        board.enter(GamePhase::between_problems);
         board.offer_next_problem(tr(text::kNextProblem));
     }
 }
@@ -255,19 +274,20 @@ void timer1_tick(BoardContext& board) {
     BoardState& s = board.state;
     const double t = board.seconds_since(s.problem_start_time);
     show_hint_when_due(board, t);
-    if (s.reveal_in_progress) {
+    if (s.phase == GamePhase::revealing) {
         shake_flask_pieces(board);
         reveal_step(board);
     }
     // The reveal may have just ended: the problem's own clock starts at 0 now.
     const double on_view = board.seconds_since(s.problem_start_time);
-    if (s.problem_shown && board.app.time_trial_game()) {
+    const bool shown = problem_on_view(s.phase);
+    if (shown && board.app.time_trial_game()) {
         show_time_left(board, on_view);
     }
-    if (on_view < kBonusSeconds && !s.answered_wrong && s.problem_shown) {
+    if (on_view < kBonusSeconds && !s.answered_wrong && shown) {
         update_time_bonus(board, on_view);
     }
-    if (s.problem_shown && !s.answer_pending) {
+    if (s.phase == GamePhase::answered) {
         end_problem(board, on_view);
     }
 }

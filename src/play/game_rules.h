@@ -17,6 +17,12 @@ inline constexpr std::int16_t kFullProblemPoints = 100;
 inline constexpr int kProblemsPerGame = 10;
 inline constexpr int kCombatWinningScore = 5;
 
+// What a right answer earns and the score label shows: 100 plus the time bonus at
+// the first try, or the halved points once a wrong answer has stopped the bonus.
+inline int problem_points(const BoardState& s) {
+    return s.answered_wrong ? s.problem_score : kFullProblemPoints + s.bonus_points;
+}
+
 // Whether the game is over once `finished_problems` problems have been played:
 // the Ten Problem Game after its tenth problem, the time trial once the seconds
 // its problems were on view reach the limit, Combat when a player has five points.

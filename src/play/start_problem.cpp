@@ -17,7 +17,7 @@ namespace {
 
 namespace text = board_text;
 
-// Hides the marks of the last Combat problem and opens buzzing for the next.
+// Hides the marks of the last Combat problem: nobody is buzzed in or locked out.
 void clear_combat_marks(BoardContext& board) {
     BoardControls& c = board.controls;
     BoardState& s = board.state;
@@ -33,18 +33,17 @@ void clear_combat_marks(BoardContext& board) {
     }
     s.q_buzzed_in = false;
     s.p_buzzed_in = false;
-    s.steal_open = false;
+    s.q_locked_out = false;
+    s.p_locked_out = false;
     s.buzz_count = 0;
-    s.buzzing_open = true;
     c.skip_problem_command.hide();
-    s.problem_shown = false;
     c.start_dark.hide();
 }
 
 // Everything of the last problem goes out of sight; the flask pieces go back.
 void clear_squares(BoardContext& board) {
     BoardControls& c = board.controls;
-    for (int i = 0; i <= 16; ++i) {
+    for (int i = c.puzzle_square.first; i <= c.puzzle_square.last; ++i) {
         c.puzzle_square[i].hide();
         c.puzzle_square_background[i].hide();
     }
@@ -52,13 +51,13 @@ void clear_squares(BoardContext& board) {
                              &c.equal_sign_label, &c.formula_label}) {
         control->hide();
     }
-    for (int i = 6; i <= 11; ++i) {
-        c.puzzle_square[i].set_text_colour(kBlack);
+    for (int k = 0; k < kColumns; ++k) {
+        c.puzzle_square[y_square(k)].set_text_colour(kBlack);
     }
-    for (int k = 1; k <= 5; ++k) {
-        c.Big_red_X[k].hide();
+    for (Control& cross : c.Big_red_X) {
+        cross.hide();
     }
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < kColumns; ++k) {
         c.xy_back_shape[k].hide();
         c.xy_back_shape[k].set_back_colour(kYellow);
     }
@@ -76,20 +75,23 @@ void clear_squares(BoardContext& board) {
 void put_problem_on_board(BoardContext& board, const PuzzleProblem& problem) {
     BoardControls& c = board.controls;
     BoardState& s = board.state;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < kColumns; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        c.puzzle_square[k].set_caption(std::to_string(problem.x_values[i]));
-        c.puzzle_square[k + 6].set_caption(std::to_string(problem.y_values[i]));
+        c.puzzle_square[x_square(k)].set_caption(std::to_string(problem.x_values[i]));
+        c.puzzle_square[y_square(k)].set_caption(std::to_string(problem.y_values[i]));
     }
-    const int hidden = problem.hidden_column;
-    c.puzzle_square[hidden + 5].set_text_colour(kWhite);
-    c.puzzle_square[hidden + 5].set_caption("?");
-    c.xy_back_shape[hidden - 1].set_back_colour(kWhite);
-    for (int k = 0; k < 5; ++k) {
-        c.puzzle_square[12 + k].set_caption(
+    // The hidden column counts from 1.
+    const int hidden = problem.hidden_column - 1;
+    c.puzzle_square[y_square(hidden)].set_text_colour(kWhite);
+    c.puzzle_square[y_square(hidden)].set_caption("?");
+    c.xy_back_shape[hidden].set_back_colour(kWhite);
+    for (int k = 0; k < kAnswerCount; ++k) {
+        c.puzzle_square[answer_square(k)].set_caption(
             std::to_string(problem.answer_choices[static_cast<std::size_t>(k)]));
     }
-    s.x_limit = 20;
+    s.x_values = problem.x_values;
+    s.y_values = problem.y_values;
+    s.hidden_column = static_cast<std::int16_t>(hidden);
     s.correct_answer = problem.correct_answer;
     s.answer_choices = problem.answer_choices;
     s.answer_slot = problem.answer_slot;
@@ -106,8 +108,10 @@ void start_problem(BoardContext& board) {
     BoardState& s = board.state;
     BoardControls& c = board.controls;
 
-    // A finished Combat game starts over on a fresh board: scores 0 : 0.
-    if (c.start_label.caption() == tr(text::kPlayAgain)) {
+    // A finished Combat game starts over on a fresh board: scores 0 : 0. A finished
+    // one-player game hands over to the score summary below.
+    const bool game_was_over = board.phase() == GamePhase::game_over;
+    if (game_was_over && app.combat_game()) {
         reset_board(board);
         load_board(board);
     }
@@ -122,8 +126,8 @@ void start_problem(BoardContext& board) {
         c.Problem_number_label.set_caption("");
     }
     s.problem_number = saturate_int16(s.problem_number + 1);
-    for (int i = 0; i <= 16; ++i) {
-        c.puzzle_square[i].set_pointer(Pointer::no_drop);
+    for (Control& square : c.puzzle_square) {
+        square.set_pointer(Pointer::no_drop);
     }
     c.correct_image.hide();
     if (!app.time_trial_game()) {
@@ -146,14 +150,13 @@ void start_problem(BoardContext& board) {
     board.window.key_preview = app.combat_game();
     board.window.pointer = Pointer::hourglass;  // until the answers are offered
     s.problem_score = kFullProblemPoints;
-    s.answer_pending = true;
     s.answered_wrong = false;
     board.random.reseed();
     s.revealed_count = 0;
 
     // The click after the last problem (the one counted here is never played)
     // hands over to the score summary.
-    if (game_is_over(app, s, s.problem_number - 1)) {
+    if (game_was_over && !app.combat_game()) {
         if (app.time_trial_game()) {
             c.Problem_number_label.set_caption(fill(tr(text::kTimeLeft), {{"seconds", 0}}));
         }
@@ -165,7 +168,8 @@ void start_problem(BoardContext& board) {
     // The next problem; the game clock reveals it.
     const PuzzleProblem problem = make_problem(app.level_code, app.tutorial_pending, board.random);
     put_problem_on_board(board, problem);
-    s.reveal_in_progress = true;
+    board.enter(GamePhase::revealing);
+    board.publish(board_event::ProblemStarted{s.problem_number, selected_game(app)});
     if (app.flask_graphics_on) {
         c.bottle_image.show();
     }

@@ -6,14 +6,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
-#include <algorithm>
-#include <charconv>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "board/board_texts.h"
-#include "play/board_model.h"
-#include "ui/widget_kit.h"
+#include "common/number_text.h"
+#include "common/translate.h"
 
 namespace mz::ui {
 
@@ -108,26 +109,6 @@ std::string spoken(std::string_view caption) {
     return out;
 }
 
-// The seconds a time-trial caption "Time Left 57" shows, or -1.
-int seconds_in(std::string_view caption) {
-    std::string number;
-    if (!value_in(tr(text::kTimeLeft), "seconds", caption, number)) {
-        return -1;
-    }
-    std::string_view digits = number;
-    while (!digits.empty() && digits.front() == ' ') {
-        digits.remove_prefix(1);
-    }
-    int seconds = -1;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    return error == std::errc() && end == digits.data() + digits.size() ? seconds : -1;
-}
-
-std::string shown(const Control& control) {
-    return control.visible() ? spoken(control.caption()) : std::string();
-}
-
 // Sentences run together: a full stop after each phrase that has no mark of its own.
 std::string joined(const std::vector<std::string>& phrases) {
     std::string out;
@@ -141,195 +122,131 @@ std::string joined(const std::vector<std::string>& phrases) {
     return out;
 }
 
-}  // namespace
-
-BoardScene scene_of(const BoardModel& model) {
-    const BoardControls& c = model.controls();
-    const BoardState& s = model.state();
-    const AppState& app = model.app();
-    BoardScene scene;
-    scene.combat = app.combat_game();
-
-    // The problem caption tells the problem's number, or in a time trial the time left.
-    const Control& caption = c.Problem_number_label;
-    if (caption.visible() && app.time_trial_game()) {
-        scene.time_left = seconds_in(caption.caption());
-    } else if (caption.visible()) {
-        scene.problem = spoken(caption.caption());
-    }
-
-    for (int k = 0; k < 6; ++k) {
-        const Control& x = c.puzzle_square[k];
-        const Control& y = c.puzzle_square[k + 6];
-        if (x.visible()) {
-            scene.columns[static_cast<std::size_t>(k)] =
-                // TRANSLATORS: Said by a screen reader for a column of the board: {x} and
-                // {y} are its values, {y} "hidden" for the one to find.
-                fill(tr("x {x}, y {y}"),
-                     {{"x", x.caption()},
-                      {"y", y.caption() == "?" ? std::string(tr("hidden")) : y.caption()}});
-        }
-    }
-    bool all_answers = true;
-    std::string answers;
-    for (int i = 12; i <= 16; ++i) {
-        all_answers = all_answers && c.puzzle_square[i].visible();
-        answers += c.puzzle_square[i].caption() + (i < 16 ? ", " : "");
-    }
-    if (all_answers) {
-        // TRANSLATORS: Said by a screen reader: {values} are the five answers offered,
-        // left to right ("5, 7, 9, 11, 13").
-        scene.answers = fill(tr("answers {values}"), {{"values", answers}});
-    }
-    scene.worked_example = shown(c.initial_instructions_textbox);
-    for (int k = 1; k <= 5; ++k) {
-        scene.crossed[static_cast<std::size_t>(k - 1)] = c.Big_red_X[k].visible();
-    }
-    scene.answered = s.problem_number > 0 && !s.answer_pending;
-    scene.formula = shown(c.formula_label);
-
-    if (!scene.combat) {
-        scene.score = shown(c.score_label);
-        scene.total = shown(c.total_game_score_label);
-    } else {
-        // In Combat the status bar's bonus and total places carry Q's and P's scores.
-        scene.q_score = spoken(c.time_bonus.caption());
-        scene.p_score = spoken(c.total_game_score_label.caption());
-        scene.q_buzzed = c.q_player_border_shape.visible();
-        scene.p_buzzed = c.p_player_border_shape.visible();
-        scene.q_offered = c.q_combat_instructions_label.visible();
-        scene.p_offered = c.p_combat_instructions_label.visible();
-        // When nobody solved it, the thick yellow frame sits on the right square.
-        const Control& frame = c.puzzle_square_yellow_combat;
-        for (int i = 12; i <= 16 && frame.visible(); ++i) {
-            const Control& square = c.puzzle_square[i];
-            if (square.visible() && square.left() == frame.left() && square.top() == frame.top()) {
-                // TRANSLATORS: Said by a screen reader in Combat when nobody solved it.
-                scene.solution = fill(tr("the answer is {answer}"), {{"answer", square.caption()}});
-            }
-        }
-    }
-    const std::string& instruction = c.instruction_label.caption();
-    if (c.instruction_label.visible() &&
-        (instruction == tr(text::kPlayerQTooLong) || instruction == tr(text::kPlayerPTooLong))) {
-        scene.timed_out = instruction;
-    }
-
-    scene.game_over = c.chalk_board.visible() && c.advanced_game_over.visible();
-    if (scene.game_over) {
-        scene.cheer = spoken(c.advanced_well_done_label.caption());
-        if (scene.combat) {
-            const bool q_won = s.p_score < s.q_score;
-            // Said by a screen reader at the end of Combat.
-            if (q_won) {
-                // TRANSLATORS: The winner's points, then the other player's.
-                scene.winner = fill(tr("Player Q won {winner} to {loser}"),
-                                    {{"winner", s.q_score}, {"loser", s.p_score}});
-            } else {
-                // TRANSLATORS: The winner's points, then the other player's.
-                scene.winner = fill(tr("Player P won {winner} to {loser}"),
-                                    {{"winner", s.p_score}, {"loser", s.q_score}});
-            }
-        }
-    }
-    return scene;
+// The words for a number joined to a caption's words ("Score 50", "Total Score 356").
+std::string caption_with(const char* caption, const char* name, long long value) {
+    return spoken(fill(tr(caption), {{name, number_text(value)}}));
 }
 
-std::string BoardNews::observe(const BoardScene& now) {
-    std::vector<std::string> said;
-    const auto say = [&said](const std::string& phrase) {
-        if (!phrase.empty()) {
-            said.push_back(phrase);
-        }
+}  // namespace
+
+void BoardNews::say(std::string phrase) {
+    if (!phrase.empty()) {
+        said_.push_back(std::move(phrase));
+    }
+}
+
+// Told once per ten seconds, and whenever it enters a new ten (a tick may skip
+// the round number).
+void BoardNews::say_time_left(int seconds) {
+    const int tens = (seconds + 9) / 10;
+    if (tens != time_tens_told_) {
+        say(fill(tr(text::kTimeLeft), {{"seconds", seconds}}));
+        time_tens_told_ = tens;
+    }
+}
+
+void BoardNews::hear(const BoardEvent& event) {
+    namespace e = board_event;
+    const auto player_text = [](CombatPlayer who, const char* q, const char* p) {
+        return std::string(tr(who == CombatPlayer::q ? q : p));
     };
-    const BoardScene& was = told_;
+    std::visit(
+        [&](const auto& happened) {
+            using Event = std::decay_t<decltype(happened)>;
+            if constexpr (std::is_same_v<Event, e::ProblemStarted>) {
+                kind_ = happened.kind;
+                solution_told_ = false;
+                // A time trial's caption counts the seconds instead.
+                if (kind_ != GameKind::time_trial) {
+                    const char* caption =
+                        kind_ == GameKind::combat ? text::kCombatProblem : text::kProblemOfTen;
+                    say(caption_with(caption, "number", happened.number));
+                }
+            } else if constexpr (std::is_same_v<Event, e::ColumnRevealed>) {
+                // TRANSLATORS: Said by a screen reader for a column of the board: {x} and
+                // {y} are its values, {y} "hidden" for the one to find.
+                say(fill(tr("x {x}, y {y}"), {{"x", happened.x},
+                                              {"y", happened.y ? std::to_string(*happened.y)
+                                                               : std::string(tr("hidden"))}}));
+            } else if constexpr (std::is_same_v<Event, e::AnswersOffered>) {
+                std::string values;
+                for (const int value : happened.values) {
+                    values += (values.empty() ? "" : ", ") + std::to_string(value);
+                }
+                // TRANSLATORS: Said by a screen reader: {values} are the five answers
+                // offered, left to right ("5, 7, 9, 11, 13").
+                say(fill(tr("answers {values}"), {{"values", values}}));
+                if (kind_ == GameKind::combat) {
+                    say(std::string(tr("buzz in with Q or P")));
+                }
+            } else if constexpr (std::is_same_v<Event, e::WorkedExampleShown>) {
+                say(spoken(happened.text));
+            } else if constexpr (std::is_same_v<Event, e::AnswerChecked>) {
+                if (happened.right) {
+                    say(std::string(tr("right")));
+                } else {
+                    say(std::string(kind_ == GameKind::combat ? tr("wrong")
+                                                              : tr("wrong, try again")));
+                }
+                // In Combat the players' scores are told as they change instead.
+                if (kind_ != GameKind::combat) {
+                    say(caption_with(text::kScore, "points", happened.points));
+                }
+            } else if constexpr (std::is_same_v<Event, e::HintShown>) {
+                say(spoken(happened.text));
+            } else if constexpr (std::is_same_v<Event, e::FormulaShown>) {
+                if (!solution_told_) {
+                    say(spoken(happened.text));
+                }
+            } else if constexpr (std::is_same_v<Event, e::TimeLeft>) {
+                say_time_left(happened.seconds);
+            } else if constexpr (std::is_same_v<Event, e::ProblemEnded>) {
+                total_at_ = said_.size();
+                say(caption_with(text::kTotalScore, "points", happened.total));
+            } else if constexpr (std::is_same_v<Event, e::GameOver>) {
+                if (total_at_ && *total_at_ < said_.size()) {
+                    said_.erase(said_.begin() + static_cast<std::ptrdiff_t>(*total_at_));
+                }
+                total_at_.reset();
+                say(std::string(tr("Game over")));
+                say(kind_ == GameKind::combat
+                        ? winner_
+                        : caption_with(text::kTotalScore, "points", happened.total));
+                say(spoken(happened.cheer));
+            } else if constexpr (std::is_same_v<Event, e::BuzzedIn>) {
+                say(player_text(happened.who, N_("Player Q buzzed in"), N_("Player P buzzed in")));
+            } else if constexpr (std::is_same_v<Event, e::TimedOut>) {
+                say(player_text(happened.who, text::kPlayerQTooLong, text::kPlayerPTooLong));
+            } else if constexpr (std::is_same_v<Event, e::ScoreChanged>) {
+                const char* caption =
+                    happened.who == CombatPlayer::q ? text::kQsScore : text::kPsScore;
+                say(spoken(fill(tr(caption), {{"points", happened.score}})));
+            } else if constexpr (std::is_same_v<Event, e::Steal>) {
+                say(player_text(happened.thief, N_("Player Q may steal: press Q"),
+                                N_("Player P may steal: press P")));
+            } else if constexpr (std::is_same_v<Event, e::SolutionShown>) {
+                if (!solution_told_) {
+                    // TRANSLATORS: Said by a screen reader in Combat when nobody solved it.
+                    say(fill(tr("the answer is {answer}"), {{"answer", happened.answer}}));
+                }
+                solution_told_ = true;
+            } else if constexpr (std::is_same_v<Event, e::CombatWon>) {
+                // TRANSLATORS: Said by a screen reader at the end of Combat: the winner's
+                // points, then the other player's.
+                winner_ = fill(
+                    tr(happened.winner == CombatPlayer::q ? N_("Player Q won {winner} to {loser}")
+                                                          : N_("Player P won {winner} to {loser}")),
+                    {{"winner", happened.winner_score}, {"loser", happened.loser_score}});
+            }
+        },
+        event);
+}
 
-    if (now.problem != was.problem) {
-        say(now.problem);
-    }
-    // A new problem starts with every column hidden; its hint is news again.
-    if (std::all_of(now.columns.begin(), now.columns.end(),
-                    [](const std::string& column) { return column.empty(); })) {
-        formula_told_.clear();
-    }
-    for (std::size_t k = 0; k < now.columns.size(); ++k) {
-        if (now.columns[k] != was.columns[k]) {
-            say(now.columns[k]);
-        }
-    }
-    if (now.answers != was.answers) {
-        say(now.answers);
-    }
-    if (was.worked_example.empty()) {
-        say(now.worked_example);
-    }
-
-    if (now.q_buzzed && !was.q_buzzed) {
-        say(std::string(tr("Player Q buzzed in")));
-    }
-    if (now.p_buzzed && !was.p_buzzed) {
-        say(std::string(tr("Player P buzzed in")));
-    }
-    if (now.timed_out != was.timed_out) {
-        say(now.timed_out);
-    }
-    bool wrong = false;
-    for (std::size_t k = 0; k < now.crossed.size(); ++k) {
-        wrong = wrong || (now.crossed[k] && !was.crossed[k]);
-    }
-    const bool right = now.answered && !was.answered;
-    if (wrong) {
-        say(std::string(now.combat ? tr("wrong") : tr("wrong, try again")));
-    }
-    if (right) {
-        say(std::string(tr("right")));
-    }
-    if (wrong || right) {
-        say(now.score);
-    }
-    // A Combat score is told when it changes, not when the board first shows it.
-    if (now.q_score != was.q_score && !was.q_score.empty()) {
-        say(now.q_score);
-    }
-    if (now.p_score != was.p_score && !was.p_score.empty()) {
-        say(now.p_score);
-    }
-    const bool q_offered = now.q_offered && !was.q_offered;
-    const bool p_offered = now.p_offered && !was.p_offered;
-    if (q_offered && p_offered) {
-        say(std::string(tr("buzz in with Q or P")));
-    } else if (q_offered) {
-        say(std::string(tr("Player Q may steal: press Q")));
-    } else if (p_offered) {
-        say(std::string(tr("Player P may steal: press P")));
-    }
-    if (!now.formula.empty() && now.formula != formula_told_) {
-        say(now.formula);
-        formula_told_ = now.formula;
-    }
-    if (now.solution != was.solution) {
-        say(now.solution);
-    }
-
-    const bool game_over = now.game_over && !was.game_over;
-    if (now.total != was.total && !game_over) {
-        say(now.total);
-    }
-    if (now.time_left >= 0) {
-        const int tens = (now.time_left + 9) / 10;
-        if (tens != time_tens_told_) {
-            say(fill(tr(text::kTimeLeft), {{"seconds", now.time_left}}));
-            time_tens_told_ = tens;
-        }
-    }
-    if (game_over) {
-        say(std::string(tr("Game over")));
-        say(now.combat ? now.winner : now.total);
-        say(now.cheer);
-    }
-
-    told_ = now;
-    return joined(said);
+std::string BoardNews::take() {
+    std::string out = joined(said_);
+    said_.clear();
+    total_at_.reset();
+    return out;
 }
 
 BoardAnnouncer::BoardAnnouncer(QWidget* parent) : status_(new StatusObject(parent)) {
@@ -342,8 +259,8 @@ BoardAnnouncer::BoardAnnouncer(QWidget* parent) : status_(new StatusObject(paren
 
 BoardAnnouncer::~BoardAnnouncer() = default;
 
-void BoardAnnouncer::observe(const BoardModel& model) {
-    const std::string news = news_.observe(model);
+void BoardAnnouncer::announce_news() {
+    const std::string news = news_.take();
     if (!news.empty()) {
         announce(QString::fromStdString(news));
     }

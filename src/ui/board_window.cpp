@@ -72,6 +72,9 @@ BoardWindow::BoardWindow(Shell& shell)
 
     build_controls();
     announcer_ = std::make_unique<BoardAnnouncer>(client_);
+    // The screen reader hears the board's events; it speaks them once the step that
+    // caused them is on the screen.
+    model_.subscribe([this](const BoardEvent& event) { announcer_->hear(event); });
     // At the size chosen last, before the load step places the window.
     resize(window_size_for(saved_zoom()));
 
@@ -338,7 +341,7 @@ void BoardWindow::render() {
         shown_checks_ = model_.menu_checks();
         menus_->set_checks(*shown_checks_);
     }
-    announcer_->observe(model_);
+    announcer_->announce_news();
 }
 
 QWidget* BoardWindow::widget_of(const Control& control) const {

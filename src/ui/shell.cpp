@@ -83,6 +83,11 @@ void Shell::start() {
     flow_.start();
 }
 
+void Shell::wait_for_roster_read() {
+    if (roster_worker_.joinable())
+        roster_worker_.join();
+}
+
 void Shell::read_roster_again() {
     read_roster_beside();
 }

@@ -61,6 +61,9 @@ class Shell final : public FlowHost {
     // Whether the roster has reached state().roster_names. Until then the sign-in
     // list is empty and a typed name waits for it.
     bool roster_arrived() const { return roster_arrived_; }
+    // Blocks until the roster read in progress, if any, has finished; what it read
+    // then waits in the event queue.
+    void wait_for_roster_read();
 
     void play_cue(Cue cue) override;
     void beep();

@@ -114,13 +114,14 @@ std::string single_blanks(const std::string& text) {
 class ToldBoard {
   public:
     explicit ToldBoard(const AppState& settings) : h(settings), announcer(&client) {
+        h.model.subscribe([this](const BoardEvent& event) { announcer.hear(event); });
         h.load();
-        announcer.observe(h.model);
+        announcer.announce_news();
     }
     template <class F>
     void act(F&& event) {
         event();
-        announcer.observe(h.model);
+        announcer.announce_news();
     }
     void tick() {
         act([this] { h.tick1(); });
@@ -135,7 +136,7 @@ class ToldBoard {
         act([&] { h.start(problem); });
     }
     void reveal() {
-        for (int guard = 0; guard < 100 && !h.s().problem_shown; ++guard) {
+        for (int guard = 0; guard < 100 && !problem_on_view(h.model.phase()); ++guard) {
             tick();
         }
     }
@@ -272,9 +273,8 @@ TEST(BoardNewsTest, TheTimeLeftIsToldWhenItEntersANewTenEvenIfATickSkippedItsRou
         {0, ""},
     };
     for (const Case& c : cases) {
-        BoardScene scene;
-        scene.time_left = c.time_left;
-        EXPECT_EQ(news.observe(scene), c.said) << c.time_left;
+        news.hear(board_event::TimeLeft{c.time_left});
+        EXPECT_EQ(news.take(), c.said) << c.time_left;
     }
 }
 
@@ -339,6 +339,19 @@ TEST_F(AnnouncerTest, ACombatProblemNobodySolvesShowsTheAnswer) {
                                    "Player P may steal: press P"}));
     board.run_seconds(11);  // and nobody steals
     EXPECT_EQ(board.take(), Heard{single_blanks(board.h.s().formula_text) + ". the answer is 7"});
+}
+
+TEST_F(AnnouncerTest, ASkipDuringAStealTellsTheAnswerOnceThoughTheStealRunsOn) {
+    ToldBoard board(settings_for(GameKind::combat));
+    board.start();
+    board.reveal();
+    board.key(U'p');
+    board.click(12);
+    board.take();
+    board.act([&] { board.h.model.click_skip(); });
+    EXPECT_EQ(board.take(), Heard{single_blanks(board.h.s().formula_text) + ". the answer is 7"});
+    board.run_seconds(11);  // the steal's countdown runs out and shows the solution again
+    EXPECT_EQ(board.take(), Heard{});
 }
 
 // Answers the quit question No and records nothing else.

@@ -378,7 +378,7 @@ TEST_F(SwitchPlayerTest, InCombatAltPOpensThePlayerMenuAndAPlainPBuzzes) {
     test::script_level_one_problem(random_, 2);
     click(controls().start_image);
     ASSERT_TRUE(test::reveal(*board(), clock_));
-    ASSERT_TRUE(board()->model().state().buzzing_open);
+    ASSERT_EQ(board()->model().phase(), GamePhase::answering);
 
     auto* player_menu = board()->findChild<QMenu*>("player_menu");
     ASSERT_NE(player_menu, nullptr);

@@ -118,9 +118,9 @@ inline void script_level_one_problem(ScriptedRandom& random, int slot) {
 
 // Ticks until the problem's answers are offered (at most `limit` ticks); whether they are.
 inline bool reveal(ui::BoardWindow& board, FakeClock& clock, int limit = 200) {
-    for (int tick = 0; tick < limit && !board.model().state().problem_shown; ++tick)
+    for (int tick = 0; tick < limit && !problem_on_view(board.model().phase()); ++tick)
         ticks(board, clock, 1);
-    return board.model().state().problem_shown;
+    return problem_on_view(board.model().phase());
 }
 
 // Delivers the roster the shell reads beside the splash, without running any timer

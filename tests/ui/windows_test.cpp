@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -94,14 +95,19 @@ class Gate {
         std::call_once(opened_, [this] { promise_.set_value(); });
     }
     // A reader that reads the real file once the gate is open.
-    RosterReader reader() const {
-        return [wait = future_](const std::string& path) {
+    RosterReader reader() {
+        return [this, wait = future_](const std::string& path) {
             wait.wait();
-            return read_roster_at(path);
+            RosterArrival arrival = read_roster_at(path);
+            ++reads_;
+            return arrival;
         };
     }
+    // How many reads have finished.
+    int reads() const { return reads_; }
 
   private:
+    std::atomic<int> reads_{0};
     std::promise<void> promise_;
     std::shared_future<void> future_ = promise_.get_future().share();
     std::once_flag opened_;
@@ -638,10 +644,10 @@ TEST_F(WindowTest, TheProgramEndsCleanlyWhileTheRosterIsStillBeingRead) {
         if (ended_first) {
             shell_->end_program();
             gate_->open();
-            for (int i = 0; i < 200; ++i) {
-                QCoreApplication::sendPostedEvents();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            // The read finishes and posts what it read; delivering that must bring nothing.
+            shell_->wait_for_roster_read();
+            EXPECT_EQ(gate_->reads(), 1);
+            QCoreApplication::sendPostedEvents();
             EXPECT_FALSE(shell_->roster_arrived());
         } else {
             std::thread late_read([gate = gate_.get()] {

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The Math Zentrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "state/app_state.h"
+
+namespace mz {
+
+// Where the game on the board stands. It is the one record of it: the clocks, the
+// keys, the quit question and the screen reader ask the phase, never a caption or
+// a colour.
+//
+// A one-player problem goes waiting (or between_problems) -> revealing ->
+// answering -> answered -> between_problems, and after the last one game_over.
+// A Combat problem goes revealing -> answering (buzzing open) -> buzzed_in, and
+// after a miss -> steal -> buzzed_in once more; a right answer leads to answered,
+// a problem nobody solves (or one skipped) straight to between_problems.
+enum class GamePhase {
+    waiting,           // the board is set up; the start button offers the first problem
+    revealing,         // the columns come out one by one
+    answering,         // the answers are on view; in Combat, buzzing is open
+    buzzed_in,         // Combat: a player has buzzed in and has 5 seconds to answer
+    steal,             // Combat: the other player has 10 seconds to buzz in
+    answered,          // the right answer is in; the next tick of the game clock ends the problem
+    between_problems,  // the start button offers the next problem
+    game_over,         // the start button offers the scores or, in Combat, a new game
+};
+
+// The problem is on view: its hint, time bonus and time-trial clock run.
+constexpr bool problem_on_view(GamePhase phase) {
+    return phase == GamePhase::answering || phase == GamePhase::buzzed_in ||
+           phase == GamePhase::steal || phase == GamePhase::answered;
+}
+
+// Combat's two players at one keyboard.
+enum class CombatPlayer { q, p };
+
+constexpr CombatPlayer other_player(CombatPlayer who) {
+    return who == CombatPlayer::q ? CombatPlayer::p : CombatPlayer::q;
+}
+
+// What happens on the board, as the board says it. The window, the screen reader
+// and the tests hear these instead of reading the board's captions back.
+namespace board_event {
+
+// The start button was pressed and problem `number` (1, 2, ...) of a game of
+// `kind` is drawn.
+struct ProblemStarted {
+    int number = 0;
+    GameKind kind = GameKind::ten_problem;
+};
+// Column `column` (0..5, left to right) came out: its x and its y, or no y where
+// the y is the hidden one.
+struct ColumnRevealed {
+    int column = 0;
+    int x = 0;
+    std::optional<int> y;
+};
+// The five answers are on view, left to right.
+struct AnswersOffered {
+    std::array<int, 5> values{};
+};
+// A new player's first problem: the worked example under it.
+struct WorkedExampleShown {
+    std::string text;
+};
+// An answer was clicked. `points` is what the problem is worth now (a one-player
+// game: 100 plus the time bonus after a right answer at once, halved by each wrong one).
+struct AnswerChecked {
+    bool right = false;
+    int value = 0;
+    int points = 0;
+};
+struct HintShown {
+    std::string text;
+};
+// The function's formula: after the right answer, or when nobody found it.
+struct FormulaShown {
+    std::string text;
+};
+// A time trial's seconds left, each time the whole number changes.
+struct TimeLeft {
+    int seconds = 0;
+};
+// A one-player problem ended; its points are in `total`.
+struct ProblemEnded {
+    int total = 0;
+};
+// The last problem ended: the game's total (one player) and the cheer on the
+// chalk board.
+struct GameOver {
+    int total = 0;
+    std::string cheer;
+};
+struct BuzzedIn {
+    CombatPlayer who = CombatPlayer::q;
+};
+// The player who buzzed in let the 5 seconds run out.
+struct TimedOut {
+    CombatPlayer who = CombatPlayer::q;
+};
+struct ScoreChanged {
+    CombatPlayer who = CombatPlayer::q;
+    int score = 0;
+};
+// The other player may steal the problem within 10 seconds.
+struct Steal {
+    CombatPlayer thief = CombatPlayer::q;
+};
+// Nobody solved the Combat problem: the right answer is framed.
+struct SolutionShown {
+    int answer = 0;
+};
+struct CombatWon {
+    CombatPlayer winner = CombatPlayer::q;
+    int winner_score = 0;
+    int loser_score = 0;
+};
+
+}  // namespace board_event
+
+using BoardEvent =
+    std::variant<board_event::ProblemStarted, board_event::ColumnRevealed,
+                 board_event::AnswersOffered, board_event::WorkedExampleShown,
+                 board_event::AnswerChecked, board_event::HintShown, board_event::FormulaShown,
+                 board_event::TimeLeft, board_event::ProblemEnded, board_event::GameOver,
+                 board_event::BuzzedIn, board_event::TimedOut, board_event::ScoreChanged,
+                 board_event::Steal, board_event::SolutionShown, board_event::CombatWon>;
+
+}  // namespace mz
