@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "board/board_events.h"
 #include "board/board_host.h"
 #include "board/board_state.h"
+#include "board/game_phase.h"
 #include "common/clock.h"
 #include "common/random.h"
 #include "records/game_records.h"
@@ -62,8 +65,17 @@ struct BoardContext {
         }
     }
 
-    void enter(GamePhase phase) { state.phase = phase; }
-    GamePhase phase() const { return state.phase; }
+    // Moves the game to `phase`. A step the rules do not allow is a fault of the
+    // program and throws, in a release build too.
+    void enter(GamePhase phase) {
+        if (!may_follow(state.phase_, phase)) {
+            throw std::logic_error("the game cannot go from phase " +
+                                   std::to_string(static_cast<int>(state.phase_)) + " to " +
+                                   std::to_string(static_cast<int>(phase)));
+        }
+        state.phase_ = phase;
+    }
+    GamePhase phase() const { return state.phase(); }
 
     // Plays the cue unless the Sound setting silences it.
     void play(Cue cue) {

@@ -12,32 +12,6 @@
 
 namespace mz {
 
-// Where the game on the board stands. It is the one record of it: the clocks, the
-// keys, the quit question and the screen reader ask the phase, never a caption or
-// a colour.
-//
-// A one-player problem goes waiting (or between_problems) -> revealing ->
-// answering -> answered -> between_problems, and after the last one game_over.
-// A Combat problem goes revealing -> answering (buzzing open) -> buzzed_in, and
-// after a miss -> steal -> buzzed_in once more; a right answer leads to answered,
-// a problem nobody solves (or one skipped) straight to between_problems.
-enum class GamePhase {
-    waiting,           // the board is set up; the start button offers the first problem
-    revealing,         // the columns come out one by one
-    answering,         // the answers are on view; in Combat, buzzing is open
-    buzzed_in,         // Combat: a player has buzzed in and has 5 seconds to answer
-    steal,             // Combat: the other player has 10 seconds to buzz in
-    answered,          // the right answer is in; the next tick of the game clock ends the problem
-    between_problems,  // the start button offers the next problem
-    game_over,         // the start button offers the scores or, in Combat, a new game
-};
-
-// The problem is on view: its hint, time bonus and time-trial clock run.
-constexpr bool problem_on_view(GamePhase phase) {
-    return phase == GamePhase::answering || phase == GamePhase::buzzed_in ||
-           phase == GamePhase::steal || phase == GamePhase::answered;
-}
-
 // Combat's two players at one keyboard.
 enum class CombatPlayer { q, p };
 

@@ -126,7 +126,6 @@ void load_board(BoardContext& board) {
         fill(tr(text::kWellDone), {{"name", app.player_first_name}}));
     s.elapsed_trial_seconds = 0;
     s.time_left_seconds = -1;
-    s.phase = GamePhase::waiting;
     s.chalk_board_ticks = 0;
 
     // The check marks of the sound, the flask and the kind of game.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/board_events.h"
+#include "board/game_phase.h"
 
 namespace mz {
 
@@ -18,8 +18,6 @@ struct BoardState {
     // Where each flask piece starts every problem (pixels inside the flask).
     std::array<std::int16_t, 10> initial_square_left{};
     std::array<std::int16_t, 10> initial_square_top{};
-    // Where the game stands; it changes only through BoardContext::enter.
-    GamePhase phase = GamePhase::waiting;
     std::int16_t flask_shake_step = 0;  // 30 with flask graphics, 200 without
     std::int16_t revealed_count = 0;    // columns shown so far, 0..6
     std::int16_t correct_answer = 0;
@@ -64,6 +62,13 @@ struct BoardState {
     std::int16_t reveal_tick_count = 0;  // a column shows on every third tick of a reveal
     std::int16_t blink_tick_count = 0;
     std::int16_t chalk_board_ticks = 0;
+
+    // Where the game stands.
+    GamePhase phase() const { return phase_; }
+
+  private:
+    friend struct BoardContext;  // the one that moves the game on, by the rules of may_follow
+    GamePhase phase_ = GamePhase::waiting;
 };
 
 }  // namespace mz

@@ -21,7 +21,7 @@ void BoardModel::load() {
 // that is the moment a one-player game is recorded.
 bool BoardModel::game_in_progress() const {
     return !closed() && board_.state.problem_number > 0 &&
-           board_.state.phase != GamePhase::game_over;
+           board_.state.phase() != GamePhase::game_over;
 }
 
 void BoardModel::subscribe(std::function<void(const BoardEvent&)> listener) {

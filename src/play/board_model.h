@@ -82,7 +82,7 @@ class BoardModel {
     bool game_in_progress() const;
 
     // Where the game stands now.
-    GamePhase phase() const { return board_.state.phase; }
+    GamePhase phase() const { return board_.state.phase(); }
 
     // `listener` hears every event of the board from now on, as it happens, inside
     // the call that caused it (a click, a key, a tick). The window, the screen

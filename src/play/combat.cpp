@@ -103,11 +103,16 @@ void show_solution(BoardContext& board, int kept = -1) {
     board.publish(board_event::SolutionShown{board.state.correct_answer});
 }
 
-// The problem is over without a winner of the point: the start button offers the next.
-void close_problem(BoardContext& board) {
-    board.enter(GamePhase::between_problems);
+// The start button offers the next problem.
+void offer_next(BoardContext& board) {
     board.controls.instruction_label.set_caption(tr(text::kClickNextProblem));
     board.offer_next_problem(tr(text::kNextProblem));
+}
+
+// The problem is over without a winner of the point.
+void close_problem(BoardContext& board) {
+    board.enter(GamePhase::between_problems);
+    offer_next(board);
 }
 
 // The other player gets 10 seconds to buzz in.
@@ -230,7 +235,7 @@ bool combat_key_press(BoardContext& board, char32_t key) {
 
 bool combat_tick(BoardContext& board) {
     BoardState& s = board.state;
-    if (s.phase == GamePhase::steal) {
+    if (s.phase() == GamePhase::steal) {
         // "Steal Time 10" down to 0; the steal closes on the first tick after
         // 10.5 s (rounded 11), which reads -1.
         s.steal_elapsed = saturate_int16(round_half_even(board.seconds_since(s.steal_start_time)));
@@ -257,14 +262,14 @@ bool combat_tick(BoardContext& board) {
 void skip_problem(BoardContext& board) {
     // A skip does not stop a steal's countdown: it runs on to its end, where it
     // closes the problem once more (beep and all); nobody can buzz in meanwhile.
-    const bool steal_running = board.phase() == GamePhase::steal;
     board.controls.skip_problem_command.hide();
     lock_out_waiting_players(board);
-    close_problem(board);
-    show_solution(board);
-    if (steal_running) {
-        board.enter(GamePhase::steal);
+    if (board.phase() == GamePhase::steal) {
+        offer_next(board);
+    } else {
+        close_problem(board);
     }
+    show_solution(board);
 }
 
 void combat_label_click(BoardContext& board) {

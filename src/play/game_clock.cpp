@@ -39,8 +39,8 @@ void show_hint_when_due(BoardContext& board, double t) {
     Control& formula = board.controls.formula_label;
     // The visible label is the mark that the hint (or the formula) is up, so the
     // hint comes once per problem. "No Hint" never shows one.
-    if (problem_on_view(s.phase) && !formula.visible() && board.app.hint_delay_seconds != kNoHint &&
-        t > board.app.hint_delay_seconds) {
+    if (problem_on_view(s.phase()) && !formula.visible() &&
+        board.app.hint_delay_seconds != kNoHint && t > board.app.hint_delay_seconds) {
         board.beep_gated();
         formula.set_caption(s.hint_text);
         formula.show();
@@ -274,20 +274,20 @@ void timer1_tick(BoardContext& board) {
     BoardState& s = board.state;
     const double t = board.seconds_since(s.problem_start_time);
     show_hint_when_due(board, t);
-    if (s.phase == GamePhase::revealing) {
+    if (s.phase() == GamePhase::revealing) {
         shake_flask_pieces(board);
         reveal_step(board);
     }
     // The reveal may have just ended: the problem's own clock starts at 0 now.
     const double on_view = board.seconds_since(s.problem_start_time);
-    const bool shown = problem_on_view(s.phase);
+    const bool shown = problem_on_view(s.phase());
     if (shown && board.app.time_trial_game()) {
         show_time_left(board, on_view);
     }
     if (on_view < kBonusSeconds && !s.answered_wrong && shown) {
         update_time_bonus(board, on_view);
     }
-    if (s.phase == GamePhase::answered) {
+    if (s.phase() == GamePhase::answered) {
         end_problem(board, on_view);
     }
 }

@@ -267,7 +267,7 @@ TEST(BoardCommands, SoundAndFlaskActInPlace) {
     EXPECT_TRUE(board.c().bottle_image.visible());
     // The problem goes on.
     board.reveal();
-    EXPECT_TRUE(problem_on_view(board.s().phase));
+    EXPECT_TRUE(problem_on_view(board.s().phase()));
     EXPECT_EQ(board.host.count("reopen"), 0);
 }
 
@@ -292,7 +292,7 @@ TEST(BoardCommands, LevelGameAndHintCommandsRebuildTheBoardAndDropTheGame) {
         board.model.click_square(board.right_square());
         board.run_ms(1000);
         EXPECT_TRUE(board.host.events.empty());
-        EXPECT_NE(board.s().phase, GamePhase::answered);
+        EXPECT_NE(board.s().phase(), GamePhase::answered);
         EXPECT_EQ(board.data_file_text(), "");
     }
 }

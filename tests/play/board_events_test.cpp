@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -262,6 +263,20 @@ TEST(BoardEvents, CombatTellsBuzzesMissesStealsTimeOutsAndTheWinner) {
     EXPECT_EQ(game.take(), Heard{"problem 1"});
     EXPECT_EQ(game.board.s().q_score, 0);
     EXPECT_TRUE(game.board.model.game_in_progress());
+}
+
+// A control off its array is a fault of the program and fails loudly in every
+// build, instead of reading another control's memory.
+TEST(BoardFaults, AControlOffItsArrayThrowsAndAClickOffTheBoardIsIgnored) {
+    Game game(settings_for(GameKind::ten_problem));
+    const BoardControls& c = game.board.c();
+    EXPECT_THROW((void)c.puzzle_square[kLastAnswerSquare + 1], std::out_of_range);
+    EXPECT_THROW((void)c.Big_red_X[0], std::out_of_range);
+    EXPECT_NO_THROW((void)c.Big_red_X[cross_of(kLastAnswerSquare)]);
+    // A click on a square the board does not have is no fault: it is ignored.
+    game.board.model.click_square(kLastAnswerSquare + 1);
+    game.board.model.click_square(-1);
+    EXPECT_EQ(game.phase(), GamePhase::waiting);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(CombatTest, TheRevealOffersBuzzingAndSkip) {
     // No square takes an answer before a buzz-in.
     board.model.click_square(board.right_square());
     EXPECT_EQ(board.host.take(), (std::vector<std::string>{"beep"}));
-    EXPECT_NE(s().phase, GamePhase::answered);
+    EXPECT_NE(s().phase(), GamePhase::answered);
 }
 
 TEST_F(CombatTest, NoBuzzWhileTheProblemIsRevealed) {
@@ -123,7 +123,7 @@ TEST_F(CombatTest, AWrongAnswerCostsAPointAndOpensTheSteal) {
     EXPECT_TRUE(c().skip_problem_command.visible());
     EXPECT_TRUE(c().skip_problem_command.enabled());
     EXPECT_EQ(c().instruction_label.caption(), "Player P please click on the correct answer.");
-    EXPECT_EQ(s().phase, GamePhase::steal);
+    EXPECT_EQ(s().phase(), GamePhase::steal);
     for (int i = 12; i <= 16; ++i) {
         EXPECT_FALSE(c().puzzle_square[i].clickable());
     }
@@ -136,7 +136,7 @@ TEST_F(CombatTest, AWrongAnswerCostsAPointAndOpensTheSteal) {
     board.model.key_press(U'q');
     EXPECT_TRUE(s().q_buzzed_in);
     EXPECT_EQ(s().buzz_count, 2);
-    EXPECT_NE(s().phase, GamePhase::steal);
+    EXPECT_NE(s().phase(), GamePhase::steal);
     board.model.click_square(board.right_square());
     EXPECT_EQ(s().q_score, 1);
     EXPECT_EQ(c().q_player_score_label.caption(), "Score 1");
@@ -163,7 +163,7 @@ TEST_F(CombatTest, TheAnswerClockRunsOutAtFiveAndAHalfSeconds) {
     EXPECT_EQ(c().q_player_score_label.caption(), "Score -1");
     EXPECT_EQ(c().time_bonus.caption(), "Q's Score  -1");
     EXPECT_TRUE(grey(c().q_player_label));
-    EXPECT_EQ(s().phase, GamePhase::steal);
+    EXPECT_EQ(s().phase(), GamePhase::steal);
     EXPECT_TRUE(c().p_combat_instructions_label.visible());
     EXPECT_FALSE(c().start_label.visible());
 
@@ -172,11 +172,11 @@ TEST_F(CombatTest, TheAnswerClockRunsOutAtFiveAndAHalfSeconds) {
     EXPECT_EQ(c().average_score_label.caption(), "Steal Time 10");
     board.run_ms(10400);  // 10.5 s rounds to the even 10: still open
     EXPECT_EQ(c().average_score_label.caption(), "Steal Time 0");
-    EXPECT_EQ(s().phase, GamePhase::steal);
+    EXPECT_EQ(s().phase(), GamePhase::steal);
     board.host.take();
     board.run_ms(100);
     EXPECT_EQ(c().average_score_label.caption(), "Steal Time -1");
-    EXPECT_NE(s().phase, GamePhase::steal);
+    EXPECT_NE(s().phase(), GamePhase::steal);
     EXPECT_TRUE(grey(c().p_player_label));
     EXPECT_FALSE(c().p_combat_instructions_label.visible());
     EXPECT_FALSE(c().skip_problem_command.visible());
@@ -210,7 +210,7 @@ TEST_F(CombatTest, BothPlayersFailingByClickingShowsTheSolution) {
               c().puzzle_square[board.right_square()].left());
     EXPECT_TRUE(c().formula_label.visible());
     expect_problem_closed();
-    EXPECT_NE(s().phase, GamePhase::steal);
+    EXPECT_NE(s().phase(), GamePhase::steal);
     board.model.key_press(U'p');
     board.model.key_press(U'q');
     EXPECT_FALSE(s().p_buzzed_in || s().q_buzzed_in);
@@ -219,7 +219,7 @@ TEST_F(CombatTest, BothPlayersFailingByClickingShowsTheSolution) {
 TEST_F(CombatTest, BothPlayersRunningOutOfTimeShowsTheSolution) {
     board.model.key_press(U'q');
     board.run_ms(5500);
-    ASSERT_EQ(s().phase, GamePhase::steal);
+    ASSERT_EQ(s().phase(), GamePhase::steal);
     board.model.key_press(U'p');
     board.host.take();
     board.run_ms(5500);
@@ -228,7 +228,7 @@ TEST_F(CombatTest, BothPlayersRunningOutOfTimeShowsTheSolution) {
     EXPECT_EQ(s().p_score, -1);
     EXPECT_EQ(c().total_game_score_label.caption(), "P's Score  -1");
     EXPECT_EQ(c().average_score_label.caption(), "Time Left -1");
-    EXPECT_NE(s().phase, GamePhase::steal);
+    EXPECT_NE(s().phase(), GamePhase::steal);
     expect_solution_shown();
 }
 
@@ -240,7 +240,7 @@ TEST_F(CombatTest, SkipBeforeAnyBuzzLocksBothPlayersOut) {
     EXPECT_FALSE(c().q_combat_instructions_label.visible());
     EXPECT_FALSE(c().p_combat_instructions_label.visible());
     EXPECT_FALSE(c().skip_problem_command.visible());
-    EXPECT_EQ(s().phase, GamePhase::between_problems);
+    EXPECT_EQ(s().phase(), GamePhase::between_problems);
     expect_solution_shown();
     EXPECT_TRUE(board.model.key_press(U'q'));
     EXPECT_TRUE(board.model.key_press(U'P'));
@@ -262,14 +262,14 @@ TEST_F(CombatTest, SkipDuringAStealLeavesItsCountdownRunning) {
     EXPECT_TRUE(grey(c().q_player_label));
     EXPECT_TRUE(grey(c().p_player_label));
     expect_solution_shown();
-    EXPECT_EQ(s().phase, GamePhase::steal);
+    EXPECT_EQ(s().phase(), GamePhase::steal);
     board.run_ms(100);
     EXPECT_EQ(c().average_score_label.caption(), "Steal Time 8");
     board.model.key_press(U'q');
     EXPECT_FALSE(s().q_buzzed_in);
     // When the steal runs out its closing steps run again, beep included.
     board.run_ms(9000);
-    EXPECT_NE(s().phase, GamePhase::steal);
+    EXPECT_NE(s().phase(), GamePhase::steal);
     EXPECT_EQ(board.host.take(), (std::vector<std::string>{"beep"}));
     expect_solution_shown();
 }
@@ -341,7 +341,7 @@ TEST(CombatGame, FirstToFiveWinsAndPlayAgainStartsAFreshBoard) {
         EXPECT_EQ(c.q_player_score_label.caption(), "Score 0");
         EXPECT_FALSE(c.chalk_board.visible());
         EXPECT_FALSE(c.start_label.visible());
-        EXPECT_EQ(board.s().phase, GamePhase::revealing);
+        EXPECT_EQ(board.s().phase(), GamePhase::revealing);
         board.reveal();
         EXPECT_TRUE(c.q_player_label.visible());
     }

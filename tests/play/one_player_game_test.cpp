@@ -186,7 +186,7 @@ TEST(TimeTrial, CountsWholeSecondsOnViewAndRunsTheLastProblemPastTheLimit) {
     EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 0");
     board.run_ms(13000);
     EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 0");
-    EXPECT_EQ(board.s().phase, GamePhase::answering);
+    EXPECT_EQ(board.s().phase(), GamePhase::answering);
     EXPECT_FALSE(board.c().start_label.visible());
     board.model.click_square(board.right_square());
     board.tick1();
@@ -325,7 +325,7 @@ TEST(Reveal, OneColumnEveryThirdTickWithCuesThatAlwaysPlay) {
                 EXPECT_EQ(board.c().puzzle_square[k + 6].visible(), k < columns);
                 EXPECT_EQ(board.c().xy_back_shape[k].visible(), k < columns);
             }
-            EXPECT_EQ(problem_on_view(board.s().phase), tick == 18);
+            EXPECT_EQ(problem_on_view(board.s().phase()), tick == 18);
             EXPECT_EQ(board.c().puzzle_square[12].visible(), tick == 18);
         }
         EXPECT_EQ(18 * tick_ms, c.reveal_ms);
@@ -372,7 +372,7 @@ TEST(Reveal, TheNextProblemHidesAnotherColumnOnFreshPanels) {
     ProblemScript second;
     second.hidden = 1;
     board.start_and_reveal(second);
-    ASSERT_TRUE(problem_on_view(board.s().phase));
+    ASSERT_TRUE(problem_on_view(board.s().phase()));
     const std::array<std::string, 6> y = {"?", "5", "7", "12", "16", "20"};  // y = x + 3
     for (std::size_t k = 0; k < y.size(); ++k) {
         const bool hidden = k == 0;
@@ -513,7 +513,7 @@ TEST(Clicks, AnswerCuesFollowTheSoundSetting) {
         board.host.take();
         board.model.click_square(c.right ? board.right_square() : board.wrong_squares()[0]);
         EXPECT_EQ(board.host.take(), c.sounds) << c.sound << c.right;
-        EXPECT_EQ(board.s().phase == GamePhase::answered, c.right);
+        EXPECT_EQ(board.s().phase() == GamePhase::answered, c.right);
     }
 }
 

@@ -139,7 +139,7 @@ class BoardHarness {
 
     // Ticks until the answers are offered (the problem is on view).
     void reveal() {
-        for (int guard = 0; guard < 100 && !problem_on_view(s().phase); ++guard) {
+        for (int guard = 0; guard < 100 && !problem_on_view(s().phase()); ++guard) {
             tick1();
         }
     }
