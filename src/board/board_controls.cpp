@@ -357,22 +357,24 @@ BoardControls::BoardControls() {
     score_label = status_label(461, 66, 15, "Score 125", false);
     total_game_score_label = status_label(531, 110, 15, "Total Score 1250", false);
 
-    // Combat panels, all hidden until a Combat problem is on view.
-    q_player_label = player_panel(141, 422, 97, tr("Q Player"), 24);
-    p_player_label = player_panel(348, 409, 97, tr("P Player"), 24);
-    q_player_score_label = player_panel(139, 468, 40, "-3", 18);
-    p_player_score_label = player_panel(353, 466, 40, "-3", 18);
+    // Combat panels, all hidden until a Combat problem is on view, in the places
+    // where they show: the players' names and scores over the answer row, the
+    // instruction lines below it, Skip Problem at the bottom.
+    q_player_label = player_panel(132, 175, 97, tr("Q Player"), 24);
+    p_player_label = player_panel(391, 175, 97, tr("P Player"), 24);
+    q_player_score_label = player_panel(132, 221, 40, "-3", 18);
+    p_player_score_label = player_panel(391, 221, 40, "-3", 18);
     q_combat_instructions_label = combat_instructions(
-        135, 289, 389, tr("Q Player - if you see the answer, press the \"Q\" key. "));
+        132, 303, 389, tr("Q Player - if you see the answer, press the \"Q\" key. "));
     p_combat_instructions_label = combat_instructions(
-        135, 310, 387, tr("P Player - if you see the answer, press the \"P\" key. "));
-    q_player_border_shape = player_border(137, 419);
-    p_player_border_shape = player_border(349, 415);
+        132, 327, 387, tr("P Player - if you see the answer, press the \"P\" key. "));
+    q_player_border_shape = player_border(132, 175);
+    p_player_border_shape = player_border(391, 175);
     skip_problem_command =
         Control(Layer::buttons, {.kind = ControlKind::button, .click = ClickRole::skip_button},
                 {.caption = std::string(tr("Skip Problem")),
-                 .left = 292,
-                 .top = 350,
+                 .left = 293,
+                 .top = 351,
                  .width = 100,
                  .height = 25,
                  .back_colour = kSystemColour,

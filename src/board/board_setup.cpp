@@ -78,18 +78,9 @@ void load_board(BoardContext& board) {
         c.time_bonus.show();
     }
 
-    // The Combat panels, still hidden.
-    c.q_player_label.move_to(132, 175);
-    c.p_player_label.move_to(391, 175);
-    c.q_player_score_label.move_to(132, 221);
-    c.p_player_score_label.move_to(391, 221);
+    // The Combat panels, still hidden, start at 0 points.
     c.q_player_score_label.set_caption(combat_score(text::kScore, 0));
     c.p_player_score_label.set_caption(combat_score(text::kScore, 0));
-    c.q_combat_instructions_label.move_to(132, 303);
-    c.p_combat_instructions_label.move_to(132, 327);
-    c.q_player_border_shape.move_to(132, 175);
-    c.p_player_border_shape.move_to(391, 175);
-    c.skip_problem_command.move_to(293, 351);
     s.p_score = 0;
     s.q_score = 0;
 
