@@ -130,7 +130,8 @@ class ClassReport {
     void visit_level_standings(Visit&& visit) const;
 
     // One slot per valid level code and recorded kind of game.
-    static constexpr std::size_t kSlots = kLevelCodeCount * kRecordedKindCount;
+    static constexpr std::size_t kSlots =
+        static_cast<std::size_t>(kLevelCodeCount) * kRecordedKindCount;
     // A player's tallies are kept in blocks of eight slots (four levels, both
     // kinds), made when the player first plays one of them: a pupil who
     // plays a few levels holds a few blocks, not all twelve.

@@ -37,7 +37,8 @@ enum class VarietyKey { none, factor_count, largest_proper_factor, largest_prime
 struct FunctionGroup {
     int first = 1;
     int last = 1;
-    // The hint that names the family, shown once a level has moved past the group.
+    // The hint that names the family: what a game level hints where it does not give
+    // the formula itself.
     const char* family_hint = nullptr;
     // The levels that bring the group's functions in (up to the level of its last
     // member) hint the formula itself: the pupil meets the straight line and the
