@@ -3,9 +3,10 @@
 
 #include "functions/function_catalogue.h"
 
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "common/translate.h"
-#include "state/level_code.h"
 
 namespace mz {
 
@@ -75,13 +76,15 @@ constexpr std::array<const char*, kLevelCount> kLevelCaptions = {
     N_("level 20 - any one of 20 functions"),
 };
 
-// The first and last function of each group (Group 1 has four members, the rest three).
-struct GroupRange {
-    int first;
-    int last;
-};
-constexpr std::array<GroupRange, kGroupCount> kGroupRanges = {
-    {{2, 5}, {6, 8}, {9, 11}, {12, 14}, {15, 17}, {18, 20}}};
+// Every caption is given: a level, function or group added to the game's shape
+// needs its caption here.
+template <std::size_t N>
+constexpr bool all_given(const std::array<const char*, N>& captions) {
+    return std::none_of(captions.begin(), captions.end(),
+                        [](const char* caption) { return caption == nullptr; });
+}
+static_assert(all_given(kFunctionCaptions) && all_given(kGroupCaptions) &&
+              all_given(kLevelCaptions));
 
 // Parameters that were never drawn must not break the arithmetic: a sign other than
 // -1 counts as +1, and a divisor below 1 as 1.
@@ -142,31 +145,13 @@ std::string plus_or_minus(const FunctionParams& p, const char* plus, const char*
     return std::string(tr(sign_of(p) > 0 ? plus : minus));
 }
 
+// The hint that names a function's family: its own when it has one, else its group's.
 std::string_view family_hint(int function_number) {
-    if (function_number == 1) {
-        // TRANSLATORS: The hints name the family of the hidden function; keep the three
-        // blanks after "Hint:" and the formulas as they are.
-        return tr("Hint:   y = ax + b, a and b are integers.");
+    for (const OwnFamilyHint& own : kOwnFamilyHints) {
+        if (own.function == function_number)
+            return tr(own.hint);
     }
-    if (function_number <= 4) {
-        return tr("Hint:   y = ax²+ bx + c; a, b, and c are integers.");
-    }
-    if (function_number == 5) {
-        return tr("Hint:   y = (x + 1)², or y = (x - 1)²");
-    }
-    if (function_number <= 8) {
-        return tr("Hint:   functions using remainders.");
-    }
-    if (function_number <= 11) {
-        return tr("Hint:   functions using the number of factors of x.");
-    }
-    if (function_number <= 14) {
-        return tr("Hint:   functions using the largest factor of x besides itself.");
-    }
-    if (function_number <= 17) {
-        return tr("Hint:   functions using the largest prime contained in x.");
-    }
-    return tr("Hint:   y is x expressed in base three, four, or five.");
+    return tr(group_of_function(function_number).family_hint);
 }
 
 }  // namespace
@@ -280,14 +265,15 @@ int evaluate_function(int function_number, int x, const FunctionParams& params) 
 }
 
 int key_value(int function_number, int x) {
-    if (function_number >= 9 && function_number <= 11) {
-        return factor_count(x);
-    }
-    if (function_number >= 12 && function_number <= 14) {
-        return largest_proper_factor(x);
-    }
-    if (function_number >= 15 && function_number <= 17) {
-        return largest_prime_at_most(x);
+    switch (group_of_function(function_number).key) {
+        case VarietyKey::factor_count:
+            return factor_count(x);
+        case VarietyKey::largest_proper_factor:
+            return largest_proper_factor(x);
+        case VarietyKey::largest_prime:
+            return largest_prime_at_most(x);
+        case VarietyKey::none:
+            break;
     }
     return 0;
 }
@@ -359,9 +345,9 @@ std::string build_hint_text(int function_number, int level_code, std::string_vie
     // Practice always shows the exact formula; so do the first levels for the functions
     // they introduce (Function 1 at Level 1, the quadratics below Level 6). From there on
     // the hint only names the family, so the pupil still has to find the parameters.
+    const FunctionGroup& group = group_of_function(function_number);
     const bool practice = level.kind() != LevelKind::game_level;
-    const bool exact = practice || (function_number == 1 && level.number() == 1) ||
-                       (function_number >= 2 && function_number <= 5 && level.number() < 6);
+    const bool exact = practice || (group.formula_hint_while_new && level.number() <= group.last);
     if (exact) {
         // TRANSLATORS: The hint that gives the formula itself, such as "y = 2x  + 3".
         return fill(tr("Hint: {formula}"), {{"formula", formula_text}});
@@ -382,8 +368,8 @@ std::vector<int> functions_for_level(int level_code) {
             functions.push_back(level.number());
             break;
         case LevelKind::function_group: {
-            const GroupRange range = kGroupRanges[static_cast<std::size_t>(level.menu_index())];
-            for (int f = range.first; f <= range.last; ++f) {
+            const FunctionGroup& group = kFunctionGroups[static_cast<std::size_t>(level.number())];
+            for (int f = group.first; f <= group.last; ++f) {
                 functions.push_back(f);
             }
             break;
@@ -434,13 +420,20 @@ std::string_view level_caption(int level) {
     return tr(kLevelCaptions[static_cast<std::size_t>(level - 1)]);
 }
 
-int function_group_of(int function_number) {
-    for (std::size_t g = 0; g < kGroupRanges.size(); ++g) {
-        if (function_number >= kGroupRanges[g].first && function_number <= kGroupRanges[g].last) {
-            return static_cast<int>(g) + 1;
-        }
+std::string_view menu_caption(LevelCode level) {
+    switch (level.kind()) {
+        case LevelKind::game_level:
+            return level_caption(level.number());
+        case LevelKind::single_function:
+            return function_caption(level.number());
+        case LevelKind::function_group:
+            break;
     }
-    return 0;
+    return group_caption(level.number());
+}
+
+int function_group_of(int function_number) {
+    return function_group_number(function_number);
 }
 
 }  // namespace mz

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/random.h"
+#include "state/game_shape.h"
+#include "state/level_code.h"
 
 namespace mz {
 
@@ -21,10 +23,6 @@ struct FunctionParams {
     std::int16_t divisor = 0;  // d: Functions 6, 7 and 8
     std::int16_t sign = 0;     // s (+1 or -1): Functions 5, 7, 10, 13 and 16
 };
-
-constexpr int kFunctionCount = 20;
-constexpr int kGroupCount = 6;
-constexpr int kLevelCount = 20;
 
 // The 21 primes 2 .. 73, for "the largest prime contained in the number".
 extern const std::array<std::int16_t, 21> kPrimeTable;
@@ -38,16 +36,17 @@ int base_digits(int x, int base);  // base 3..5, 1 <= x <= 21: x in that base, r
 // y = f(x) for function 1..20.
 int evaluate_function(int function_number, int x, const FunctionParams& params);
 
-// The key value that the variety test compares for Functions 9..17 (factor count,
-// largest proper factor or largest prime); 0 for the other functions.
+// The key value that the variety test compares for the functions of a group with a
+// VarietyKey (factor count, largest proper factor or largest prime); 0 for the other
+// functions.
 int key_value(int function_number, int x);
 
 // The formula as the board writes it after the answer, e.g. "y =  2x  +  3".
 std::string build_formula_text(int function_number, const FunctionParams& params);
 
-// The hint shown after the hint delay: the family of the function from level 6 on,
-// the exact formula at Level 1 (Function 1), Levels 2..5 (Functions 2..5) and in
-// every practice.
+// The hint shown after the hint delay: the family of the function (its group's, or its
+// own), but the exact formula in every practice and on the levels that bring in a group
+// with formula_hint_while_new: Level 1 (Function 1), Levels 2..5 (Functions 2..5).
 std::string build_hint_text(int function_number, int level_code, std::string_view formula_text);
 
 // The functions that a level code may use, ascending.
@@ -63,6 +62,9 @@ FunctionParams draw_parameters(int function_number, int level_code, bool tutoria
 std::string_view function_caption(int function_number);  // "Function 1      ax+ b", ...
 std::string_view group_caption(int group_number);        // 1..6
 std::string_view level_caption(int level);               // 1..20, "level one - function  ax+b", ...
-int function_group_of(int function_number);              // 0 for Function 1, else 1..6
+// The caption of a level code's item in its Level submenu: level_caption,
+// function_caption or group_caption of its number.
+std::string_view menu_caption(LevelCode level);
+int function_group_of(int function_number);  // 0 for Function 1, else 1..6
 
 }  // namespace mz

@@ -53,13 +53,7 @@ XValues draw_x_values(Random& random) {
 }
 
 bool uses_key_values(int function_number) {
-    return function_number >= 9 && function_number <= 17;
-}
-
-// Functions 12..20 would be dull or undefined at x = 1 (no factor below 1, no prime,
-// the same digit in every base), so their columns start at 2.
-bool shifts_x(int function_number) {
-    return function_number >= 12;
+    return group_of_function(function_number).key != VarietyKey::none;
 }
 
 // Draws a column until its y is at most 100, at most 20 times; the last draw stands.
@@ -120,10 +114,10 @@ PuzzleProblem generate_problem(int level_code, bool tutorial_pending, Random& ra
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         random.reseed();
         XValues x = draw_x_values(random);
-        if (shifts_x(function_number)) {
-            for (int& value : x) {
-                ++value;
-            }
+        // Where x = 1 would be dull or undefined (no factor below 1, no prime, the same
+        // digit in every base), the function's group moves the columns up.
+        for (int& value : x) {
+            value += group_of_function(function_number).x_shift;
         }
         std::ranges::sort(x);
         problem.params = draw_parameters(function_number, code, tutorial_pending, random);

@@ -90,21 +90,6 @@ constexpr const char* kFunctionLabel = N_("Function {number}");
 // "Function Group {number}" to keep its column narrow. {number} is 1 to 6.
 constexpr const char* kGroupLabel = N_("Group {number}");
 
-// The kinds of game, as the game's menu names them.
-constexpr const char* kTenProblemGame = N_("Ten Problem Game");
-constexpr const char* kTimeTrialGame = N_("Time Trial Game");
-
-// The ranks' words in the report, listed only for the catalogue: the report
-// translates rank_name()'s words (players/score_summary.h), which these must spell.
-[[maybe_unused]] constexpr std::array<const char*, kRankCount> kReportRankWords = {
-    // TRANSLATORS: The ranks in the teacher's report (mathzentrix --report), lowest
-    // first, in small letters where the language allows: the words the game writes in
-    // capitals (NOVICE, PLAYER, ... EINSTEIN).
-    NC_("rank", "novice"),      NC_("rank", "player"),   NC_("rank", "veteran"),
-    NC_("rank", "calculator"),  NC_("rank", "math pro"), NC_("rank", "math whiz"),
-    NC_("rank", "math genius"), NC_("rank", "Einstein"),
-};
-
 // "Level 5", "Function 12", "Group 3", written into a buffer of its own: in
 // English for the CSV, in the player's language for the report.
 class LabelText {
@@ -164,13 +149,17 @@ class LabelText {
 // before Time Trial Game. Listing the slots in order lists the levels as the
 // Level menu does.
 std::size_t slot_of(std::int16_t level_code, bool time_trial) {
-    const int place = level_code > 0 ? level_code - 1 : 19 - level_code;
-    return static_cast<std::size_t>(place) * 2 + (time_trial ? 1 : 0);
+    return static_cast<std::size_t>(level_menu_position(level_code)) * kRecordedKindCount +
+           static_cast<std::size_t>(recorded_kind(time_trial));
 }
 
 std::int16_t level_code_of_slot(std::size_t slot) {
-    const int place = static_cast<int>(slot / 2);
-    return static_cast<std::int16_t>(place < 20 ? place + 1 : 19 - place);
+    return static_cast<std::int16_t>(
+        level_code_at_position(static_cast<int>(slot / kRecordedKindCount)));
+}
+
+GameKind kind_of_slot(std::size_t slot) {
+    return static_cast<GameKind>(slot % kRecordedKindCount);
 }
 
 // The name as a terminal should show it: control characters (C0, DEL, C1)
@@ -453,7 +442,7 @@ std::string level_label(std::int16_t level_code) {
 }
 
 std::string_view game_kind_name(bool time_trial) {
-    return time_trial ? kTimeTrialGame : kTenProblemGame;
+    return game_kind_info(recorded_kind(time_trial)).title;
 }
 
 void append_csv_field(std::string& out, std::string_view field) {
@@ -596,7 +585,7 @@ void ClassReport::standing_of(std::uint32_t number, PlayerStanding& s) const {
 LevelStanding ClassReport::level_standing(std::size_t slot, const LevelTally& t) {
     LevelStanding level;
     level.level_code = level_code_of_slot(slot);
-    level.time_trial = slot % 2 == 1;
+    level.time_trial = game_kind_info(kind_of_slot(slot)).time_trial_flag;
     level.games = t.games;
     level.best_score = t.best;
     level.recent_count = static_cast<int>(std::min<std::int64_t>(t.games, 10));
@@ -700,10 +689,10 @@ class ReportText {
     ReportText() {
         for (std::size_t c = 0; c < header_.size(); ++c)
             width_[c] = text_width(header_[c]);
-        for (std::size_t rank = 0; rank < rank_words_.size(); ++rank) {
-            // rank_name() gives a literal, so its text ends in a NUL.
-            rank_words_[rank] = trc("rank", rank_name(static_cast<int>(rank)).data());
-        }
+        for (std::size_t rank = 0; rank < rank_words_.size(); ++rank)
+            rank_words_[rank] = trc("rank", kRanks[rank].name);
+        for (std::size_t kind = 0; kind < kind_names_.size(); ++kind)
+            kind_names_[kind] = tr(kGameKinds[kind].title);
     }
 
     // Widens the columns for one level's row.
@@ -781,7 +770,7 @@ class ReportText {
                                             l.recent_average, std::chars_format::fixed, 1)
                                   .ptr;
         return {level_.of(l.level_code),
-                l.time_trial ? time_trial_ : ten_problem_,
+                kind_names_[static_cast<std::size_t>(recorded_kind(l.time_trial))],
                 view(games_, games),
                 view(best_, best),
                 view(average_, average),
@@ -822,8 +811,7 @@ class ReportText {
         // average ("calculator").
         trc("report", "Rank"),
     };
-    const std::string_view ten_problem_ = tr(kTenProblemGame);
-    const std::string_view time_trial_ = tr(kTimeTrialGame);
+    std::array<std::string_view, kRecordedKindCount> kind_names_{};  // by GameKind
     std::array<std::string_view, kRankCount> rank_words_{};
     std::array<std::size_t, 6> width_{};
     LabelText level_{true};

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "records/game_record.h"
+#include "state/game_shape.h"
 
 namespace mz {
 
@@ -128,8 +129,9 @@ class ClassReport {
     template <class Visit>
     void visit_level_standings(Visit&& visit) const;
 
-    // One slot per valid level code and kind of game: 46 codes, two kinds.
-    static constexpr std::size_t kSlots = 92;
+    // One slot per valid level code and recorded kind of game.
+    static constexpr std::size_t kSlots =
+        static_cast<std::size_t>(kLevelCodeCount) * kRecordedKindCount;
     // A player's tallies are kept in blocks of eight slots (four levels, both
     // kinds), made when the player first plays one of them: a pupil who
     // plays a few levels holds a few blocks, not all twelve.

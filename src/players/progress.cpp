@@ -7,7 +7,6 @@
 #include <limits>
 #include <numeric>
 
-#include "common/translate.h"
 #include "state/level_code.h"
 
 namespace mz {
@@ -42,8 +41,8 @@ int hundred_above(int value) {
 }
 
 // Where the top rank of a kind begins: the score one above its last threshold.
-int top_rank_start(GameKindShown kind) {
-    return rank_table(kind == GameKindShown::time_trial).thresholds.back() + 1;
+int top_rank_start(GameKind kind) {
+    return rank_table(kind == GameKind::time_trial).thresholds.back() + 1;
 }
 
 }  // namespace
@@ -95,16 +94,8 @@ CivilDate civil_date(std::int32_t day_number) {
     return date;
 }
 
-GameKindShown kind_of(bool time_trial) {
-    return time_trial ? GameKindShown::time_trial : GameKindShown::ten_problem;
-}
-
-std::string_view kind_caption(GameKindShown kind) {
-    return kind == GameKindShown::time_trial ? tr("Time Trial Game") : tr("Ten Problem Game");
-}
-
-std::vector<RankBand> rank_bands(GameKindShown kind) {
-    const RankTable& table = rank_table(kind == GameKindShown::time_trial);
+std::vector<RankBand> rank_bands(GameKind kind) {
+    const RankTable& table = rank_table(kind == GameKind::time_trial);
     std::vector<RankBand> bands;
     bands.reserve(kRankCount);
     // A score reaches rank k when it is above threshold k - 1, so band k begins one
@@ -122,17 +113,8 @@ std::vector<RankBand> rank_bands(GameKindShown kind) {
 
 int level_menu_order(std::int16_t level_code) {
     if (!is_valid_level_code(level_code))
-        return 100 + level_code - std::numeric_limits<std::int16_t>::min();
-    const LevelCode code(level_code);
-    switch (code.kind()) {
-        case LevelKind::game_level:
-            return code.number() - 1;
-        case LevelKind::single_function:
-            return 20 + code.number() - 1;
-        case LevelKind::function_group:
-            break;
-    }
-    return 40 + code.number() - 1;
+        return kLevelCodeCount + level_code - std::numeric_limits<std::int16_t>::min();
+    return LevelCode(level_code).menu_position();
 }
 
 void ProgressModel::add(const GameRecord& record) {
@@ -209,7 +191,7 @@ void ProgressModel::finish() {
 
 ProgressView ProgressModel::view(const ProgressFilter& filter) const {
     ProgressView view;
-    std::array<bool, kKindCount> kind_shown{};
+    std::array<bool, kRecordedKindCount> kind_shown{};
     int lowest = 0;
     int highest = 0;
     for (std::size_t i = 0; i < games_.size(); ++i) {
@@ -226,9 +208,10 @@ ProgressView ProgressModel::view(const ProgressFilter& filter) const {
         if (game.day)
             view.series[kind].push_back(ChartPoint{game.position, game.score});
     }
-    const bool any_shown = kind_shown[0] || kind_shown[1];
-    for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial}) {
-        const auto k = static_cast<std::size_t>(kind);
+    const bool any_shown =
+        std::find(kind_shown.begin(), kind_shown.end(), true) != kind_shown.end();
+    for (std::size_t k = 0; k < kind_shown.size(); ++k) {
+        const auto kind = static_cast<GameKind>(k);
         const bool let_through = !filter.kind || *filter.kind == kind;
         view.bands_shown[k] = let_through && (kind_shown[k] || !any_shown);
         if (view.bands_shown[k])
@@ -249,7 +232,7 @@ void ProgressModel::sort_rows(std::vector<std::uint32_t>& rows, ProgressColumn c
             case ProgressColumn::level:
                 return level_menu_order(game.level_code);
             case ProgressColumn::kind:
-                return game.time_trial ? 1 : 0;
+                return static_cast<long long>(game.kind());
             case ProgressColumn::score:
                 return game.score;
             case ProgressColumn::rank:

@@ -16,6 +16,7 @@
 #include "common/clock.h"
 #include "players/score_summary.h"
 #include "records/game_records.h"
+#include "state/game_shape.h"
 
 namespace mz {
 
@@ -26,13 +27,6 @@ std::optional<CivilDate> parse_progress_date(std::string_view text);
 // Days since 01-01-1970 (negative before it), and back.
 std::int32_t day_number(const CivilDate& date);
 CivilDate civil_date(std::int32_t day_number);
-
-// The two kinds of game a record can hold, in the order the window lists them.
-enum class GameKindShown { ten_problem = 0, time_trial = 1 };
-constexpr int kKindCount = 2;
-GameKindShown kind_of(bool time_trial);
-// "Ten Problem Game", "Time Trial Game", in the player's language.
-std::string_view kind_caption(GameKindShown kind);
 
 // One finished game of the player.
 struct ProgressGame {
@@ -50,7 +44,8 @@ struct ProgressGame {
     std::int16_t hint_delay = 30;
     int rank = 0;  // 0 NOVICE .. 7 EINSTEIN, by the whole-number rule of the kind's table
 
-    GameKindShown kind() const { return kind_of(time_trial); }
+    // Ten Problem or Time Trial, the kinds a record can hold (kRecordedKindCount).
+    GameKind kind() const { return recorded_kind(time_trial); }
 };
 
 // One rank of a kind of game as a band of scores [lower, upper): a score is in it
@@ -64,12 +59,12 @@ struct RankBand {
 };
 
 // The eight bands of a kind of game, NOVICE first.
-std::vector<RankBand> rank_bands(GameKindShown kind);
+std::vector<RankBand> rank_bands(GameKind kind);
 
 // Which games the window shows: one level code or all, one kind or both.
 struct ProgressFilter {
     std::optional<std::int16_t> level_code;  // none: every level
-    std::optional<GameKindShown> kind;       // none: both kinds
+    std::optional<GameKind> kind;            // none: both kinds
 };
 
 // A point of the chart: the game's position along the time axis and its score.
@@ -82,12 +77,12 @@ struct ChartPoint {
 struct ProgressView {
     // The games shown, as indices into ProgressModel::games(), in date order.
     std::vector<std::uint32_t> rows;
-    // One series per kind (indexed by GameKindShown): the shown games that have a
+    // One series per recorded kind (indexed by GameKind): the shown games that have a
     // date, in date order. A game without a date is in `rows` but on no series.
-    std::array<std::vector<ChartPoint>, kKindCount> series;
+    std::array<std::vector<ChartPoint>, kRecordedKindCount> series;
     // The kinds whose rank bands are drawn: the kinds the filter lets through that
     // have a game shown, or, when no game is shown, the kinds the filter lets through.
-    std::array<bool, kKindCount> bands_shown{};
+    std::array<bool, kRecordedKindCount> bands_shown{};
     // The score axis: from 0 (or the lowest score shown, when a damaged file holds a
     // negative one) to a round hundred above both the highest score shown and the
     // start of the top rank of every kind whose bands are drawn.

@@ -12,68 +12,93 @@ namespace mz {
 
 namespace {
 
-constexpr std::array<std::string_view, kRankCount> kRankNames = {
-    "novice", "player", "veteran", "calculator", "math pro", "math whiz", "math genius", "Einstein",
+// The English captions of a ladder's rungs, made from the ranks at compile time: each
+// rung's indent, the score its rank begins above (0 for rank 0), three blanks and its
+// word, one after the other in `text`; rung k is text[starts[k]] .. text[starts[k + 1]].
+struct LadderText {
+    std::array<char, 256> text{};
+    std::array<std::size_t, kRankCount + 1> starts{};
 };
 
-// The ranks in capitals, rank 0 first, as the promotion panel names them.
-constexpr std::array<const char*, kRankCount> kRankTitles = {
-    // TRANSLATORS: The ranks a player reaches, from the lowest: the promotion panel and
-    // the score summary's ladders write them in capitals.
-    NC_("rank", "NOVICE"),      NC_("rank", "PLAYER"),   NC_("rank", "VETERAN"),
-    NC_("rank", "CALCULATOR"),  NC_("rank", "MATH PRO"), NC_("rank", "MATH WHIZ"),
-    NC_("rank", "MATH GENIUS"), NC_("rank", "EINSTEIN"),
-};
+constexpr LadderText make_ladder_text(GameKind kind) {
+    LadderText ladder;
+    std::size_t end = 0;
+    const auto put = [&](char c) { ladder.text[end++] = c; };
+    for (int rank = 0; rank < kRankCount; ++rank) {
+        ladder.starts[static_cast<std::size_t>(rank)] = end;
+        const RankRung& rung = rank_rung(rank, kind);
+        for (int i = 0; i < rung.indent; ++i)
+            put(' ');
+        std::array<char, 12> digits{};
+        std::size_t count = 0;
+        for (int score = rung.threshold; count == 0 || score > 0; score /= 10)
+            digits[count++] = static_cast<char>('0' + score % 10);
+        while (count > 0)
+            put(digits[--count]);
+        put(' ');
+        put(' ');
+        put(' ');
+        for (const char* word = rung_word(rank, kind); *word != '\0'; ++word)
+            put(*word);
+    }
+    ladder.starts[kRankCount] = end;
+    return ladder;
+}
 
-// The words of the ladders' rungs that the promotion panel does not use, listed only
-// for the catalogue: ladder_caption translates every rung's word.
-[[maybe_unused]] constexpr std::array<const char*, 2> kLadderOnlyWords = {
-    // TRANSLATORS: The second rung of the score summary's ladders, the rank the
-    // promotion panel calls PLAYER.
-    NC_("rank", "LEARNER"),
-    // TRANSLATORS: The top rung of the Time Trial ladder: EINSTEIN, spelled short.
-    NC_("rank", "EINSTEN"),
-};
+constexpr std::array<LadderText, kRecordedKindCount> kLadders = [] {
+    std::array<LadderText, kRecordedKindCount> ladders{};
+    for (std::size_t kind = 0; kind < ladders.size(); ++kind)
+        ladders[kind] = make_ladder_text(static_cast<GameKind>(kind));
+    return ladders;
+}();
 
-// Rank 1 is named "player" while its rung reads LEARNER; the Time Trial rungs are
-// indented differently and the top one is spelled EINSTEN, as the ladders show.
-constexpr RankTable kTenProblemTable = {
-    {"   0   NOVICE", "  800   LEARNER", "  900   VETERAN", "  1000   CALCULATOR",
-     "  1100   MATH PRO", "  1150   MATH WHIZ", "  1200   MATH GENIUS", "  1230   EINSTEIN"},
-    {800, 900, 1000, 1100, 1150, 1200, 1230},
-};
+constexpr RankTable make_rank_table(GameKind kind) {
+    const LadderText& ladder = kLadders[static_cast<std::size_t>(kind)];
+    RankTable table{};
+    for (std::size_t rank = 0; rank < kRankCount; ++rank) {
+        table.ladder_captions[rank] =
+            std::string_view(ladder.text.data() + ladder.starts[rank],
+                             ladder.starts[rank + 1] - ladder.starts[rank]);
+        table.rung_words[rank] = rung_word(static_cast<int>(rank), kind);
+        if (rank > 0)
+            table.thresholds[rank - 1] = rank_rung(static_cast<int>(rank), kind).threshold;
+    }
+    return table;
+}
 
-constexpr RankTable kTimeTrialTable = {
-    {"   0   NOVICE", "  150   LEARNER", "  300   VETERAN", "    450   CALCULATOR",
-     "    600   MATH PRO", "    750   MATH WHIZ", "  1000   MATH GENIUS", "  1250   EINSTEN"},
-    {150, 300, 450, 600, 750, 1000, 1250},
-};
+// By GameKind: the Ten Problem Game's, then the Time Trial Game's.
+constexpr std::array<RankTable, kRecordedKindCount> kRankTables = [] {
+    std::array<RankTable, kRecordedKindCount> tables{};
+    for (std::size_t kind = 0; kind < tables.size(); ++kind)
+        tables[kind] = make_rank_table(static_cast<GameKind>(kind));
+    return tables;
+}();
+
+const Rank& rank_at(int rank) {
+    return kRanks[static_cast<std::size_t>(std::clamp(rank, 0, kRankCount - 1))];
+}
 
 }  // namespace
 
 const RankTable& rank_table(bool time_trial_game) {
-    return time_trial_game ? kTimeTrialTable : kTenProblemTable;
+    return kRankTables[static_cast<std::size_t>(recorded_kind(time_trial_game))];
 }
 
 std::string_view rank_name(int rank) {
-    return kRankNames[static_cast<std::size_t>(std::clamp(rank, 0, 7))];
+    return rank_at(rank).name;
 }
 
 std::string_view rank_title(int rank) {
-    return trc("rank", kRankTitles[static_cast<std::size_t>(std::clamp(rank, 0, 7))]);
+    return trc("rank", rank_at(rank).title);
 }
 
 std::string ladder_caption(const RankTable& table, int rank) {
-    const std::string_view caption =
-        table.ladder_captions[static_cast<std::size_t>(std::clamp(rank, 0, 7))];
-    // The rank's word starts at the first letter; the blanks and the score before it
-    // line the rungs up and stay.
-    const std::size_t word = caption.find_first_not_of(" 0123456789");
-    if (word == std::string_view::npos) {
-        return std::string(caption);
-    }
-    const std::string english(caption.substr(word));
-    return std::string(caption.substr(0, word)) + std::string(trc("rank", english.c_str()));
+    const auto r = static_cast<std::size_t>(std::clamp(rank, 0, kRankCount - 1));
+    const std::string_view caption = table.ladder_captions[r];
+    const std::string_view word = table.rung_words[r];
+    // The blanks and the score before the word line the rungs up and stay.
+    return std::string(caption.substr(0, caption.size() - word.size())) +
+           std::string(trc("rank", table.rung_words[r]));
 }
 
 int whole_number_rank(const RankTable& table, long long value) {

@@ -14,16 +14,16 @@
 
 namespace mz {
 
-constexpr int kRankCount = 8;
-
-// One rank table: the Ten Problem Game and the Time Trial Game each have one.
+// One rank table: the Ten Problem Game and the Time Trial Game each have one, made
+// from the ranks of the game's shape (kRanks, state/game_shape.h).
 // Rank k (1..7) begins at thresholds[k - 1]. A whole number (a game's score, the
 // earlier average) reaches rank k when it is above that threshold, so exactly
 // 800 points is still rank 0 in a Ten Problem Game; a real number (the recent
 // average) reaches it when it is at least the threshold, so 800.0 is rank 1.
 struct RankTable {
-    std::array<std::string_view, kRankCount> ladder_captions;  // rank 0 first
+    std::array<std::string_view, kRankCount> ladder_captions;  // rank 0 first, in English
     std::array<int, kRankCount - 1> thresholds;
+    std::array<const char*, kRankCount> rung_words;  // the word that ends each caption
 };
 
 // The table in force for the kind of game.

@@ -142,7 +142,7 @@ FileResult sign_in_returning_player(AppState& state, GameRecords& records,
         state.tutorial_pending = false;
         state.hint_delay_seconds = normalized_hint_delay(record.hint_delay);
         state.level_code = LevelCode(record.level).code();
-        select_game(state, record.time_trial ? GameKind::time_trial : GameKind::ten_problem);
+        select_game(state, recorded_kind(record.time_trial));
         if (state.games_played < std::numeric_limits<std::int16_t>::max())
             ++state.games_played;
         if (record.time_trial)

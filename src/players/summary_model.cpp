@@ -59,8 +59,7 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
         // TRANSLATORS: The score summary, above the ladder of the average. {count} is the
         // number of games (1 to 10) with a blank before it.
         fill(tr("For Your Last {count} Games"), {{"count", number_text(summary.shown_count)}});
-    t.level_label =
-        game_type_title_for(state.time_trial_game() ? GameKind::time_trial : GameKind::ten_problem);
+    t.level_label = game_type_title_for(recorded_kind(state.time_trial_game()));
     t.level_number_label = LevelCode(state.level_code).summary_text();
     t.high_scores_label = high_scores_line(summary);
     if (!state.last_game_saved) {

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace mz {
+#include "state/game_shape.h"
 
-// The three games.
-enum class GameKind { ten_problem, time_trial, combat };
+namespace mz {
 
 // The one program-wide record of settings, game choice and player identity.
 // It is owned by the program, lives for the whole run and is handed to every
@@ -46,7 +45,7 @@ struct AppState {
     bool ten_problem_game() const { return game_kind == GameKind::ten_problem; }
     bool time_trial_game() const { return game_kind == GameKind::time_trial; }
     bool combat_game() const { return game_kind == GameKind::combat; }
-    std::int16_t game_type() const;       // 1 Ten Problem, 2 Time Trial, 3 Combat
+    std::int16_t game_type() const;       // 1 Ten Problem, 2 Time Trial, 3 Combat (kGameKinds)
     std::string game_type_title() const;  // "Ten Problem Game", ...
 };
 
@@ -62,7 +61,7 @@ GameKind selected_game(const AppState& state);
 // stay as they were chosen in this run; so does the data file.
 void sign_out(AppState& state);
 
-// "Ten Problem Game", "Time Trial Game" or "Combat Game".
+// "Ten Problem Game", "Time Trial Game" or "Combat Game", in the player's language.
 const char* game_type_title_for(GameKind kind);
 
 // The caption of the board window, and of the summary that follows a game:

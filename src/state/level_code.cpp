@@ -9,20 +9,30 @@
 namespace mz {
 namespace {
 
-constexpr int kLevels = 20;
-constexpr int kFunctions = 20;
-constexpr int kGroups = 6;
-// Group n is stored as -(kFunctions + n), below the single functions.
-constexpr int kFirstGroupCode = -(kFunctions + 1);
-
 std::string blanks(int count) {
     return std::string(static_cast<std::size_t>(count), ' ');
+}
+
+// The range of a valid code, and the code's index in it.
+struct Place {
+    const LevelRange* range;
+    int index;
+};
+
+Place place_of(int code) {
+    int position = level_menu_position(code);
+    for (const LevelRange& range : kLevelRanges) {
+        if (position < range.count)
+            return Place{&range, position};
+        position -= range.count;
+    }
+    return Place{&kLevelRanges.front(), 0};  // no valid code gets here
 }
 
 }  // namespace
 
 bool is_valid_level_code(int code) {
-    return (code >= 1 && code <= kLevels) || (code >= -(kFunctions + kGroups) && code <= -1);
+    return level_menu_position(code) >= 0;
 }
 
 std::int16_t normalized_level_code(int code) {
@@ -31,36 +41,34 @@ std::int16_t normalized_level_code(int code) {
 
 LevelCode::LevelCode(int stored) : code_(normalized_level_code(stored)) {}
 
+LevelCode LevelCode::at(LevelKind kind, int menu_index) {
+    const int count = level_range(kind).count;
+    return LevelCode(menu_index >= 0 && menu_index < count ? level_code_at(kind, menu_index)
+                                                           : kStartLevelCode);
+}
+
 LevelCode LevelCode::for_game_level(int menu_index) {
-    return LevelCode(menu_index + 1);
+    return at(LevelKind::game_level, menu_index);
 }
 
 LevelCode LevelCode::for_function(int menu_index) {
-    return LevelCode(-(menu_index + 1));
+    return at(LevelKind::single_function, menu_index);
 }
 
 LevelCode LevelCode::for_group(int menu_index) {
-    return LevelCode(kFirstGroupCode - menu_index);
+    return at(LevelKind::function_group, menu_index);
+}
+
+LevelCode LevelCode::at_menu_position(int position) {
+    return LevelCode(level_code_at_position(position));
 }
 
 LevelKind LevelCode::kind() const {
-    if (code_ >= 1)
-        return LevelKind::game_level;
-    if (code_ > kFirstGroupCode)
-        return LevelKind::single_function;
-    return LevelKind::function_group;
+    return place_of(code_).range->kind;
 }
 
 int LevelCode::number() const {
-    switch (kind()) {
-        case LevelKind::game_level:
-            return code_;
-        case LevelKind::single_function:
-            return -code_;
-        case LevelKind::function_group:
-            break;
-    }
-    return kFirstGroupCode + 1 - code_;
+    return place_of(code_).index + 1;
 }
 
 // The titles name the level, the function or the group by number, as the Level menu does.
@@ -101,7 +109,7 @@ std::string LevelCode::summary_text() const {
 }
 
 bool is_valid_hint_delay(int seconds) {
-    return seconds == kNoHint || (seconds >= 5 && seconds <= 60 && seconds % 5 == 0);
+    return hint_delay_item(seconds) >= 0;
 }
 
 std::int16_t normalized_hint_delay(int seconds) {

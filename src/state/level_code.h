@@ -6,31 +6,35 @@
 #include <cstdint>
 #include <string>
 
+#include "state/game_shape.h"
+
 namespace mz {
 
 constexpr std::int16_t kStartLevelCode = 1;
-constexpr std::int16_t kStartHintDelay = 30;
-constexpr std::int16_t kNoHint = 1000;
-
-// What the problems are drawn from: a game level, one function, or a function group.
-enum class LevelKind { game_level, single_function, function_group };
 
 // One signed number names what problems are drawn from; it is what the data file
-// stores and what AppState::level_code holds:
+// stores and what AppState::level_code holds. Its ranges are those of kLevelRanges
+// (state/game_shape.h):
 //   1 .. 20    game level n, mixing Functions 1..n   ("Zentrix Game" item n - 1)
 //  -1 .. -20   practice of Function n alone          ("Individual Function Practice" item n - 1)
 //  -21 .. -26  practice of Function Group n - 20     ("Function Group Practice" item n - 21)
 // The program itself never produces any other value. Only a damaged data file can
 // hand sign-in another one (0 included); such a value is treated as the start-up
-// value, level 1. This is the one place that knows the ranges.
+// value, level 1.
 class LevelCode {
   public:
     // A stored number: a valid code stays as it is, anything else becomes level 1.
     explicit LevelCode(int stored = kStartLevelCode);
 
+    // Item `menu_index` of the submenu of `kind`; an index the submenu does not have
+    // gives level 1.
+    static LevelCode at(LevelKind kind, int menu_index);
     static LevelCode for_game_level(int menu_index);  // index 0..19 -> 1..20
     static LevelCode for_function(int menu_index);    // index 0..19 -> -1..-20
     static LevelCode for_group(int menu_index);       // index 0..5 -> -21..-26
+    // The code at a place of the Level menu's order (see menu_position); level 1 for a
+    // place outside 0 .. kLevelCodeCount - 1.
+    static LevelCode at_menu_position(int position);
 
     std::int16_t code() const { return code_; }  // the stored number
     LevelKind kind() const;
@@ -38,6 +42,9 @@ class LevelCode {
     int number() const;
     // The index of the item in its Level submenu (0..19, 0..19 or 0..5).
     int menu_index() const { return number() - 1; }
+    // The place in the Level menu's order, the three submenus one after the other:
+    // levels at 0..19, functions at 20..39, groups at 40..45.
+    int menu_position() const { return level_menu_position(code_); }
 
     // The board's level title, blanks included: " Level 3" + 23 blanks,
     // " Function 7" + 17 blanks, " Function Group 2" + 11 blanks.
@@ -55,8 +62,9 @@ bool is_valid_level_code(int code);
 // A valid code unchanged; anything else becomes level 1.
 std::int16_t normalized_level_code(int code);
 
-// The hint delay is 5, 10, ... 60 seconds or 1000 (no hint). A value that matches
-// no menu item (only a damaged data file gives one) is treated as 30 seconds.
+// The hint delay is one of the Hint Delay menu's (kHintDelays: 5, 10, ... 60 seconds or
+// 1000, no hint). A value that matches no menu item (only a damaged data file gives one)
+// is treated as 30 seconds.
 bool is_valid_hint_delay(int seconds);
 std::int16_t normalized_hint_delay(int seconds);
 

@@ -3,15 +3,9 @@
 
 #include "state/settings.h"
 
-#include "common/translate.h"
 #include "state/level_code.h"
 
 namespace mz {
-
-const std::array<std::string_view, 13> kHintDelayCaptions = {
-    N_("5  Seconds"), N_("10 Seconds"), N_("15 Seconds"), N_("20 Seconds"), N_("25 Seconds"),
-    N_("30 seconds"), N_("35 Seconds"), N_("40 Seconds"), N_("45 Seconds"), N_("50 Seconds"),
-    N_("55 Seconds"), N_("60 Seconds"), N_("No Hint")};
 
 AfterCommand choose_game_level(AppState& state, int menu_index) {
     state.level_code = LevelCode::for_game_level(menu_index).code();
@@ -34,9 +28,9 @@ AfterCommand choose_game(AppState& state, GameKind kind) {
 }
 
 std::int16_t hint_delay_for_item(int menu_index) {
-    if (menu_index == 12)
-        return kNoHint;
-    return static_cast<std::int16_t>(5 * (menu_index + 1));
+    if (menu_index < 0 || menu_index >= kHintDelayCount)
+        return kStartHintDelay;
+    return kHintDelays[static_cast<std::size_t>(menu_index)].seconds;
 }
 
 AfterCommand choose_hint_delay(AppState& state, int menu_index) {
@@ -69,10 +63,8 @@ MenuChecks menu_checks(const AppState& state) {
             checks.fun_group_menu.at(index) = true;
             break;
     }
-    for (std::size_t i = 0; i < checks.hint_delay_menu.size(); ++i) {
-        checks.hint_delay_menu[i] =
-            hint_delay_for_item(static_cast<int>(i)) == state.hint_delay_seconds;
-    }
+    if (const int item = hint_delay_item(state.hint_delay_seconds); item >= 0)
+        checks.hint_delay_menu[static_cast<std::size_t>(item)] = true;
     checks.sound_control_menu = {state.sound_on, !state.sound_on};
     checks.flask_graphics_menu = {state.flask_graphics_on, !state.flask_graphics_on};
     switch (selected_game(state)) {

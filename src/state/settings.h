@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "state/app_state.h"
+#include "state/game_shape.h"
 
 namespace mz {
 
@@ -25,19 +26,25 @@ AfterCommand choose_hint_delay(AppState& state, int menu_index);  // 0..11 -> 5.
 AfterCommand choose_sound(AppState& state, bool on);
 AfterCommand choose_flask_graphics(AppState& state, bool on);
 
-// Seconds for Hint Delay item i: 5 * (i + 1), and 1000 for item 12 ("No Hint").
+// Seconds for Hint Delay item i (kHintDelays): 5 * (i + 1), and 1000 for item 12
+// ("No Hint"); the start-up 30 seconds for an item the menu does not have.
 std::int16_t hint_delay_for_item(int menu_index);
 
 // Captions of the Hint Delay items, blanks and the small "s" of item 5 included: the
-// English message ids (each a whole literal), shown through tr().
-extern const std::array<std::string_view, 13> kHintDelayCaptions;
+// English message ids of kHintDelays (each a whole literal), shown through tr().
+inline constexpr std::array<std::string_view, kHintDelayCount> kHintDelayCaptions = [] {
+    std::array<std::string_view, kHintDelayCount> captions{};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = kHintDelays[i].caption;
+    return captions;
+}();
 
 // Every check mark of the board's menus, derived from the settings.
 struct MenuChecks {
-    std::array<bool, 20> level_set_menu{};
-    std::array<bool, 20> function_set_menu{};
-    std::array<bool, 6> fun_group_menu{};
-    std::array<bool, 13> hint_delay_menu{};
+    std::array<bool, kLevelCount> level_set_menu{};
+    std::array<bool, kFunctionCount> function_set_menu{};
+    std::array<bool, kGroupCount> fun_group_menu{};
+    std::array<bool, kHintDelayCount> hint_delay_menu{};
     std::array<bool, 2> sound_control_menu{};   // [0] "On", [1] "Off"
     std::array<bool, 2> flask_graphics_menu{};  // [0] "On", [1] "Off"
     bool ten_problem_game_menu = false;

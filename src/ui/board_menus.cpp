@@ -6,9 +6,12 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QShortcut>
+#include <span>
 
 #include "functions/function_catalogue.h"
 #include "screens/help_texts.h"
+#include "state/game_shape.h"
+#include "state/level_code.h"
 #include "ui/language.h"
 #include "ui/widget_kit.h"
 
@@ -91,36 +94,39 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     // Alt; give each item of one menu a letter of its own.
     QMenu* level_menu = bar->addMenu(qtr("&Level"));
     level_menu->setObjectName("level_menu");
-    QMenu* multiple = level_menu->addMenu(qtr("&Zentrix Game"));
-    multiple->setObjectName("Multiple_fun_menu");
-    for (int i = 0; i < 20; ++i) {
-        level_set_menu[static_cast<std::size_t>(i)] =
-            item(multiple, QString::fromUtf8(level_caption(i + 1)), indexed("level_set_menu", i),
-                 [c, i] { c.game_level(i); });
-    }
-    QMenu* ind = level_menu->addMenu(qtr("&Individual Function Practice"));
-    ind->setObjectName("Ind_menu");
-    for (int i = 0; i < 20; ++i) {
-        function_set_menu[static_cast<std::size_t>(i)] =
-            item(ind, QString::fromUtf8(function_caption(i + 1)), indexed("function_set_menu", i),
-                 [c, i] { c.function_practice(i); });
-    }
-    QMenu* groups = level_menu->addMenu(qtr("Function &Group Practice"));
-    groups->setObjectName("fun_group");
-    for (int i = 0; i < 6; ++i) {
-        fun_group_menu[static_cast<std::size_t>(i)] =
-            item(groups, QString::fromUtf8(group_caption(i + 1)), indexed("fun_group_menu", i),
-                 [c, i] { c.group_practice(i); });
+    // A submenu for each kind of level, in the order of the game's level ranges, each
+    // with an item for every code of its range.
+    struct LevelSubmenu {
+        const char* caption;
+        const char* name;
+        const char* item_name;
+        std::span<QAction*> items;
+        std::function<void(int)> choose;
+    };
+    const std::array<LevelSubmenu, kLevelRanges.size()> submenus = {{
+        {N_("&Zentrix Game"), "Multiple_fun_menu", "level_set_menu", level_set_menu, c.game_level},
+        {N_("&Individual Function Practice"), "Ind_menu", "function_set_menu", function_set_menu,
+         c.function_practice},
+        {N_("Function &Group Practice"), "fun_group", "fun_group_menu", fun_group_menu,
+         c.group_practice},
+    }};
+    for (const LevelRange& range : kLevelRanges) {
+        const LevelSubmenu& submenu = submenus[static_cast<std::size_t>(range.kind)];
+        QMenu* menu = level_menu->addMenu(qtr(submenu.caption));
+        menu->setObjectName(submenu.name);
+        for (int i = 0; i < range.count; ++i) {
+            submenu.items[static_cast<std::size_t>(i)] =
+                item(menu, QString::fromUtf8(menu_caption(LevelCode::at(range.kind, i))),
+                     indexed(submenu.item_name, i), [choose = submenu.choose, i] { choose(i); });
+        }
     }
 
     QMenu* options = bar->addMenu(qtr("&Options"));
     options->setObjectName("Options_menu");
-    ten_problem_game_menu = item(options, qtr("&Ten Problem Game"), "Ten_Problem_Game_Menu",
-                                 [c] { c.game(GameKind::ten_problem); });
-    time_trial_menu = item(options, qtr("T&ime Trial Game"), "Time_Trial_Menu",
-                           [c] { c.game(GameKind::time_trial); });
-    combat_menu = item(options, qtr("&Combat! Two Players"), "combat_menu",
-                       [c] { c.game(GameKind::combat); });
+    for (const GameKindInfo& kind : kGameKinds) {
+        game_menu(kind.kind) = item(options, qtr(kind.menu_caption), kind.menu_name,
+                                    [c, chosen = kind.kind] { c.game(chosen); });
+    }
 
     QMenu* settings = bar->addMenu(qtr("&Settings"));
     settings->setObjectName("settings_menu");
@@ -131,11 +137,10 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
         item(sound, qtr("O&ff"), "sound_control_menu_1", [c] { c.sound(false); });
     QMenu* hints = settings->addMenu(qtr("&Hint Delay"));
     hints->setObjectName("hint_delay_list");
-    for (int i = 0; i < 13; ++i) {
-        // Each caption is a whole literal of the table, so its view ends in a zero byte.
-        const char* caption = kHintDelayCaptions[static_cast<std::size_t>(i)].data();
+    for (int i = 0; i < kHintDelayCount; ++i) {
         hint_delay_menu[static_cast<std::size_t>(i)] =
-            item(hints, qtr(caption), indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
+            item(hints, qtr(kHintDelays[static_cast<std::size_t>(i)].caption),
+                 indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
     }
     QMenu* flask = settings->addMenu(qtr("&Flask Graphics"));
     flask->setObjectName("flask_menu");
@@ -216,6 +221,18 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     QObject::connect(exit_menu, &QAction::triggered, exit_menu, [c] { c.exit(); });
 
     add_menu_bar_key(bar);
+}
+
+QAction*& BoardMenus::game_menu(GameKind kind) {
+    switch (kind) {
+        case GameKind::time_trial:
+            return time_trial_menu;
+        case GameKind::combat:
+            return combat_menu;
+        case GameKind::ten_problem:
+            break;
+    }
+    return ten_problem_game_menu;
 }
 
 void BoardMenus::show_language() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/app_state.h"
+#include "state/game_shape.h"
 #include "state/settings.h"
 #include "ui/view_scale.h"
 
@@ -66,10 +67,10 @@ class BoardMenus {
     // Language menu also looks again each time it opens.
     void show_language();
 
-    std::array<QAction*, 20> level_set_menu{};
-    std::array<QAction*, 20> function_set_menu{};
-    std::array<QAction*, 6> fun_group_menu{};
-    std::array<QAction*, 13> hint_delay_menu{};
+    std::array<QAction*, kLevelCount> level_set_menu{};
+    std::array<QAction*, kFunctionCount> function_set_menu{};
+    std::array<QAction*, kGroupCount> fun_group_menu{};
+    std::array<QAction*, kHintDelayCount> hint_delay_menu{};
     std::array<QAction*, 2> sound_control_menu{};
     std::array<QAction*, 2> flask_graphics_menu{};
     // In the order of enum Zoom: 100 %, 150 %, 200 %, Fit to Screen.
@@ -82,6 +83,10 @@ class BoardMenus {
     QAction* combat_menu = nullptr;
     PlayerMenu player_menu;
     QAction* exit_menu = nullptr;
+
+  private:
+    // The Options item of a kind of game.
+    QAction*& game_menu(GameKind kind);
 };
 
 }  // namespace mz::ui

@@ -33,6 +33,7 @@
 #include "functions/function_catalogue.h"
 #include "players/record_file.h"
 #include "records/game_record.h"
+#include "state/app_state.h"
 #include "state/level_code.h"
 #include "ui/dialogs.h"
 #include "ui/view_scale.h"
@@ -51,8 +52,8 @@ constexpr qint64 kJulianDayOf1970 = 2440588;
 
 // A colour per kind of game, told apart by shape as well (circles and squares) for
 // pupils who do not tell these colours apart.
-QColor kind_colour(GameKindShown kind) {
-    return kind == GameKindShown::time_trial ? QColor(0xC8, 0x3C, 0x0A) : QColor(0x1F, 0x5A, 0xB4);
+QColor kind_colour(GameKind kind) {
+    return kind == GameKind::time_trial ? QColor(0xC8, 0x3C, 0x0A) : QColor(0x1F, 0x5A, 0xB4);
 }
 
 // Light tints from cool to warm, NOVICE to EINSTEIN, so that neighbouring bands differ.
@@ -85,6 +86,15 @@ std::vector<QString> rank_titles() {
     return titles;
 }
 
+// The kinds of game a record can hold, in the player's language.
+std::vector<QString> kind_titles() {
+    std::vector<QString> titles;
+    titles.reserve(kRecordedKindCount);
+    for (const GameKind kind : kRecordedKinds)
+        titles.push_back(qstring(game_type_title_for(kind)));
+    return titles;
+}
+
 double widest_rank_title(const QFontMetricsF& metrics) {
     return metrics.horizontalAdvance(widest_of(rank_titles(), metrics));
 }
@@ -99,16 +109,7 @@ QString level_code_text(std::int16_t code) {
 QString level_menu_caption(std::int16_t code) {
     if (!is_valid_level_code(code))
         return level_code_text(code);
-    const LevelCode level(code);
-    switch (level.kind()) {
-        case LevelKind::game_level:
-            return qstring(level_caption(level.number()));
-        case LevelKind::single_function:
-            return qstring(function_caption(level.number()));
-        case LevelKind::function_group:
-            break;
-    }
-    return qstring(group_caption(level.number()));
+    return qstring(menu_caption(LevelCode(code)));
 }
 
 // The short name of a level code in the table: "Level 5", "Function 7", "Function Group 2".
@@ -121,13 +122,9 @@ QString level_short_name(std::int16_t code) {
 // The short names of every level, practice and group.
 std::vector<QString> level_short_names() {
     std::vector<QString> names;
-    names.reserve(2 * 20 + 6);
-    for (int i = 0; i < 20; ++i) {
-        names.push_back(level_short_name(LevelCode::for_game_level(i).code()));
-        names.push_back(level_short_name(LevelCode::for_function(i).code()));
-    }
-    for (int i = 0; i < 6; ++i)
-        names.push_back(level_short_name(LevelCode::for_group(i).code()));
+    names.reserve(kLevelCodeCount);
+    for (int position = 0; position < kLevelCodeCount; ++position)
+        names.push_back(level_short_name(LevelCode::at_menu_position(position).code()));
     return names;
 }
 
@@ -184,11 +181,11 @@ class RankBandsItem final : public QGraphicsItem {
         setZValue(0.5);
     }
 
-    void set_kinds(std::array<bool, kKindCount> kinds) {
+    void set_kinds(std::array<bool, kRecordedKindCount> kinds) {
         kinds_ = kinds;
         update();
     }
-    std::array<bool, kKindCount> kinds() const { return kinds_; }
+    std::array<bool, kRecordedKindCount> kinds() const { return kinds_; }
     void set_font(const QFont& font) {
         font_ = font;
         update();
@@ -209,12 +206,12 @@ class RankBandsItem final : public QGraphicsItem {
         painter->setFont(font_);
         const double ladder =
             std::min(map.plot.width() * 0.22, widest_rank_title(QFontMetricsF(font_)) * 1.25);
-        for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial}) {
+        for (const GameKind kind : kRecordedKinds) {
             if (!kinds_[static_cast<std::size_t>(kind)])
                 continue;
             QRectF across = map.plot;
             Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
-            if (both && kind == GameKindShown::ten_problem) {
+            if (both && kind == GameKind::ten_problem) {
                 across.setWidth(ladder);
                 align = Qt::AlignLeft | Qt::AlignVCenter;
             } else if (both) {
@@ -226,8 +223,8 @@ class RankBandsItem final : public QGraphicsItem {
     }
 
   private:
-    void paint_bands(QPainter* painter, const PlotMap& map, GameKindShown kind,
-                     const QRectF& across, Qt::Alignment align, bool ladder) const {
+    void paint_bands(QPainter* painter, const PlotMap& map, GameKind kind, const QRectF& across,
+                     Qt::Alignment align, bool ladder) const {
         const QFontMetricsF metrics(font_);
         const double pad = metrics.averageCharWidth();
         for (const RankBand& band : rank_bands(kind)) {
@@ -288,7 +285,7 @@ class RankBandsItem final : public QGraphicsItem {
     QChart* chart_;
     QDateTimeAxis* dates_;
     QValueAxis* scores_;
-    std::array<bool, kKindCount> kinds_{};
+    std::array<bool, kRecordedKindCount> kinds_{};
     QFont font_;
 };
 
@@ -302,7 +299,7 @@ class GamePointsItem final : public QGraphicsItem {
         setZValue(6);
     }
 
-    void set_points(std::array<const QList<QPointF>*, kKindCount> points) {
+    void set_points(std::array<const QList<QPointF>*, kRecordedKindCount> points) {
         points_ = points;
         changed();
     }
@@ -332,7 +329,7 @@ class GamePointsItem final : public QGraphicsItem {
 
   private:
     // A marker of a kind, drawn once and stamped at every game of that kind.
-    QImage marker(GameKindShown kind, double ratio) const {
+    QImage marker(GameKind kind, double ratio) const {
         const int side = static_cast<int>(std::ceil(marker_size_ * ratio)) + 2;
         QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
         stamp.fill(Qt::transparent);
@@ -341,7 +338,7 @@ class GamePointsItem final : public QGraphicsItem {
         p.setPen(QPen(QColor(255, 255, 255, 200), ratio * 0.8));
         p.setBrush(kind_colour(kind));
         const QRectF shape(1, 1, side - 2, side - 2);
-        if (kind == GameKindShown::time_trial)
+        if (kind == GameKind::time_trial)
             p.drawRect(shape.adjusted(0.5, 0.5, -0.5, -0.5));
         else
             p.drawEllipse(shape);
@@ -355,7 +352,7 @@ class GamePointsItem final : public QGraphicsItem {
         picture_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         picture_.fill(Qt::transparent);
         QPainter p(&picture_);
-        for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial}) {
+        for (const GameKind kind : kRecordedKinds) {
             const QList<QPointF>* points = points_[static_cast<std::size_t>(kind)];
             if (points == nullptr)
                 continue;
@@ -376,7 +373,7 @@ class GamePointsItem final : public QGraphicsItem {
     QChart* chart_;
     QDateTimeAxis* dates_;
     QValueAxis* scores_;
-    std::array<const QList<QPointF>*, kKindCount> points_{};
+    std::array<const QList<QPointF>*, kRecordedKindCount> points_{};
     double marker_size_ = 6;
     QImage picture_;
     PlotMap picture_map_;
@@ -423,7 +420,7 @@ QVariant ProgressTableModel::data(const QModelIndex& index, int role) const {
         case ProgressColumn::level:
             return level_short_name(g.level_code);
         case ProgressColumn::kind:
-            return qstring(kind_caption(g.kind()));
+            return qstring(game_type_title_for(g.kind()));
         case ProgressColumn::score:
             return static_cast<int>(g.score);
         case ProgressColumn::rank:
@@ -477,14 +474,13 @@ ProgressChart::ProgressChart(QWidget* parent)
     chart_->addAxis(dates_, Qt::AlignBottom);
     chart_->addAxis(scores_, Qt::AlignLeft);
 
-    for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial}) {
+    for (const GameKind kind : kRecordedKinds) {
         auto* series = new QScatterSeries;
         series->setColor(kind_colour(kind));
         series->setBorderColor(kind_colour(kind));
-        series->setMarkerShape(kind == GameKindShown::time_trial
-                                   ? QScatterSeries::MarkerShapeRectangle
-                                   : QScatterSeries::MarkerShapeCircle);
-        series->setName(qstring(kind_caption(kind)));
+        series->setMarkerShape(kind == GameKind::time_trial ? QScatterSeries::MarkerShapeRectangle
+                                                            : QScatterSeries::MarkerShapeCircle);
+        series->setName(qstring(game_type_title_for(kind)));
         chart_->addSeries(series);
         series->attachAxis(dates_);
         series->attachAxis(scores_);
@@ -500,15 +496,15 @@ ProgressChart::ProgressChart(QWidget* parent)
     set_factor(1.0);
 }
 
-const QList<QPointF>& ProgressChart::points(GameKindShown kind) const {
+const QList<QPointF>& ProgressChart::points(GameKind kind) const {
     return points_[static_cast<std::size_t>(kind)];
 }
 
-QScatterSeries* ProgressChart::series(GameKindShown kind) const {
+QScatterSeries* ProgressChart::series(GameKind kind) const {
     return series_[static_cast<std::size_t>(kind)];
 }
 
-std::array<bool, kKindCount> ProgressChart::bands_shown() const {
+std::array<bool, kRecordedKindCount> ProgressChart::bands_shown() const {
     return bands_->kinds();
 }
 
@@ -570,7 +566,7 @@ void ProgressChart::show_view(const ProgressView& view) {
         // TRANSLATORS: the legend of the chart: {kind} is "Ten Problem Game" or "Time Trial
         // Game", {count} how many of its games the chart shows.
         series->setName(qstring(fill(mz::tr("{kind} ({count})"),
-                                     {{"kind", kind_caption(static_cast<GameKindShown>(k))},
+                                     {{"kind", game_type_title_for(static_cast<GameKind>(k))},
                                       {"count", static_cast<long long>(view.series[k].size())}})));
         // The legend names the kinds on the chart; a kind with no point shown is left out.
         for (QLegendMarker* marker : chart_->legend()->markers(series))
@@ -719,14 +715,9 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     const QFontMetrics metrics = table_->fontMetrics();
     // Each column as wide as its widest text or its header, in the player's language.
     const std::array<QString, kProgressColumnCount> widest = {
-        QStringLiteral("00-00-0000"),
-        widest_of(level_short_names(), metrics),
-        widest_of({qstring(kind_caption(GameKindShown::ten_problem)),
-                   qstring(kind_caption(GameKindShown::time_trial))},
-                  metrics),
-        QString(),
-        widest_of(rank_titles(), metrics),
-        hint_text(kNoHint)};
+        QStringLiteral("00-00-0000"),      widest_of(level_short_names(), metrics),
+        widest_of(kind_titles(), metrics), QString(),
+        widest_of(rank_titles(), metrics), hint_text(kNoHint)};
     for (int c = 0; c < kProgressColumnCount; ++c) {
         const QString header = qtr(kColumnHeaders[static_cast<std::size_t>(c)]);
         table_->setColumnWidth(
@@ -773,8 +764,8 @@ void ProgressWindow::build_filters(QWidget* bar) {
     kind_filter_->setAccessibleName(qtr("Kind of game"));
     kind_label->setBuddy(kind_filter_);
     kind_filter_->addItem(qtr("Both kinds"));
-    for (const GameKindShown kind : {GameKindShown::ten_problem, GameKindShown::time_trial})
-        kind_filter_->addItem(qstring(kind_caption(kind)), static_cast<int>(kind));
+    for (const GameKind kind : kRecordedKinds)
+        kind_filter_->addItem(qstring(game_type_title_for(kind)), static_cast<int>(kind));
 
     shown_label_ = new QLabel(bar);
     shown_label_->setObjectName(QStringLiteral("shown_label"));
@@ -796,7 +787,7 @@ void ProgressWindow::apply_filter() {
     if (const QVariant code = level_filter_->currentData(); code.isValid())
         filter.level_code = static_cast<std::int16_t>(code.toInt());
     if (const QVariant kind = kind_filter_->currentData(); kind.isValid())
-        filter.kind = static_cast<GameKindShown>(kind.toInt());
+        filter.kind = static_cast<GameKind>(kind.toInt());
     const ProgressView view = model_.view(filter);
     chart_->show_view(view);
     const std::size_t drawn = view.series[0].size() + view.series[1].size();

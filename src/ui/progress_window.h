@@ -69,22 +69,22 @@ class ProgressChart final : public QChartView {
     void set_factor(double factor);
 
     // The points of a kind as drawn: milliseconds since 1970 (local time) and score.
-    const QList<QPointF>& points(GameKindShown kind) const;
-    QScatterSeries* series(GameKindShown kind) const;
+    const QList<QPointF>& points(GameKind kind) const;
+    QScatterSeries* series(GameKind kind) const;
     QDateTimeAxis* date_axis() const { return dates_; }
     QValueAxis* score_axis() const { return scores_; }
     // The kinds whose rank bands are drawn.
-    std::array<bool, kKindCount> bands_shown() const;
+    std::array<bool, kRecordedKindCount> bands_shown() const;
 
   private:
     QChart* chart_;
     QDateTimeAxis* dates_;
     QValueAxis* scores_;
-    std::array<QScatterSeries*, kKindCount> series_{};
+    std::array<QScatterSeries*, kRecordedKindCount> series_{};
     RankBandsItem* bands_;
     GamePointsItem* points_item_;
     // The points of each kind, as drawn.
-    std::array<QList<QPointF>, kKindCount> points_;
+    std::array<QList<QPointF>, kRecordedKindCount> points_;
     // Days between the first and the last game shown.
     int days_ = 0;
 

@@ -478,6 +478,49 @@ INSTANTIATE_TEST_SUITE_P(AllCodes, EveryLevelCode, ::testing::ValuesIn(all_level
                                                    : "code_minus_" + std::to_string(-info.param);
                          });
 
+// Each practice group of the game's shape against the problems the generator makes for
+// it: the functions drawn are exactly the group's members, the columns start at
+// 1 + x_shift, and in a group with a variety key the members' y are built from that key,
+// in the groups' common pattern: the key itself, x plus or minus it, x times it. A
+// group given the wrong members, key or shift fails here.
+TEST(FunctionGroups, AgreeWithTheProblemsDrawnForThem) {
+    for (int g = 1; g <= kGroupCount; ++g) {
+        const FunctionGroup& group = kFunctionGroups[static_cast<std::size_t>(g)];
+        const int code = LevelCode::for_group(g - 1).code();
+        std::set<int> drawn;
+        int smallest_x = 100;
+        std::string first_mismatch;  // one is enough to show the fault
+        for (int seed = 1; seed <= 200; ++seed) {
+            SeededRandom random(static_cast<std::uint64_t>(seed) * 31U);
+            const PuzzleProblem p = make_problem(code, false, random);
+            const int f = p.function_number;
+            drawn.insert(f);
+            smallest_x = std::min<int>(smallest_x, p.x_values[0]);
+            for (std::size_t i = 0; i < p.x_values.size() && first_mismatch.empty(); ++i) {
+                const int x = p.x_values[i];
+                const int key = key_value(f, x);
+                const int built[] = {key, x + p.params.sign * key, x * key};
+                const int member = f - group.first;
+                const bool agrees = group.key == VarietyKey::none
+                                        ? key == 0
+                                        : member < 3 && p.y_values[i] == built[member];
+                if (!agrees) {
+                    first_mismatch = "Function " + std::to_string(f) +
+                                     ", x = " + std::to_string(x) +
+                                     ": y = " + std::to_string(p.y_values[i]) + ", key value " +
+                                     std::to_string(key);
+                }
+            }
+        }
+        EXPECT_EQ(first_mismatch, "") << "group " << g;
+        std::set<int> members;
+        for (int f = group.first; f <= group.last; ++f)
+            members.insert(f);
+        EXPECT_EQ(drawn, members) << "group " << g;
+        EXPECT_EQ(smallest_x, 1 + group.x_shift) << "group " << g;
+    }
+}
+
 // A hidden y above 100 needs all 20 column draws to miss every column of at most 100:
 // with m columns above 100 that happens with chance (m/6)^20. Over many problems the
 // count must match the sum of those chances; searching too little (one draw) or too

@@ -56,8 +56,8 @@ class ProgressFile : public ::testing::Test {
     ProgressModel model_;
 };
 
-constexpr auto kTen = GameKindShown::ten_problem;
-constexpr auto kTrial = GameKindShown::time_trial;
+constexpr auto kTen = GameKind::ten_problem;
+constexpr auto kTrial = GameKind::time_trial;
 
 TEST_F(ProgressFile, ShowsTheGamesEachFilterLetsThroughInDateOrder) {
     ASSERT_TRUE(result_.ok) << result_.reason;
@@ -67,7 +67,7 @@ TEST_F(ProgressFile, ShowsTheGamesEachFilterLetsThroughInDateOrder) {
         std::vector<int> rows;
         std::vector<int> ten_series;
         std::vector<int> trial_series;
-        std::array<bool, kKindCount> bands;
+        std::array<bool, kRecordedKindCount> bands;
     };
     // The game of 02-30 has no date: it stays right after the game before it in the
     // file (1000, of 03-14) and is listed but not drawn.
@@ -197,7 +197,7 @@ TEST(Progress, RankBandsStartOneAboveEachThreshold) {
 TEST(Progress, ScoreAxisReachesARoundHundredAboveTheScoresAndTheTopRank) {
     struct Case {
         std::vector<int> scores;
-        std::optional<GameKindShown> kind;
+        std::optional<GameKind> kind;
         int floor;
         int ceiling;
     };

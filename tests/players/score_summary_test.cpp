@@ -13,6 +13,8 @@
 
 #include "common/rounding.h"
 #include "player_test_files.h"
+#include "players/class_report.h"
+#include "players/progress.h"
 
 namespace mz {
 namespace {
@@ -77,6 +79,35 @@ TEST(ScoreSummary, LadderCaptionsAndNamesOfTheTableInForce) {
                            "math pro", "math whiz", "math genius", "Einstein"};
     for (int rank = 0; rank < 8; ++rank)
         EXPECT_EQ(rank_name(rank), names[rank]);
+}
+
+// The summary's ladders, My Progress's bands and the teacher's report rank by one table.
+// The score a rung shows is where its rank begins: a game of exactly that score is still
+// in the rank below (the summary's game rank, My Progress's band), an average of exactly
+// that score has reached it (the report's rank, like the summary's average).
+TEST(ScoreSummary, LaddersBandsAndReportAgreeAtEveryRungsScore) {
+    for (const GameKind kind : kRecordedKinds) {
+        const bool time_trial = kind == GameKind::time_trial;
+        const RankTable& table = rank_table(time_trial);
+        const std::vector<RankBand> bands = rank_bands(kind);
+        ASSERT_EQ(bands.size(), static_cast<std::size_t>(kRankCount));
+        for (int rank = 1; rank < kRankCount; ++rank) {
+            const std::string rung(table.ladder_captions[static_cast<std::size_t>(rank)]);
+            const int shown = std::stoi(rung);  // the blanks before the score are skipped
+            const std::string what = rung + (time_trial ? " (Time Trial)" : "");
+            EXPECT_EQ(bands[static_cast<std::size_t>(rank)].lower, shown + 1) << what;
+            EXPECT_EQ(summary_of({shown}, time_trial).game_rank, rank - 1) << what;
+            EXPECT_EQ(summary_of({shown + 1}, time_trial).game_rank, rank) << what;
+            EXPECT_EQ(summary_of({shown}, time_trial).average_rank, rank) << what;
+            ClassReport report;
+            report.add(make_record("Ann Lee", 5, time_trial, static_cast<std::int16_t>(shown)));
+            const std::vector<PlayerStanding> players = report.standings("");
+            ASSERT_EQ(players.size(), 1U);
+            ASSERT_EQ(players[0].levels.size(), 1U);
+            EXPECT_EQ(players[0].levels[0].time_trial, time_trial) << what;
+            EXPECT_EQ(players[0].levels[0].rank, rank) << what;
+        }
+    }
 }
 
 TEST(ScoreSummary, ThreeGamesGiveHighestAverageAndBestScores) {

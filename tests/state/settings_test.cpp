@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
 #include <string>
 
 #include "state/app_state.h"
@@ -68,6 +71,72 @@ TEST(LevelMenus, EachItemSetsItsCodeAndChecksOnlyItself) {
             EXPECT_TRUE(c.fun_group_menu.at(static_cast<std::size_t>(item.index))) << item.what;
         }
     }
+}
+
+// The index of the one checked item of a kind's Level submenu, or -1 when that
+// submenu has no item checked or more than one.
+int checked_item(const MenuChecks& c, LevelKind kind) {
+    const auto only = [](const auto& marks) {
+        if (count_checked(marks) != 1)
+            return -1;
+        return static_cast<int>(std::find(marks.begin(), marks.end(), true) - marks.begin());
+    };
+    switch (kind) {
+        case LevelKind::game_level:
+            return only(c.level_set_menu);
+        case LevelKind::single_function:
+            return only(c.function_set_menu);
+        case LevelKind::function_group:
+            break;
+    }
+    return only(c.fun_group_menu);
+}
+
+// The Level menu's items and the codes the data file may hold are one set: every item
+// stores a valid code that leads back to the item (and checks it alone), and every
+// valid code is an item's, so a returning player always finds their level checked.
+TEST(LevelMenus, EveryItemStoresAValidCodeAndEveryValidCodeIsAnItem) {
+    using Command = AfterCommand (*)(AppState&, int);
+    const std::array<Command, 3> commands = {choose_game_level, choose_function_practice,
+                                             choose_group_practice};
+    std::set<int> codes;
+    std::set<int> positions;
+    for (const LevelRange& range : kLevelRanges) {
+        const Command command = commands.at(static_cast<std::size_t>(range.kind));
+        for (int i = 0; i < range.count; ++i) {
+            AppState s;
+            command(s, i);
+            const int code = s.level_code;
+            const LevelCode level(code);
+            EXPECT_TRUE(is_valid_level_code(code)) << code;
+            EXPECT_EQ(level.kind(), range.kind) << code;
+            EXPECT_EQ(level.menu_index(), i) << code;
+            EXPECT_EQ(level.number(), i + 1) << code;
+            EXPECT_EQ(LevelCode::at_menu_position(level.menu_position()), level) << code;
+            const MenuChecks c = menu_checks(s);
+            EXPECT_EQ(level_checks(c), 1) << code;
+            EXPECT_EQ(checked_item(c, range.kind), i) << code;
+            codes.insert(code);
+            positions.insert(level.menu_position());
+        }
+        // One past the submenu's end is no item: it plays level 1, not the first item
+        // of the next submenu.
+        EXPECT_EQ(LevelCode::at(range.kind, range.count).code(), 1);
+        EXPECT_EQ(LevelCode::at(range.kind, -1).code(), 1);
+    }
+    ASSERT_EQ(codes.size(), static_cast<std::size_t>(kLevelCodeCount));
+    EXPECT_EQ(*positions.begin(), 0);
+    EXPECT_EQ(*positions.rbegin(), kLevelCodeCount - 1);
+    EXPECT_EQ(positions.size(), codes.size());
+    int valid = 0;
+    for (int code = std::numeric_limits<std::int16_t>::min();
+         code <= std::numeric_limits<std::int16_t>::max(); ++code) {
+        if (!is_valid_level_code(code))
+            continue;
+        ++valid;
+        EXPECT_TRUE(codes.contains(code)) << code << " is valid but no menu item stores it";
+    }
+    EXPECT_EQ(valid, kLevelCodeCount);
 }
 
 TEST(LevelMenus, GroupSixChecksOnlyTheGroupItem) {
@@ -166,6 +235,31 @@ TEST(HintDelayMenu, ItemsGiveFiveSecondStepsAndNoHintIsOneThousand) {
     EXPECT_EQ(kHintDelayCaptions[0], "5  Seconds");
     EXPECT_EQ(kHintDelayCaptions[5], "30 seconds");
     EXPECT_EQ(kHintDelayCaptions[12], "No Hint");
+}
+
+// Every delay a data file may hold is either a Hint Delay item, kept and checked, or
+// none, read as 30 seconds and leaving the menu unchecked.
+TEST(HintDelayMenu, EveryStoredDelayIsAnItemOrBecomesThirtySeconds) {
+    std::set<int> items;
+    for (int i = 0; i < kHintDelayCount; ++i) {
+        AppState s;
+        choose_hint_delay(s, i);
+        items.insert(s.hint_delay_seconds);
+    }
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(kHintDelayCount));
+    int mismatches = 0;
+    for (int seconds = std::numeric_limits<std::int16_t>::min();
+         seconds <= std::numeric_limits<std::int16_t>::max(); ++seconds) {
+        const bool item = items.contains(seconds);
+        AppState s;
+        s.hint_delay_seconds = static_cast<std::int16_t>(seconds);
+        const bool agrees = is_valid_hint_delay(seconds) == item &&
+                            normalized_hint_delay(seconds) == (item ? seconds : 30) &&
+                            count_checked(menu_checks(s).hint_delay_menu) == (item ? 1 : 0);
+        if (!agrees && ++mismatches <= 5)
+            ADD_FAILURE() << seconds << " seconds";
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(OptionsMenu, EachGameSetsTheFourFieldsTogether) {

@@ -85,7 +85,7 @@ class ProgressWindowTest : public ::testing::Test {
         return *window_;
     }
 
-    static std::size_t points(const ProgressWindow& w, GameKindShown kind) {
+    static std::size_t points(const ProgressWindow& w, GameKind kind) {
         return static_cast<std::size_t>(w.chart()->points(kind).size());
     }
     static int rows(const ProgressWindow& w) { return w.table_model()->rowCount(); }
@@ -108,8 +108,8 @@ class ProgressWindowTest : public ::testing::Test {
     std::unique_ptr<Shell> shell_;
 };
 
-constexpr auto kTen = GameKindShown::ten_problem;
-constexpr auto kTrial = GameKindShown::time_trial;
+constexpr auto kTen = GameKind::ten_problem;
+constexpr auto kTrial = GameKind::time_trial;
 
 TEST_F(ProgressWindowTest, ShowsAPointPerDatedGameAndARowPerGameForEachFilter) {
     write_file(kAnnGames + line("03-20-2024", 5, false, 1280, 30, "Bob"));
@@ -131,7 +131,7 @@ TEST_F(ProgressWindowTest, ShowsAPointPerDatedGameAndARowPerGameForEachFilter) {
         int rows;
         std::size_t ten_points;
         std::size_t trial_points;
-        std::array<bool, kKindCount> bands;
+        std::array<bool, kRecordedKindCount> bands;
     };
     const Case cases[] = {
         {0, 0, 9, 5, 3, {true, true}},  // the undated game is listed but not drawn
@@ -154,7 +154,7 @@ TEST_F(ProgressWindowTest, ShowsAPointPerDatedGameAndARowPerGameForEachFilter) {
     EXPECT_EQ(w.shown_label()->text(),
               "9 games shown; 1 without a readable date is in the table only.");
     // Every point lies within the axes, so none is drawn off the plot.
-    for (const GameKindShown kind : {kTen, kTrial}) {
+    for (const GameKind kind : {kTen, kTrial}) {
         for (const QPointF& p : w.chart()->points(kind)) {
             EXPECT_GE(p.x(), w.chart()->date_axis()->min().toMSecsSinceEpoch());
             EXPECT_LE(p.x(), w.chart()->date_axis()->max().toMSecsSinceEpoch());
