@@ -4,7 +4,6 @@
 #include "records/game_record.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "records/stored_text.h"
@@ -122,12 +121,6 @@ bool parse_flag(std::string_view text, bool& out) {
 
 }  // namespace
 
-std::string format_record_date(const CivilDate& date) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month, date.day, date.year);
-    return text;
-}
-
 std::string format_record_line(const GameRecord& record) {
     std::string line;
     line.reserve(record.name.size() + record.date.size() + 32);
@@ -167,30 +160,36 @@ bool read_raw_name(std::string_view line, std::string_view& raw) {
     return next_field(line, pos, raw, line_ended, true);
 }
 
-bool parse_record_line(std::string_view line, GameRecord& record) {
+std::optional<RecordFields> read_record_fields(std::string_view line) {
     std::string_view fields[6];
     std::size_t pos = 0;
     bool ended = false;
     for (std::string_view& field : fields) {
         if (ended)
-            return false;  // the line ended before the sixth field
+            return std::nullopt;  // the line ended before the sixth field
         if (!next_field(line, pos, field, ended, &field == &fields[0]))
-            return false;
+            return std::nullopt;
     }
-    std::int16_t level;
-    bool time_trial;
-    std::int16_t score;
-    std::int16_t hint_delay;
-    if (!parse_int16(fields[2], level) || !parse_flag(fields[3], time_trial) ||
-        !parse_int16(fields[4], score) || !parse_int16(fields[5], hint_delay)) {
+    RecordFields read;
+    read.name = fields[0];
+    read.date = fields[1];
+    if (!parse_int16(fields[2], read.level) || !parse_flag(fields[3], read.time_trial) ||
+        !parse_int16(fields[4], read.score) || !parse_int16(fields[5], read.hint_delay)) {
+        return std::nullopt;
+    }
+    return read;
+}
+
+bool parse_record_line(std::string_view line, GameRecord& record) {
+    const std::optional<RecordFields> fields = read_record_fields(line);
+    if (!fields)
         return false;
-    }
-    decode_stored_text(fields[0], record.name);
-    decode_stored_text(fields[1], record.date);
-    record.level = level;
-    record.time_trial = time_trial;
-    record.score = score;
-    record.hint_delay = hint_delay;
+    decode_stored_text(fields->name, record.name);
+    decode_stored_text(fields->date, record.date);
+    record.level = fields->level;
+    record.time_trial = fields->time_trial;
+    record.score = fields->score;
+    record.hint_delay = fields->hint_delay;
     return true;
 }
 

@@ -16,7 +16,10 @@
 //    records read whole, those that could not be appended again left out, and
 //    a file with bytes but no record is reported as such;
 //  - every record read writes back to a line that reads the same record again;
-//  - the score summary of the file agrees with the summary of those records.
+//  - the score summary of the file agrees with the summary of those records;
+//  - the teacher's report and the CSV of the file are those of the records read
+//    whole (the ones on a level the game has), and every date reads by the one
+//    date rule: a day writes back as itself.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -30,11 +33,13 @@
 #include <string_view>
 #include <vector>
 
+#include "players/class_report.h"
 #include "players/line_reader.h"
 #include "players/name_text.h"
 #include "players/record_file.h"
 #include "players/score_summary.h"
 #include "players/sign_in.h"
+#include "state/level_code.h"
 
 namespace {
 
@@ -193,8 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             roster.push_back(r.name);
         }
     }
-    mz::FileResult roster_result;
-    check(mz::read_roster(file.path(), &roster_result) == roster && roster_result.ok,
+    const mz::FileRead<std::vector<std::string>> read_roster = mz::read_roster(file.path());
+    check(read_roster.value == roster && read_roster.file.ok,
           "roster differs from the names of the records");
     mz::AppState state;
     state.data_file_path = file.path();
@@ -215,7 +220,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             tally.add(r);
         const mz::ScoreSummary from_records = tally.summary();
         mz::FileGameRecords stored(file.path());
-        const mz::ScoreSummary from_file = mz::read_score_summary(stored, query);
+        const mz::FileRead<mz::ScoreSummary> read_summary = mz::read_score_summary(stored, query);
+        check(read_summary.file.ok, "summary of a readable file failed");
+        const mz::ScoreSummary& from_file = read_summary.value;
         check(from_file.match_count == from_records.match_count &&
                   from_file.best_scores == from_records.best_scores &&
                   from_file.recent_average == from_records.recent_average &&
@@ -229,5 +236,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "best scores out of order");
         }
     }
+
+    // The report and the CSV of the file equal those of the records read whole.
+    mz::ClassReport expected_report;
+    std::string expected_csv(mz::kCsvHeader);
+    std::int64_t on_levels = 0;
+    for (const GameRecord& r : scanned) {
+        if (const auto day = mz::parse_record_date(r.date)) {
+            check(mz::parse_record_date(mz::format_record_date(*day)) == day,
+                  "a day does not write back as itself");
+            check(mz::iso_date(r.date) == mz::iso_date_text(*day), "the CSV dates a day otherwise");
+        } else {
+            check(mz::iso_date(r.date) == r.date, "the CSV changes a date that is no day");
+        }
+        if (!mz::is_valid_level_code(r.level))
+            continue;
+        ++on_levels;
+        expected_report.add(r);
+        mz::append_csv_record(expected_csv, r);
+    }
+    mz::ClassReport report;
+    const mz::ClassRead report_read = mz::read_class_report(file.path(), report);
+    check(report_read.result.ok && report_read.records == on_levels,
+          "the report counts other records");
+    check(report.standings("") == expected_report.standings(""),
+          "the report differs from the report of the records");
+    std::string csv;
+    const mz::ClassRead csv_read =
+        mz::write_records_csv(file.path(), [&](std::string_view piece) { csv += piece; });
+    check(csv_read.result.ok && csv_read.records == on_levels &&
+              csv_read.damaged_lines == report_read.damaged_lines,
+          "the CSV counts other records");
+    check(csv == expected_csv, "the CSV differs from the CSV of the records");
     return 0;
 }
