@@ -44,17 +44,30 @@ std::string format_record_date(std::chrono::year_month_day date) {
 }
 
 std::optional<std::chrono::year_month_day> parse_record_date(std::string_view text) {
-    std::size_t pos = 0;
     unsigned month = 0;
     unsigned day = 0;
     unsigned year = 0;
-    // After at most two digits a third one is not part of the month or the day:
-    // the dash check that follows refuses it.
-    if (!read_digits(text, pos, 1, 2, month) || !read_dash(text, pos) ||
-        !read_digits(text, pos, 1, 2, day) || !read_dash(text, pos) ||
-        !read_digits(text, pos, 4, 4, year) || pos != text.size() || year == 0) {
-        return std::nullopt;
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+    // As the game writes it, "MM-DD-YYYY", the layout of nearly every record: read
+    // at once (one test for all eight digits and both dashes), the same as below.
+    if (text.size() == 10 && ((digit(0) > 9) | (digit(1) > 9) | (text[2] != '-') | (digit(3) > 9) |
+                              (digit(4) > 9) | (text[5] != '-') | (digit(6) > 9) | (digit(7) > 9) |
+                              (digit(8) > 9) | (digit(9) > 9)) == 0) {
+        month = digit(0) * 10 + digit(1);
+        day = digit(3) * 10 + digit(4);
+        year = ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9);
+    } else {
+        std::size_t pos = 0;
+        // After at most two digits a third one is not part of the month or the
+        // day: the dash check that follows refuses it.
+        if (!read_digits(text, pos, 1, 2, month) || !read_dash(text, pos) ||
+            !read_digits(text, pos, 1, 2, day) || !read_dash(text, pos) ||
+            !read_digits(text, pos, 4, 4, year) || pos != text.size()) {
+            return std::nullopt;
+        }
     }
+    if (year == 0)
+        return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(year)},
                                            std::chrono::month{month}, std::chrono::day{day}};
     if (!date.ok())

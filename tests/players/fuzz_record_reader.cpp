@@ -4,6 +4,8 @@
 // libFuzzer target for the reader of "fmath.txt". Any bytes may sit in that file
 // (hand edits, a disk that filled up, a file from another machine), so for any
 // input this checks that
+//  - the record reader, which reads eight bytes at a time, reads every line as
+//    the reading rules written out plainly do (support/record_line_reference.h);
 //  - the real scan of a file never crashes and reads the same records as the
 //    plain reading: split at LF, read each line on its own;
 //  - reads of any size split the file into the same lines (the carry-over
@@ -28,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,6 +43,7 @@
 #include "players/score_summary.h"
 #include "players/sign_in.h"
 #include "state/level_code.h"
+#include "support/record_line_reference.h"
 
 namespace {
 
@@ -117,6 +121,23 @@ class MemoryFile {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    for (const PlainLine& line : plain_lines(bytes)) {
+        const std::optional<mz::RecordFields> read = mz::read_record_fields(line.text);
+        const std::optional<mz::RecordFields> rule = mz::test::reference_record_fields(line.text);
+        check(read.has_value() == rule.has_value(), "the reader takes or leaves a line otherwise");
+        if (read) {
+            check(read->name == rule->name && read->date == rule->date &&
+                      read->level == rule->level && read->time_trial == rule->time_trial &&
+                      read->score == rule->score && read->hint_delay == rule->hint_delay,
+                  "the reader reads a field otherwise");
+        }
+        std::string_view raw;
+        const bool has_raw = mz::read_raw_name(line.text, raw);
+        const std::optional<std::string_view> rule_raw = mz::test::reference_raw_name(line.text);
+        check(has_raw == rule_raw.has_value() && (!has_raw || raw == *rule_raw),
+              "the reader reads a raw name otherwise");
+    }
+
     const std::vector<GameRecord> expected = plain_reading(bytes);
     MemoryFile file(bytes);
 
