@@ -4,6 +4,7 @@
 #include "records/game_record.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -213,6 +214,90 @@ bool parse_flag(std::string_view text, bool& out) {
     return false;
 }
 
+// A number at `p` exactly as the game writes one: an optional "-" and one to
+// seven digits, then the comma (or, for the `last` field, the line's end); `p`
+// moves past the comma. False for anything else, which the general rules then
+// read. `line` is at least eight bytes long and `p` inside it.
+[[gnu::always_inline]] inline bool read_number_as_written(std::string_view line, std::size_t& p,
+                                                          bool last, std::int16_t& out) {
+    const std::size_t n = line.size();
+    const bool negative = line[p] == '-';
+    const std::size_t start = p + (negative ? 1 : 0);
+    if (start >= n)
+        return false;
+    const std::uint64_t word = word_at(line, start);
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kThrees = 0x3030303030303030ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t not_digit = ((word & kHighNibbles) ^ kThrees) |
+                                    (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kThrees);
+    const std::uint64_t flags = (((not_digit & kLow7) + kLow7) | not_digit) & kHighs;
+    // The digits up to the first byte that is none (a zero byte past the line's
+    // end is none either); eight digits are left to the general rules.
+    const auto digits = static_cast<std::size_t>(std::countr_zero(flags) / 8);
+    if (digits == 0 || digits == 8)
+        return false;
+    const std::size_t after = start + digits;
+    if (last ? after != n : after >= n || line[after] != ',')
+        return false;
+    std::uint64_t v = (word - kThrees) << (8 * (8 - digits));
+    v = ((v & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    v = ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    if (v > (negative ? 32768U : 32767U))
+        return false;
+    out = static_cast<std::int16_t>(negative ? -static_cast<int>(v) : static_cast<int>(v));
+    p = after + 1;
+    return true;
+}
+
+// The line exactly as the game writes it,
+//   "Ann Lee","03-14-1998",5,#FALSE#,1130,30
+// read in one sweep: nearly every line of the file. Such a line reads the same by
+// the general rules, which take a quoted field to its next quote and any other
+// field to its comma; a line with anything else (a blank, a small letter in the
+// flag, a field in other quotes or none, something after the sixth field) gives
+// false and is left to those rules, which also refuse what is no record.
+bool read_as_written(std::string_view line, RecordFields& read) {
+    const std::size_t n = line.size();
+    if (!kWordAtATime || n < 8 || line[0] != '"')
+        return false;
+    const std::size_t name_end = find_byte(line, 1, '"');
+    if (name_end == std::string_view::npos || name_end + 2 >= n || line[name_end + 1] != ',' ||
+        line[name_end + 2] != '"') {
+        return false;
+    }
+    const std::size_t date_end = find_byte(line, name_end + 3, '"');
+    if (date_end == std::string_view::npos || date_end + 2 >= n || line[date_end + 1] != ',')
+        return false;
+    std::size_t p = date_end + 2;
+    if (!read_number_as_written(line, p, false, read.level) || p >= n)
+        return false;
+    // The flag and its comma, eight or seven bytes compared at once.
+    constexpr auto kFalse =
+        std::bit_cast<std::uint64_t>(std::array<char, 8>{'#', 'F', 'A', 'L', 'S', 'E', '#', ','});
+    constexpr auto kTrue =
+        std::bit_cast<std::uint64_t>(std::array<char, 8>{'#', 'T', 'R', 'U', 'E', '#', ',', 0});
+    constexpr std::uint64_t kSevenBytes = 0x00FFFFFFFFFFFFFFULL;
+    const std::uint64_t flag = word_at(line, p);
+    if (flag == kFalse) {
+        read.time_trial = false;
+        p += 8;
+    } else if ((flag & kSevenBytes) == kTrue) {
+        read.time_trial = true;
+        p += 7;
+    } else {
+        return false;
+    }
+    if (p >= n || !read_number_as_written(line, p, false, read.score) || p >= n ||
+        !read_number_as_written(line, p, true, read.hint_delay)) {
+        return false;
+    }
+    read.name = std::string_view(line.data() + 1, name_end - 1);
+    read.date = std::string_view(line.data() + name_end + 3, date_end - name_end - 3);
+    return true;
+}
+
 }  // namespace
 
 std::string format_record_line(const GameRecord& record) {
@@ -255,6 +340,9 @@ bool read_raw_name(std::string_view line, std::string_view& raw) {
 }
 
 std::optional<RecordFields> read_record_fields(std::string_view line) {
+    RecordFields as_written;
+    if (read_as_written(line, as_written))
+        return as_written;
     std::string_view fields[6];
     std::size_t pos = 0;
     bool ended = false;
