@@ -3,6 +3,7 @@
 
 #include "records/record_date.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace mz {
@@ -49,10 +50,10 @@ std::optional<std::chrono::year_month_day> parse_record_date(std::string_view te
     unsigned year = 0;
     const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
     // As the game writes it, "MM-DD-YYYY", the layout of nearly every record: read
-    // at once (one test for all eight digits and both dashes), the same as below.
-    if (text.size() == 10 && ((digit(0) > 9) | (digit(1) > 9) | (text[2] != '-') | (digit(3) > 9) |
-                              (digit(4) > 9) | (text[5] != '-') | (digit(6) > 9) | (digit(7) > 9) |
-                              (digit(8) > 9) | (digit(9) > 9)) == 0) {
+    // at once (one test for all eight digits), the same as below.
+    if (text.size() == 10 && text[2] == '-' && text[5] == '-' &&
+        std::max({digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8),
+                  digit(9)}) <= 9) {
         month = digit(0) * 10 + digit(1);
         day = digit(3) * 10 + digit(4);
         year = ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9);
