@@ -167,7 +167,7 @@ std::vector<std::string> roster_by_full_scan(const std::string& path) {
 // The summary of one player as the score window reads it from the data file.
 mz::ScoreSummary read_summary_of(const std::string& path, const mz::ScoreQuery& query) {
     mz::FileGameRecords file(path);
-    return mz::read_score_summary(file, query);
+    return mz::read_score_summary(file, query).value;
 }
 
 mz::ScoreSummary summary_by_full_scan(const std::string& path, const mz::ScoreQuery& query,
@@ -319,7 +319,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> roster;
     std::vector<std::string> roster_full;
-    const double roster_time = best_time(runs, [&] { roster = mz::read_roster(path); });
+    const double roster_time = best_time(runs, [&] { roster = mz::read_roster(path).value; });
     const double roster_full_time =
         best_time(runs, [&] { roster_full = roster_by_full_scan(path); });
     if (roster != roster_full || roster.size() != names.size()) {

@@ -4,7 +4,6 @@
 #include "players/class_report.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "players/name_text.h"
 #include "players/raw_name.h"
 #include "players/score_summary.h"
+#include "records/record_date.h"
 #include "records/stored_text.h"
 #include "state/level_code.h"
 
@@ -38,40 +38,10 @@ bool is_blank_line(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// The day of the ten characters "MM-DD-YYYY" at `p` as the number YYYYMMDD,
-// which orders as the days do; 0 when they are not a real day in that layout
-// (the Gregorian calendar's, leap days included).
-[[gnu::always_inline]] inline std::int32_t day_at(const char* p) {
-    const auto digit = [&](int i) { return static_cast<unsigned>(p[i] - '0'); };
-    const unsigned m1 = digit(0), m2 = digit(1), d1 = digit(3), d2 = digit(4);
-    const unsigned y1 = digit(6), y2 = digit(7), y3 = digit(8), y4 = digit(9);
-    // One test for all eight digits and both dashes.
-    if ((m1 > 9) | (m2 > 9) | (d1 > 9) | (d2 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (y4 > 9) |
-        (p[2] != '-') | (p[5] != '-')) {
-        return 0;
-    }
-    const unsigned month = m1 * 10 + m2;
-    const unsigned day = d1 * 10 + d2;
-    const unsigned year = y1 * 1000 + y2 * 100 + y3 * 10 + y4;
-    static constexpr std::array<unsigned char, 13> kDays = {0,  31, 29, 31, 30, 31, 30,
-                                                            31, 31, 30, 31, 30, 31};
-    if (month - 1 > 11 || day - 1 >= kDays[month])
-        return 0;
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    if (month == 2 && day == 29 && !leap)
-        return 0;
-    return static_cast<std::int32_t>(year * 10000 + month * 100 + day);
-}
-
-// The same for a whole date field.
-std::int32_t day_number(std::string_view date) {
-    return date.size() == 10 ? day_at(date.data()) : 0;
-}
-
-std::string iso_of_day_number(std::int32_t day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
-    return text;
+// A record's date as the report counts it: its day number, or kNoDay.
+std::int32_t day_of_date(std::string_view date) {
+    const std::optional<std::chrono::year_month_day> day = parse_record_date(date);
+    return day ? day_number(*day) : ClassReport::kNoDay;
 }
 
 void append_number(std::string& out, long long value) {
@@ -182,237 +152,28 @@ std::string printable_name(std::string_view name) {
     return out;
 }
 
-// One record as the report and the CSV read it: the name and the date as
-// UTF-8, viewed where they are (in the line, or in a decoded record).
-struct RecordView {
-    std::string_view name;
-    std::string_view date;
-    std::int16_t level = 1;
-    bool time_trial = false;
-    std::int16_t score = 0;
-    std::int16_t hint_delay = 30;
-};
-
-RecordView view_of(const GameRecord& record) {
-    return RecordView{record.name,       record.date,  record.level,
-                      record.time_trial, record.score, record.hint_delay};
-}
-
-// Reads a whole number that fits 16 bits, from `p` up to the comma after it
-// (which it steps over) or, for the last field, up to `end`: the numbers
-// std::from_chars reads, an optional "-" and digits, nothing else.
-bool read_number_bytewise(const char*& p, const char* end, bool last_field, std::int16_t& value) {
-    const char* q = p;
-    const bool negative = q != end && *q == '-';
-    if (negative)
-        ++q;
-    const char* const digits = q;
-    int magnitude = 0;
-    while (q != end && *q >= '0' && *q <= '9') {
-        magnitude = magnitude * 10 + (*q - '0');
-        if (magnitude > 32768)
-            return false;
-        ++q;
-    }
-    if (q == digits || magnitude > (negative ? 32768 : 32767))
-        return false;
-    if (last_field ? q != end : q == end || *q != ',')
-        return false;
-    value = static_cast<std::int16_t>(negative ? -magnitude : magnitude);
-    p = last_field ? q : q + 1;
-    return true;
-}
-
-// The eight bytes from `p` as a little-endian word, the bytes at `end` and
-// after it read as zero. The eight bytes before `end` must be in the line.
-[[gnu::always_inline]] inline std::uint64_t word_at(const char* p, const char* end) {
-    std::uint64_t word = 0;
-    if (end - p >= 8) {
-        std::memcpy(&word, p, 8);
-    } else if (end > p) {
-        std::memcpy(&word, end - 8, 8);
-        word >>= 8 * (8 - (end - p));
-    }
-    return word;
-}
-
-// The same as read_number_bytewise, eight bytes at a time and without a
-// branch on the number's length: the scores, levels and hint delays of a file
-// have every length in turn, and a processor that guesses the length wrong
-// at every field is slow. `line` is where the field's line begins.
-[[gnu::always_inline]] inline bool read_plain_number(const char*& p, const char* end,
-                                                     const char* line, bool last_field,
-                                                     std::int16_t& value) {
-    if (std::endian::native != std::endian::little || end - line < 8)
-        return read_number_bytewise(p, end, last_field, value);
-    std::uint64_t word = word_at(p, end);
-    const bool negative = (word & 0xFF) == '-';
-    word = negative ? word >> 8 : word;
-    const char* const digits_start = p + (negative ? 1 : 0);
-    // A byte of the top nibble 3 whose low nibble plus 6 stays below 16 is a
-    // digit. Only the bytes up to the first other byte matter, so a carry out
-    // of that byte does no harm.
-    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ULL;
-    constexpr std::uint64_t kThrees = 0x3030303030303030ULL;
-    const std::uint64_t not_digit =
-        ((word & kHigh) ^ kThrees) | (((word + 0x0606060606060606ULL) & kHigh) ^ kThrees);
-    // The top bit of each byte that is not a digit.
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t flags = (((not_digit & kLow7) + kLow7) | not_digit) & 0x8080808080808080ULL;
-    const int digits = std::countr_zero(flags) / 8;  // 8 when all are digits
-    if (digits == 0)
-        return false;
-    if (digits > 5)  // leading zeros, or a number too large
-        return read_number_bytewise(p, end, last_field, value);
-    // The digits moved to the top of the word, zeros before them, then
-    // combined pairwise: 8 one-digit bytes, 4 two-digit, 2 four-digit, one.
-    std::uint64_t v = (word - kThrees) << (8 * (8 - digits));
-    v = ((v & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
-    v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
-    v = ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
-    const auto magnitude = static_cast<int>(v);
-    if (magnitude > (negative ? 32768 : 32767))
-        return false;
-    const char* const after = digits_start + digits;
-    if (last_field ? after != end : after == end || *after != ',')
-        return false;
-    value = static_cast<std::int16_t>(negative ? -magnitude : magnitude);
-    p = last_field ? after : after + 1;
-    return true;
-}
-
-// The fields after a name as the game writes them, from the comma after the
-// name's closing quote to the line end:
-//   ,"03-14-1998",5,#FALSE#,1130,30
-// `date` is the date as it stands in the file.
-struct PlainTail {
-    std::string_view date;
-    std::int32_t day = 0;  // of `date`, as day_number gives it
-    std::int16_t level = 1;
-    bool time_trial = false;
-    std::int16_t score = 0;
-    std::int16_t hint_delay = 30;
-};
-
-[[gnu::always_inline]] inline bool read_plain_tail(const char* line, const char* p, const char* end,
-                                                   PlainTail& t) {
-    if (end - p < 2 || p[0] != ',' || p[1] != '"')
-        return false;
-    p += 2;
-    // Nearly every date is a day in ten characters, which holds no quote.
-    const char* quote = nullptr;
-    if (end - p >= 12 && p[10] == '"') {
-        t.day = day_at(p);
-        if (t.day != 0)
-            quote = p + 10;
-    }
-    if (quote == nullptr) {
-        quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
-        if (quote == nullptr)
-            return false;
-        t.day = day_number(std::string_view(p, static_cast<std::size_t>(quote - p)));
-    }
-    if (end - quote < 2 || quote[1] != ',')
-        return false;
-    t.date = std::string_view(p, static_cast<std::size_t>(quote - p));
-    p = quote + 2;
-    if (!read_plain_number(p, end, line, false, t.level))
-        return false;
-    // The flag and its comma, compared eight or seven bytes at once.
-    constexpr auto kFalse =
-        std::bit_cast<std::uint64_t>(std::array<char, 8>{'#', 'F', 'A', 'L', 'S', 'E', '#', ','});
-    constexpr auto kTrue =
-        std::bit_cast<std::uint64_t>(std::array<char, 8>{'#', 'T', 'R', 'U', 'E', '#', ',', 0});
-    constexpr auto kSevenBytes = std::bit_cast<std::uint64_t>(
-        std::array<unsigned char, 8>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0});
-    if (end - p < 8)
-        return false;
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if (word == kFalse) {
-        t.time_trial = false;
-        p += 8;
-    } else if ((word & kSevenBytes) == kTrue) {
-        t.time_trial = true;
-        p += 7;
-    } else {
-        return false;
-    }
-    return read_plain_number(p, end, line, false, t.score) &&
-           read_plain_number(p, end, line, true, t.hint_delay);
-}
-
-// The line exactly as the game writes it,
-//   "Ann Lee","03-14-1998",5,#FALSE#,1130,30
-// with a UTF-8 name and date: read without copying anything. Such a line reads
-// the same by the full reading rules (records/game_record.h), which take a
-// quoted field to its next quote and a number field to its comma; any other
-// line (blanks, lower-case flags, Windows-1252 names, a damaged line) returns
-// false and is left to those rules.
-bool read_plain_line(std::string_view line, RecordView& v) {
-    if (line.size() < 2 || line[0] != '"')
-        return false;
-    const auto* quote =
-        static_cast<const char*>(std::memchr(line.data() + 1, '"', line.size() - 1));
-    PlainTail t;
-    if (quote == nullptr || !read_plain_tail(line.data(), quote + 1, line.data() + line.size(), t))
-        return false;
-    v.name = std::string_view(line.data() + 1, static_cast<std::size_t>(quote - line.data() - 1));
-    v.date = t.date;
-    v.level = t.level;
-    v.time_trial = t.time_trial;
-    v.score = t.score;
-    v.hint_delay = t.hint_delay;
-    return is_valid_utf8(v.name) && is_valid_utf8(v.date);
-}
-
-// Streams the records of `path` to on_record(const RecordView&) in file order
+// Streams the records of `path` to on_record(const GameRecord&) in file order
 // and counts the damaged lines (see ClassRead).
 template <class OnRecord>
 ClassRead read_records(const std::string& path, OnRecord&& on_record) {
     ClassRead read;
     read.result = guard_file_operation([&] {
-        GameRecord record;  // for lines the plain reading leaves; reused
+        GameRecord record;  // reused, so its strings keep their room
         return read_lines(path, [&](std::string_view line) {
-            RecordView v;
-            if (!read_plain_line(line, v)) {
-                if (!parse_record_line(line, record)) {
-                    if (!is_blank_line(line))
-                        ++read.damaged_lines;
-                    return;
-                }
-                v = view_of(record);
+            if (!parse_record_line(line, record)) {
+                if (!is_blank_line(line))
+                    ++read.damaged_lines;
+                return;
             }
-            if (!is_valid_level_code(v.level)) {
+            if (!is_valid_level_code(record.level)) {
                 ++read.damaged_lines;
                 return;
             }
             ++read.records;
-            on_record(v);
+            on_record(record);
         });
     });
     return read;
-}
-
-// The CSV is data for spreadsheets and other programs, so it is the same in every
-// language: its header, the level labels, the kinds of game (in English) and the ISO
-// dates are never translated.
-void append_csv_view(std::string& out, const RecordView& record) {
-    append_csv_field(out, record.name);
-    out += ',';
-    if (const std::int32_t day = day_number(record.date); day != 0)
-        out += iso_of_day_number(day);
-    else
-        append_csv_field(out, record.date);
-    out += ',';
-    out += level_label(record.level);
-    out += ',';
-    out += game_kind_name(record.time_trial);
-    out += ',';
-    append_number(out, record.score);
-    out += ',';
-    append_number(out, record.hint_delay);
-    out += "\r\n";
 }
 
 }  // namespace
@@ -426,14 +187,8 @@ std::string damaged_lines_text(std::int64_t count) {
 }
 
 std::string iso_date(std::string_view file_date) {
-    if (day_number(file_date) == 0)
-        return std::string(file_date);
-    std::string iso;
-    iso.reserve(10);
-    iso.append(file_date.substr(6, 4)).append(1, '-');
-    iso.append(file_date.substr(0, 2)).append(1, '-');
-    iso.append(file_date.substr(3, 2));
-    return iso;
+    const std::optional<std::chrono::year_month_day> day = parse_record_date(file_date);
+    return day ? iso_date_text(*day) : std::string(file_date);
 }
 
 std::string level_label(std::int16_t level_code) {
@@ -459,15 +214,32 @@ void append_csv_field(std::string& out, std::string_view field) {
     out += '"';
 }
 
+// The CSV is data for spreadsheets and other programs, so it is the same in every
+// language: its header, the level labels, the kinds of game (in English) and the ISO
+// dates are never translated.
 void append_csv_record(std::string& out, const GameRecord& record) {
-    append_csv_view(out, view_of(record));
+    append_csv_field(out, record.name);
+    out += ',';
+    if (const std::optional<std::chrono::year_month_day> day = parse_record_date(record.date))
+        out += iso_date_text(*day);
+    else
+        append_csv_field(out, record.date);
+    out += ',';
+    out += level_label(record.level);
+    out += ',';
+    out += game_kind_name(record.time_trial);
+    out += ',';
+    append_number(out, record.score);
+    out += ',';
+    append_number(out, record.hint_delay);
+    out += "\r\n";
 }
 
 ClassRead write_records_csv(const std::string& path, const OnText& out) {
     std::string piece(kCsvHeader);
     piece.reserve(kCsvPieceSize + 1024);
-    ClassRead read = read_records(path, [&](const RecordView& record) {
-        append_csv_view(piece, record);
+    ClassRead read = read_records(path, [&](const GameRecord& record) {
+        append_csv_record(piece, record);
         if (piece.size() >= kCsvPieceSize) {
             out(piece);
             piece.clear();
@@ -492,7 +264,7 @@ std::uint32_t ClassReport::player_number(std::string_view name) {
 }
 
 void ClassReport::add(const GameRecord& record) {
-    add_game(player_number(record.name), day_number(record.date), record.level, record.time_trial,
+    add_game(player_number(record.name), day_of_date(record.date), record.level, record.time_trial,
              record.score);
 }
 
@@ -500,10 +272,11 @@ void ClassReport::add_game(std::uint32_t player, std::int32_t day, std::int16_t 
                            bool time_trial, std::int16_t score) {
     PlayerTally& p = players_[player];
     ++p.games;
-    if (day != 0) {
-        if (p.first_day == 0 || day < p.first_day)
+    if (day != kNoDay) {
+        if (p.first_day == kNoDay || day < p.first_day)
             p.first_day = day;
-        p.last_day = std::max(p.last_day, day);
+        if (p.last_day == kNoDay || day > p.last_day)
+            p.last_day = day;
     }
     p.highest_level = std::max(p.highest_level, level);
 
@@ -569,9 +342,9 @@ void ClassReport::standing_of(std::uint32_t number, PlayerStanding& s) const {
     s.games = p.games;
     s.first_date.clear();
     s.last_date.clear();
-    if (p.first_day != 0) {
-        s.first_date = iso_of_day_number(p.first_day);
-        s.last_date = iso_of_day_number(p.last_day);
+    if (p.first_day != kNoDay) {
+        s.first_date = iso_date_text(civil_date(p.first_day));
+        s.last_date = iso_date_text(civil_date(p.last_day));
     }
     s.highest_level = p.highest_level;
     s.levels.clear();
@@ -623,55 +396,36 @@ std::vector<PlayerStanding> ClassReport::standings(const std::string& locale) co
 ClassRead read_class_report(const std::string& path, ClassReport& report) {
     ClassRead read;
     read.result = guard_file_operation([&] {
+        // Each raw name (the name as it stands in the file) always reads back as
+        // the same name, so it is decoded and looked up by name once; later lines
+        // find their player by the raw bytes.
         RawNameTable raw_names;
-        GameRecord record;  // for lines the plain reading leaves; reused
+        std::string name;  // reused
         return read_lines(
             path,
             [&](std::string_view line) {
-                // Most lines: a known raw name and the fields as the game writes them.
-                std::string_view raw;
-                std::uint64_t hash = 0;
-                std::uint32_t player = RawNameTable::kUnknown;
-                bool quoted_name = false;
-                if (line.size() >= 2 && line[0] == '"') {
-                    quoted_name = raw_quoted_name(line, raw, hash);
-                    if (quoted_name) {
-                        const char* const quote = raw.data() + raw.size();
-                        player = raw_names.find(raw, hash);
-                        PlainTail t;
-                        if (player != RawNameTable::kUnknown &&
-                            read_plain_tail(line.data(), quote + 1, line.data() + line.size(), t)) {
-                            if (!is_valid_level_code(t.level)) {
-                                ++read.damaged_lines;
-                                return;
-                            }
-                            ++read.records;
-                            // A date that is not UTF-8 is no day either way.
-                            report.add_game(player, t.day, t.level, t.time_trial, t.score);
-                            return;
-                        }
-                    }
-                }
-                // Every other line, by the full reading rules.
-                if (!parse_record_line(line, record)) {
+                const std::optional<RecordFields> fields = read_record_fields(line);
+                if (!fields) {
                     if (!is_blank_line(line))
                         ++read.damaged_lines;
                     return;
                 }
-                if (!is_valid_level_code(record.level)) {
+                if (!is_valid_level_code(fields->level)) {
                     ++read.damaged_lines;
                     return;
                 }
                 ++read.records;
+                const std::uint64_t hash = raw_name_hash(fields->name);
+                std::uint32_t player = raw_names.find(fields->name, hash);
                 if (player == RawNameTable::kUnknown) {
-                    player = report.player_number(record.name);
-                    // A line that starts with its quoted name: later lines with
-                    // the same raw name are that player's.
-                    if (quoted_name)
-                        raw_names.insert(raw, hash, player);
+                    decode_stored_text(fields->name, name);
+                    player = report.player_number(name);
+                    raw_names.insert(fields->name, hash, player);
                 }
-                report.add_game(player, day_number(record.date), record.level, record.time_trial,
-                                record.score);
+                // The date rule reads ASCII digits and dashes only, which decoding
+                // leaves as they are, so the raw date names the same day.
+                report.add_game(player, day_of_date(fields->date), fields->level,
+                                fields->time_trial, fields->score);
             },
             kReportReadSize);
     });

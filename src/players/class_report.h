@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,8 +42,9 @@ struct ClassRead {
 // "3 damaged lines skipped", "1 damaged line skipped".
 std::string damaged_lines_text(std::int64_t count);
 
-// The file's date "MM-DD-YYYY" as "YYYY-MM-DD"; a date that is not a real day
-// in that layout (a hand edit, a damaged file) is returned as it stands.
+// A record's date as "YYYY-MM-DD" when it names a day by the one date rule
+// (parse_record_date in records/record_date.h: "03-14-2024" and "3-14-2024"
+// alike); a date that names none (a hand edit, a damaged file) as it stands.
 std::string iso_date(std::string_view file_date);
 
 // A level code as a teacher reads it: "Level 5", "Function 12", "Group 3".
@@ -107,6 +109,9 @@ struct PlayerStanding {
 // played, the count, the best score and a ring of the last ten scores.
 class ClassReport {
   public:
+    // A record whose date names no day (a day_number no date reaches).
+    static constexpr std::int32_t kNoDay = std::numeric_limits<std::int32_t>::min();
+
     // Counts one game. `record.level` must be a valid level code (the reader
     // below passes only those).
     void add(const GameRecord& record);
@@ -151,8 +156,8 @@ class ClassReport {
     using Block = std::array<LevelTally, kBlockSlots>;
     struct PlayerTally {
         std::int64_t games = 0;
-        std::int32_t first_day = 0;  // YYYYMMDD of the earliest readable date; 0: none yet
-        std::int32_t last_day = 0;
+        std::int32_t first_day = kNoDay;  // day_number of the earliest readable date
+        std::int32_t last_day = kNoDay;
         std::int16_t highest_level = 0;
         std::array<std::uint32_t, kBlocks> blocks;  // the number of each block, or kNoBlock
         PlayerTally() { blocks.fill(kNoBlock); }
@@ -175,7 +180,7 @@ class ClassReport {
 
     // The number of the player of that name (UTF-8), who is added when new.
     std::uint32_t player_number(std::string_view name);
-    // `day`: YYYYMMDD, or 0 for a date that is no day.
+    // `day`: the day_number of the record's date, or kNoDay for a date that is no day.
     void add_game(std::uint32_t player, std::int32_t day, std::int16_t level, bool time_trial,
                   std::int16_t score);
     static void add_score(const PendingScore& pending);

@@ -3,7 +3,6 @@
 #include "players/progress.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <numeric>
 
@@ -11,26 +10,6 @@
 
 namespace mz {
 namespace {
-
-bool is_leap_year(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int days_in_month(int year, int month) {
-    constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && is_leap_year(year))
-        return 29;
-    return kDays[static_cast<std::size_t>(month - 1)];
-}
-
-// A field of 1..`max_digits` decimal digits, and nothing else.
-bool read_number(std::string_view text, std::size_t max_digits, int& value) {
-    if (text.empty() || text.size() > max_digits)
-        return false;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && text.front() != '-' && text.front() != '+';
-}
 
 // A score axis end: a whole hundred at or below `value`, or strictly above it.
 int hundred_at_or_below(int value) {
@@ -46,53 +25,6 @@ int top_rank_start(GameKind kind) {
 }
 
 }  // namespace
-
-std::optional<CivilDate> parse_progress_date(std::string_view text) {
-    const std::size_t first = text.find('-');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    const std::size_t second = text.find('-', first + 1);
-    if (second == std::string_view::npos)
-        return std::nullopt;
-    CivilDate date;
-    if (!read_number(text.substr(0, first), 2, date.month) ||
-        !read_number(text.substr(first + 1, second - first - 1), 2, date.day) ||
-        text.size() - second - 1 != 4 || !read_number(text.substr(second + 1), 4, date.year)) {
-        return std::nullopt;
-    }
-    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > days_in_month(date.year, date.month)) {
-        return std::nullopt;
-    }
-    return date;
-}
-
-// The proleptic Gregorian calendar counted in eras of 400 years (146,097 days),
-// each starting on the 1st of March so that the leap day ends the year.
-std::int32_t day_number(const CivilDate& date) {
-    const int year = date.month <= 2 ? date.year - 1 : date.year;
-    const int era = (year >= 0 ? year : year - 399) / 400;
-    const int year_of_era = year - era * 400;
-    const int month_from_march = date.month > 2 ? date.month - 3 : date.month + 9;
-    const int day_of_year = (153 * month_from_march + 2) / 5 + date.day - 1;
-    const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + day_of_era - 719468;
-}
-
-CivilDate civil_date(std::int32_t day_number) {
-    const int days = day_number + 719468;
-    const int era = (days >= 0 ? days : days - 146096) / 146097;
-    const int day_of_era = days - era * 146097;
-    const int year_of_era =
-        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const int day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const int month_from_march = (5 * day_of_year + 2) / 153;
-    CivilDate date;
-    date.day = day_of_year - (153 * month_from_march + 2) / 5 + 1;
-    date.month = month_from_march < 10 ? month_from_march + 3 : month_from_march - 9;
-    date.year = year_of_era + era * 400 + (date.month <= 2 ? 1 : 0);
-    return date;
-}
 
 std::vector<RankBand> rank_bands(GameKind kind) {
     const RankTable& table = rank_table(kind == GameKind::time_trial);
@@ -120,7 +52,7 @@ int level_menu_order(std::int16_t level_code) {
 void ProgressModel::add(const GameRecord& record) {
     ProgressGame game;
     game.file_order = static_cast<std::int64_t>(games_.size());
-    if (const auto date = parse_progress_date(record.date))
+    if (const auto date = parse_record_date(record.date))
         game.day = day_number(*date);
     game.level_code = record.level;
     game.time_trial = record.time_trial;
@@ -252,10 +184,10 @@ void ProgressModel::sort_rows(std::vector<std::uint32_t>& rows, ProgressColumn c
     });
 }
 
-ProgressModel read_progress(GameRecords& records, std::string_view player_name,
-                            FileResult* result) {
-    ProgressModel model;
-    FileResult outcome = guard_file_operation([&] {
+FileRead<ProgressModel> read_progress(GameRecords& records, std::string_view player_name) {
+    FileRead<ProgressModel> read;
+    ProgressModel& model = read.value;
+    read.file = guard_file_operation([&] {
         return records.scan_player(player_name,
                                    [&](const GameRecord& record) { model.add(record); });
     });
@@ -266,12 +198,10 @@ ProgressModel read_progress(GameRecords& records, std::string_view player_name,
     });
     if (!finished) {
         model = ProgressModel{};
-        if (outcome)
-            outcome = finished;
+        if (read.file)
+            read.file = finished;
     }
-    if (result != nullptr)
-        *result = outcome;
-    return model;
+    return read;
 }
 
 }  // namespace mz

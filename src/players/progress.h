@@ -13,26 +13,19 @@
 #include <string_view>
 #include <vector>
 
-#include "common/clock.h"
 #include "players/score_summary.h"
 #include "records/game_records.h"
+#include "records/record_date.h"
 #include "state/game_shape.h"
 
 namespace mz {
-
-// A record's date ("MM-DD-YYYY", a one-digit month or day allowed) as a day of the
-// calendar; none when it is not a date that exists (a damaged or hand-edited line).
-std::optional<CivilDate> parse_progress_date(std::string_view text);
-
-// Days since 01-01-1970 (negative before it), and back.
-std::int32_t day_number(const CivilDate& date);
-CivilDate civil_date(std::int32_t day_number);
 
 // One finished game of the player.
 struct ProgressGame {
     // Its place among the player's records in the file, from 0.
     std::int64_t file_order = 0;
-    // Days since 01-01-1970; none when the record's date cannot be read.
+    // The day_number of the record's date (records/record_date.h: days since
+    // 01-01-1970); none when the date names no day by the one date rule.
     std::optional<std::int32_t> day;
     // Where the chart draws it along the time axis, in days since 01-01-1970: the
     // games of one day share that day out in the order they were played, so each
@@ -123,10 +116,9 @@ class ProgressModel {
 };
 
 // Reads the records of `player_name` (exactly, case included) once, streaming, and
-// builds the model. A read that fails keeps the games read before it; `result` (when
-// given) says why it failed.
-ProgressModel read_progress(GameRecords& records, std::string_view player_name,
-                            FileResult* result = nullptr);
+// builds the model. A read that fails keeps the games read before it and says why
+// it failed.
+FileRead<ProgressModel> read_progress(GameRecords& records, std::string_view player_name);
 
 // The place of a level code in the Level menu's order (see levels_played()).
 int level_menu_order(std::int16_t level_code);

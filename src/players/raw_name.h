@@ -3,10 +3,11 @@
 #pragma once
 
 // A raw name is the first field of a record line as it stands in the file, before
-// any decoding. The sign-in list and the class report both meet the same few raw
-// names on most lines of a long file, so they keep the ones already seen by a hash
-// and pass over a known one after a single lookup. These are the hash, the scan and
-// the table they share.
+// any decoding (read_raw_name and read_record_fields in records/game_record.h find
+// it). The sign-in list and the class report both meet the same few raw names on
+// most lines of a long file, so they keep the ones already seen by a hash and pass
+// over a known one after a single lookup, without decoding it again. These are the
+// hash and the table they share; reading the line is the record reader's alone.
 
 #include <algorithm>
 #include <bit>
@@ -34,7 +35,7 @@ inline std::uint64_t finish_hash(std::uint64_t hash, std::size_t size) {
     return hash;
 }
 
-// The hash of a raw name, word by word as raw_quoted_name finds them.
+// The hash of a raw name, mixed in eight bytes at a time.
 inline std::uint64_t raw_name_hash(std::string_view name) {
     std::uint64_t hash = 0;
     std::size_t i = 0;
@@ -49,58 +50,6 @@ inline std::uint64_t raw_name_hash(std::string_view name) {
         mix_into(hash, word);
     }
     return finish_hash(hash, name.size());
-}
-
-// For a line that starts with a quote: the name up to the closing quote and its
-// raw_name_hash, found in one pass over eight bytes at a time (read_raw_name
-// gives the same name, after one search for the quote and another pass to hash
-// it). False when the line holds no closing quote.
-inline bool raw_quoted_name(std::string_view line, std::string_view& name, std::uint64_t& hash) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    constexpr std::uint64_t kQuotes = kOnes * static_cast<unsigned char>('"');
-    const char* const start = line.data() + 1;
-    const char* const end = line.data() + line.size();
-    if constexpr (std::endian::native != std::endian::little) {
-        const auto* quote = static_cast<const char*>(
-            std::memchr(start, '"', static_cast<std::size_t>(end - start)));
-        if (quote == nullptr)
-            return false;
-        name = std::string_view(start, static_cast<std::size_t>(quote - start));
-        hash = raw_name_hash(name);
-        return true;
-    }
-    const char* p = start;
-    std::uint64_t h = 0;
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        const std::uint64_t x = word ^ kQuotes;  // a zero byte where a quote is
-        const std::uint64_t quotes = (x - kOnes) & ~x & kHighs;
-        if (quotes != 0) {
-            // The lowest flag marks the first quote (the bytes are in little-endian order).
-            const int before = std::countr_zero(quotes) / 8;
-            if (before > 0)
-                mix_into(h, word & ((std::uint64_t{1} << (8 * before)) - 1));
-            name = std::string_view(start, static_cast<std::size_t>(p - start) + before);
-            hash = finish_hash(h, name.size());
-            return true;
-        }
-        mix_into(h, word);
-    }
-    std::uint64_t word = 0;
-    for (int i = 0; p + i < end; ++i) {
-        const char c = p[i];
-        if (c == '"') {
-            if (i > 0)
-                mix_into(h, word);
-            name = std::string_view(start, static_cast<std::size_t>(p - start) + i);
-            hash = finish_hash(h, name.size());
-            return true;
-        }
-        word |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * i);
-    }
-    return false;
 }
 
 // Whether the n bytes at a and b are the same, eight at a time: names are too

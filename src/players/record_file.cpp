@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "players/line_reader.h"
-#include "players/name_text.h"
+#include "records/stored_text.h"
 
 namespace mz {
 
@@ -46,57 +46,6 @@ class UniqueFd {
   private:
     int fd_;
 };
-
-bool has_non_ascii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    }
-    return false;
-}
-
-// Whether the name stored as `raw` reads back as `wanted` (which is UTF-8).
-// Decoding Windows-1252 only ever lengthens a name that is not UTF-8 already,
-// so most names are settled by their length or by one comparison of bytes.
-bool stored_name_is(std::string_view raw, std::string_view wanted, bool wanted_has_non_ascii) {
-    if (raw.size() == wanted.size())
-        return raw == wanted;
-    if (raw.size() > wanted.size() || !wanted_has_non_ascii || is_valid_utf8(raw))
-        return false;
-    std::string decoded;
-    append_windows1252_as_utf8(raw, decoded);
-    return decoded == wanted;
-}
-
-enum class NameCheck { differs, equal, undecided };
-
-// For a line that starts with a quote: whether the quoted name reads back as
-// `wanted`, without decoding it where that can be settled from the bytes.
-NameCheck quick_name_check(std::string_view line, std::string_view wanted,
-                           bool wanted_is_plain_ascii) {
-    if (wanted_is_plain_ascii) {
-        // A stored name that is not UTF-8 decodes to something non-ASCII, so
-        // only the very same bytes, then the closing quote, read back as it.
-        const std::size_t n = wanted.size();
-        if (line.size() < n + 2 || std::memcmp(line.data() + 1, wanted.data(), n) != 0)
-            return NameCheck::differs;
-        return line[n + 1] == '"' ? NameCheck::equal : NameCheck::differs;
-    }
-    // An ASCII byte reads back as itself, so the first ASCII byte that differs
-    // settles it; a byte above ASCII may be Windows-1252 and is left to the
-    // decoding comparison.
-    for (std::size_t i = 0;; ++i) {
-        if (i + 1 >= line.size())
-            return NameCheck::differs;  // no closing quote: no record
-        const char c = line[i + 1];
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return NameCheck::undecided;
-        if (c == '"')
-            return i == wanted.size() ? NameCheck::equal : NameCheck::differs;
-        if (i == wanted.size() || c != wanted[i])
-            return NameCheck::differs;
-    }
-}
 
 enum class LockOutcome { held, busy, not_offered, failed };
 
@@ -308,32 +257,23 @@ FileResult scan_player_records(const std::string& path, std::string_view name,
     if (!is_valid_utf8(name))
         return read_lines(path, [](std::string_view) {});
     return guard_file_operation([&] {
-        const bool non_ascii = has_non_ascii(name);
-        // A quoted name never holds a quote, so such a name is only ever found
-        // unquoted, by the general comparison.
-        const bool has_quote = name.find('"') != std::string_view::npos;
         GameRecord record;
         return read_lines(path, [&](std::string_view line) {
-            // Most lines are another player's and start with a quote.
-            if (!line.empty() && line[0] == '"') {
-                if (has_quote)
-                    return;
-                const NameCheck check = quick_name_check(line, name, !non_ascii);
-                if (check == NameCheck::differs)
-                    return;
-                if (check == NameCheck::equal) {
-                    if (parse_record_line(line, record))
-                        on_record(record);
-                    return;
-                }
-            }
+            // Most lines are another player's: their first field settles them.
             std::string_view raw;
-            if (!read_raw_name(line, raw) || !stored_name_is(raw, name, non_ascii))
+            if (!read_raw_name(line, raw) || !stored_text_reads_as(raw, name))
                 return;
             if (parse_record_line(line, record))
                 on_record(record);
         });
     });
+}
+
+std::optional<std::uint64_t> regular_file_size(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 }  // namespace mz

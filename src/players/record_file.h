@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,6 +63,10 @@ FileResult scan_game_records(const std::string& path,
 // first field, which makes one player's scan of a long file several times faster.
 FileResult scan_player_records(const std::string& path, std::string_view name,
                                const std::function<void(const GameRecord&)>& on_record);
+
+// The size in bytes of the regular file at `path` (links followed); none when
+// there is no such file or it cannot be looked at.
+std::optional<std::uint64_t> regular_file_size(const std::string& path);
 
 // The data file at `path` as the program's store of game records.
 class FileGameRecords final : public GameRecords {

@@ -192,27 +192,26 @@ ScoreSummary ScoreTally::summary() const {
     return s;
 }
 
-ScoreSummary read_score_summary(GameRecords& records, const ScoreQuery& query, FileResult* result) {
+FileRead<ScoreSummary> read_score_summary(GameRecords& records, const ScoreQuery& query) {
     ScoreTally tally(query);
-    const FileResult outcome = records.scan_player(
-        query.player_name, [&](const GameRecord& record) { tally.add(record); });
-    if (result != nullptr)
-        *result = outcome;
-    return tally.summary();
+    FileRead<ScoreSummary> read;
+    read.file = records.scan_player(query.player_name,
+                                    [&](const GameRecord& record) { tally.add(record); });
+    read.value = tally.summary();
+    return read;
 }
 
-ScoreSummary read_summary_after_game(const AppState& state, GameRecords& records,
-                                     FileResult* result) {
+FileRead<ScoreSummary> read_summary_after_game(const AppState& state, GameRecords& records) {
     const ScoreQuery query = score_query_for(state);
     ScoreTally tally(query);
-    const FileResult outcome = records.scan_player(
-        query.player_name, [&](const GameRecord& record) { tally.add(record); });
+    FileRead<ScoreSummary> read;
+    read.file = records.scan_player(query.player_name,
+                                    [&](const GameRecord& record) { tally.add(record); });
     // A failed append leaves the records as they were, so the game is not counted twice.
     if (!state.last_game_saved)
         tally.add_this_game();
-    if (result != nullptr)
-        *result = outcome;
-    return tally.summary();
+    read.value = tally.summary();
+    return read;
 }
 
 }  // namespace mz

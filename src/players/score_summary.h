@@ -103,15 +103,13 @@ class ScoreTally {
 };
 
 // Scans the records once and computes the summary of `query`. Records that cannot
-// be read give the summary of no games; `result` (when given) says why.
-ScoreSummary read_score_summary(GameRecords& records, const ScoreQuery& query,
-                                FileResult* result = nullptr);
+// be read give the summary of the games read before the failure, and say why.
+FileRead<ScoreSummary> read_score_summary(GameRecords& records, const ScoreQuery& query);
 
 // The summary the score window shows when a game ends: the player's games in the
 // records, and the game just finished as the last of them when its record could
 // not be written (`state.last_game_saved` false), so the summary never leaves out
-// the game on the screen. `result` (when given) says why the records could not be read.
-ScoreSummary read_summary_after_game(const AppState& state, GameRecords& records,
-                                     FileResult* result = nullptr);
+// the game on the screen. A failed read says why the records could not be read.
+FileRead<ScoreSummary> read_summary_after_game(const AppState& state, GameRecords& records);
 
 }  // namespace mz

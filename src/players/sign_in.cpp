@@ -3,15 +3,8 @@
 
 #include "players/sign_in.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
-
 #include <limits>
-#include <new>
 #include <unordered_set>
 
 #include "players/line_reader.h"
@@ -31,14 +24,13 @@ bool can_be_listed(std::string_view name) {
 }
 
 struct RosterRead {
-    std::vector<std::string> names;
-    FileResult file;
+    FileRead<std::vector<std::string>> names;
     bool any_record = false;  // whether any line read as a record
 };
 
 RosterRead read_roster_names(const std::string& path) {
     RosterRead read;
-    read.file = guard_file_operation([&] {
+    read.names.file = guard_file_operation([&] {
         // The raw names (as they stand in the file) of lines that read as records.
         // A player has many games and each raw name always reads back as the same
         // name, so most lines are settled by their first field alone; only a raw
@@ -48,15 +40,9 @@ RosterRead read_roster_names(const std::string& path) {
         GameRecord record;
         return read_lines(path, [&](std::string_view line) {
             std::string_view raw;
-            std::uint64_t hash;
-            if (!line.empty() && line[0] == '"' && std::endian::native == std::endian::little) {
-                if (!raw_quoted_name(line, raw, hash))
-                    return;
-            } else {
-                if (!read_raw_name(line, raw))
-                    return;
-                hash = raw_name_hash(raw);
-            }
+            if (!read_raw_name(line, raw))
+                return;
+            const std::uint64_t hash = raw_name_hash(raw);
             if (known_raw.contains(raw, hash))
                 return;
             // A broken line says nothing about its name: a later line may still
@@ -67,7 +53,7 @@ RosterRead read_roster_names(const std::string& path) {
             read.any_record = true;
             // Two raw spellings (UTF-8 and Windows-1252) may read as one name.
             if (can_be_listed(record.name) && listed.insert(record.name).second)
-                read.names.push_back(record.name);
+                read.names.value.push_back(record.name);
         });
     });
     return read;
@@ -75,11 +61,8 @@ RosterRead read_roster_names(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> read_roster(const std::string& path, FileResult* result) {
-    RosterRead read = read_roster_names(path);
-    if (result != nullptr)
-        *result = read.file;
-    return std::move(read.names);
+FileRead<std::vector<std::string>> read_roster(const std::string& path) {
+    return std::move(read_roster_names(path).names);
 }
 
 std::vector<std::string> roster_in_list_order(std::vector<std::string> names) {
@@ -90,15 +73,14 @@ std::vector<std::string> roster_in_list_order(std::vector<std::string> names) {
 RosterLoad load_roster(AppState& state) {
     const FileResult ensured = ensure_data_file(state.data_file_path);
     RosterRead read = read_roster_names(state.data_file_path);
-    state.roster_names = std::move(read.names);
+    state.roster_names = std::move(read.names.value);
     RosterLoad load;
-    load.file = ensured ? read.file : ensured;
+    load.file = ensured ? read.names.file : ensured;
     if (load.file && !read.any_record) {
         // Bytes but no record: a file in another encoding (UTF-16), with other
         // line ends (CR only) or no score file at all. It is left as it is.
-        struct stat info {};
-        load.not_a_score_file = ::stat(state.data_file_path.c_str(), &info) == 0 &&
-                                S_ISREG(info.st_mode) && info.st_size > 0;
+        const std::optional<std::uint64_t> size = regular_file_size(state.data_file_path);
+        load.not_a_score_file = size && *size > 0;
     }
     return load;
 }

@@ -47,9 +47,9 @@ struct SignInRefusal {
 // The distinct names of the file's records, each once, in the order of its first
 // record; names are compared exactly, case included. Names the game could not
 // append a record of again (holding a double quote, a line end or another
-// control character) are left out. The roster has no upper limit. `result`
-// (when given) receives the outcome of reading the file.
-std::vector<std::string> read_roster(const std::string& path, FileResult* result = nullptr);
+// control character) are left out. The roster has no upper limit. A file that
+// cannot be read gives the names read before the failure, and why it failed.
+FileRead<std::vector<std::string>> read_roster(const std::string& path);
 
 // The roster as the sign-in list shows it: alphabetical in the order of the
 // user's language (list_order_locale), whatever the capitals and however the

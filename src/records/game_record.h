@@ -9,11 +9,12 @@
 
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "common/clock.h"
 #include "common/translate.h"
+#include "records/record_date.h"
 
 namespace mz {
 
@@ -21,7 +22,10 @@ namespace mz {
 //   "Ann Lee","03-14-1998",5,#FALSE#,1130,30<CR><LF>
 struct GameRecord {
     std::string name;  // UTF-8, exactly as typed or picked at sign-in
-    std::string date;  // "MM-DD-YYYY"; written, never read back for any rule
+    // "MM-DD-YYYY" as written; My Progress and the report read it back as a day by
+    // parse_record_date (records/record_date.h), and a date that names no day
+    // leaves only that game undated. No rule of the game itself depends on it.
+    std::string date;
     std::int16_t level = 1;
     bool time_trial = false;
     std::int16_t score = 0;
@@ -31,11 +35,20 @@ struct GameRecord {
 };
 
 // The outcome of a file operation. A failure carries a reason fit to show the
-// player ("Permission denied", "No space left on device", ...).
+// player ("Permission denied", "No space left on device", ...). Every operation
+// returns it, alone or in a FileRead, never through a parameter.
 struct FileResult {
     bool ok = true;
     std::string reason;
     explicit operator bool() const { return ok; }
+};
+
+// What a read of the records gives: the value it built and how the reading went.
+// A read that fails part-way keeps what it had read before the failure.
+template <class Value>
+struct FileRead {
+    Value value{};
+    FileResult file;
 };
 
 // How every operation on the data file meets a failure: it never throws and never
@@ -52,28 +65,45 @@ FileResult guard_file_operation(Operation&& operation) noexcept {
     }
 }
 
-// "MM-DD-YYYY", the date layout of the file.
-std::string format_record_date(const CivilDate& date);
-
 // The exact bytes of one record line, CR LF included.
 std::string format_record_line(const GameRecord& record);
 
-// Reads one line (without its line end) by the reading rules: blanks and tabs
-// before a field are skipped; a field in double quotes runs to the next quote and
-// anything after that quote up to the comma is ignored; any other field runs to
-// the next comma or the line end, without its trailing blanks; the level, score
-// and hint delay must be whole numbers that fit 16 bits and the flag #TRUE# or
-// #FALSE#; anything after the sixth field is ignored. A name whose opening quote
-// has only blanks, zero bytes and UTF-8 byte-order marks before it is read as
-// the quoted name. Names and dates that are not UTF-8 are decoded as
-// Windows-1252. Returns false when the line does not hold six readable fields;
-// `record` is then unspecified.
+// The six fields of one line as the reading rules find them: the name and the
+// date as they stand in the file (views into the line, not yet decoded), the
+// numbers read.
+struct RecordFields {
+    std::string_view name;
+    std::string_view date;
+    std::int16_t level = 1;
+    bool time_trial = false;
+    std::int16_t score = 0;
+    std::int16_t hint_delay = 30;
+};
+
+// The one reader of a record line (without its line end): every view of the
+// file (the sign-in list, a returning player's settings, the score summary, My
+// Progress, the teacher's report and the CSV) reads lines through it. The rules:
+// blanks and tabs before a field are skipped; a field in double quotes runs to
+// the next quote and anything after that quote up to the comma is ignored; any
+// other field runs to the next comma or the line end, without its trailing
+// blanks; the level, score and hint delay must be whole numbers that fit 16 bits
+// and the flag #TRUE# or #FALSE# (in any case); anything after the sixth field is
+// ignored. A name whose opening quote has only blanks, zero bytes and UTF-8
+// byte-order marks before it is read as the quoted name. None when the line does
+// not hold six readable fields. (Whether the date names a day is the date rule's
+// business: records/record_date.h.)
+std::optional<RecordFields> read_record_fields(std::string_view line);
+
+// A line's record: its fields by read_record_fields, with the name and the date
+// decoded (UTF-8 kept, anything else read as Windows-1252; records/stored_text.h).
+// Returns false when the line holds no record; `record` is then unspecified.
 bool parse_record_line(std::string_view line, GameRecord& record);
 
 // The first field of a line (the name) as it stands in the file, before
-// decoding, by the same rules; false when its closing quote is missing. Lines
-// with the same raw name read back as the same name, so a reader that wants
-// names only can settle most lines with this alone.
+// decoding, exactly as read_record_fields reads that field; false when its
+// closing quote is missing. Lines with the same raw name
+// read back as the same name, so a reader that wants names only can settle most
+// lines with this alone, and hand only the others to read_record_fields.
 bool read_raw_name(std::string_view line, std::string_view& raw);
 
 // Whether a name can be written into a record line: the line format has no

@@ -111,4 +111,16 @@ std::string decode_stored_text(std::string_view raw) {
     return out;
 }
 
+bool stored_text_reads_as(std::string_view raw, std::string_view wanted) {
+    if (raw.size() >= wanted.size())
+        return raw == wanted;
+    // Shorter: only Windows-1252 bytes, each decoded to two or three, can make up
+    // the difference.
+    if (is_valid_utf8(raw))
+        return false;
+    std::string decoded;
+    append_windows1252_as_utf8(raw, decoded);
+    return decoded == wanted;
+}
+
 }  // namespace mz

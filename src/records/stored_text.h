@@ -27,4 +27,10 @@ void append_windows1252_as_utf8(std::string_view bytes, std::string& out);
 void decode_stored_text(std::string_view raw, std::string& out);
 std::string decode_stored_text(std::string_view raw);
 
+// Whether text stored as `raw` reads back as `wanted` (which must be UTF-8), that is
+// decode_stored_text(raw) == wanted, without decoding where the bytes settle it:
+// the same bytes always do, and decoding only ever lengthens text that is not
+// UTF-8, so a raw text as long as `wanted` or longer settles it by one comparison.
+bool stored_text_reads_as(std::string_view raw, std::string_view wanted);
+
 }  // namespace mz

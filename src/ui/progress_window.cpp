@@ -610,7 +610,9 @@ namespace {
 
 ProgressModel read_games(const std::string& path, const std::string& player, FileResult& read) {
     FileGameRecords records(path);
-    return read_progress(records, player, &read);
+    FileRead<ProgressModel> games = read_progress(records, player);
+    read = std::move(games.file);
+    return std::move(games.value);
 }
 
 // A column wide enough for its widest text.

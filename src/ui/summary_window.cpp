@@ -92,7 +92,9 @@ QRect at(int left, int top) {
 // `read` says whether the file could be read.
 ScoreSummary read_summary(const AppState& state, FileResult& read) {
     FileGameRecords records(state.data_file_path);
-    return read_summary_after_game(state, records, &read);
+    FileRead<ScoreSummary> summary = read_summary_after_game(state, records);
+    read = std::move(summary.file);
+    return std::move(summary.value);
 }
 
 }  // namespace

@@ -128,6 +128,27 @@ def check_report(program, parent):
     check(sorted(os.listdir(folder)) == ["fmath.txt"], f"--report: {os.listdir(folder)}")
 
 
+def check_hand_dated(program, parent):
+    # Dates mended by hand: a leading zero left out still names the day, in the CSV
+    # and in the report alike; a date that names no day leaves its game undated.
+    folder = os.path.join(parent, "hand-dated")
+    os.mkdir(folder)
+    with open(os.path.join(folder, "fmath.txt"), "wb") as f:
+        f.write(b'"Ann","03-14-2024",5,#FALSE#,1000,30\r\n'
+                b'"Ann","3-4-2024",5,#FALSE#,900,30\r\n'
+                b'"Ann","02-30-2024",5,#FALSE#,800,30\r\n'
+                b'"Ann","3-15-2024",5,#TRUE#,500,30\r\n')
+    result = run(program, folder, "--csv")
+    rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+    check(result.returncode == 0 and [row[1] for row in rows[1:]]
+          == ["2024-03-14", "2024-03-04", "02-30-2024", "2024-03-15"],
+          f"hand-dated --csv: {result.returncode} {rows}")
+    result = run(program, folder, "--report")
+    out = result.stdout.decode("utf-8")
+    check(result.returncode == 0 and "Games: 4   First: 2024-03-04   Last: 2024-03-15" in out,
+          f"hand-dated --report: {result.returncode}\n{out}")
+
+
 def check_unreadable(program, parent):
     empty = fresh_folder(parent, "no-file", with_file=False)
     cases = [
@@ -239,6 +260,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="mz-command-line-") as parent:
         check_csv(program, parent)
         check_report(program, parent)
+        check_hand_dated(program, parent)
         check_unreadable(program, parent)
         check_help_version_and_usage(program, parent, version)
         check_language(program, parent)

@@ -88,8 +88,10 @@ TEST(ClassReport, DatesAndLevelsAsATeacherReadsThem) {
     const FieldCase dates[] = {
         {"03-14-2024", "2024-03-14"}, {"02-29-2024", "2024-02-29"},  // a leap day
         {"12-31-1998", "1998-12-31"}, {"02-29-2023", "02-29-2023"},  // no such day
-        {"13-01-2024", "13-01-2024"}, {"00-10-2024", "00-10-2024"}, {"3-14-2024", "3-14-2024"},
-        {"03/14/2024", "03/14/2024"}, {"03-14-24", "03-14-24"},     {"", ""},
+        {"13-01-2024", "13-01-2024"}, {"00-10-2024", "00-10-2024"},
+        {"3-14-2024", "2024-03-14"},  {"12-1-2024", "2024-12-01"},  // a leading zero left out
+        {"2-29-2023", "2-29-2023"},   {"03/14/2024", "03/14/2024"},
+        {"03-14-24", "03-14-24"},     {"", ""},
         {"0a-14-2024", "0a-14-2024"},
     };
     for (const FieldCase& c : dates)
@@ -346,7 +348,8 @@ TEST(ClassReport, ReadsEveryLineAsTheFullReadingRulesDo) {
     const auto date = [&] {
         if (chance(10)) {
             return pick({"02-30-2020", "02-29-2021", "02-29-2000", "02-29-1900", "2020-01-01", "",
-                         "13-01-2020", "12-31-1999", "1\xE9-01-2020", "01-01-20200", "00-00-0000"});
+                         "13-01-2020", "12-31-1999", "1\xE9-01-2020", "01-01-20200", "00-00-0000",
+                         "3-4-2021", "12-1-1999", "2-29-2024", "2-29-2023", "1-1-0000"});
         }
         const std::string month = number(1, 12);
         const std::string day = number(1, 28);
@@ -384,6 +387,7 @@ TEST(ClassReport, ReadsEveryLineAsTheFullReadingRulesDo) {
     test::write_file(path, file);
 
     ClassReport expected;
+    std::string expected_csv(kCsvHeader);
     std::int64_t records = 0;
     std::int64_t damaged = 0;
     GameRecord record;
@@ -391,6 +395,7 @@ TEST(ClassReport, ReadsEveryLineAsTheFullReadingRulesDo) {
         if (parse_record_line(line, record) && is_valid_level_code(record.level)) {
             ++records;
             expected.add(record);
+            append_csv_record(expected_csv, record);
         } else {
             ++damaged;  // no generated line is blank
         }
@@ -406,13 +411,13 @@ TEST(ClassReport, ReadsEveryLineAsTheFullReadingRulesDo) {
     EXPECT_TRUE(report.standings("") == expected.standings(""));
 
     // The CSV reads the same lines the same way.
-    std::size_t csv_lines = 0;
-    const ClassRead csv = write_records_csv(path, [&](std::string_view piece) {
-        csv_lines += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
-    });
+    std::string csv_text;
+    const ClassRead csv =
+        write_records_csv(path, [&](std::string_view piece) { csv_text += piece; });
     EXPECT_EQ(csv.records, records);
     EXPECT_EQ(csv.damaged_lines, damaged);
-    EXPECT_EQ(csv_lines, static_cast<std::size_t>(records) + 1);
+    EXPECT_EQ(std::count(csv_text.begin(), csv_text.end(), '\n'), records + 1);
+    EXPECT_TRUE(csv_text == expected_csv);
 }
 
 TEST(ClassReport, DamagedLineCountReadsAsASentence) {

@@ -28,6 +28,7 @@ namespace mz {
 namespace {
 
 using test::make_record;
+using test::read_all;
 using test::read_file;
 using test::scan_all;
 using test::TempDir;
@@ -125,9 +126,9 @@ TEST_F(DataFileTest, EveryFieldKindReadsBackAsWritten) {
     for (const GameRecord& record : records) {
         ASSERT_TRUE(append_game_record(path, record)) << record.name;
     }
-    FileResult result;
-    EXPECT_EQ(scan_all(path, &result), records);
-    EXPECT_TRUE(result.ok) << result.reason;
+    const FileRead<std::vector<GameRecord>> read = read_all(path);
+    EXPECT_EQ(read.value, records);
+    EXPECT_TRUE(read.file.ok) << read.file.reason;
 }
 
 TEST_F(DataFileTest, AppendCreatesAMissingFileWithOneLine) {
@@ -393,9 +394,9 @@ TEST_F(DataFileTest, LineEndsAndDamagedLines) {
     };
     for (const Case& c : cases) {
         write_file(path, c.content);
-        FileResult result;
-        EXPECT_EQ(scan_all(path, &result), c.expected) << c.what;
-        EXPECT_TRUE(result.ok) << c.what;
+        const FileRead<std::vector<GameRecord>> read = read_all(path);
+        EXPECT_EQ(read.value, c.expected) << c.what;
+        EXPECT_TRUE(read.file.ok) << c.what;
     }
 }
 
@@ -411,9 +412,9 @@ TEST_F(DataFileTest, JunkAndHugeLinesGiveNoCrashAndTheGoodRecordsStillRead) {
         "\"" + std::string(3 << 20, 'n') + "\",\"03-14-1998\",5,#FALSE#,1130,30\r\n";
     write_file(path, kAnnLine + junk + "\r\n" + kAnnLine + huge_line + "\r\n" + kAnnLine +
                          huge_name_line + kAnnLine + huge_line);
-    FileResult result;
-    const std::vector<GameRecord> records = scan_all(path, &result);
-    EXPECT_TRUE(result.ok);
+    const FileRead<std::vector<GameRecord>> read = read_all(path);
+    const std::vector<GameRecord>& records = read.value;
+    EXPECT_TRUE(read.file.ok);
     // Four good lines; the noise may by chance hold nothing readable, and the
     // long lines are passed over.
     ASSERT_EQ(std::count(records.begin(), records.end(), kAnn), 4);
@@ -480,9 +481,9 @@ TEST_F(DataFileTest, AnUnreadableFileGivesNoRecords) {
     const std::vector<FileResult> results = as_ordinary_user([&] {
         std::vector<FileResult> scans;
         for (const std::string& file : {path, readable}) {
-            FileResult result;
-            const std::size_t count = scan_all(file, &result).size();
-            scans.push_back(result.ok ? FileResult{true, std::to_string(count)} : result);
+            const FileRead<std::vector<GameRecord>> read = read_all(file);
+            scans.push_back(read.file.ok ? FileResult{true, std::to_string(read.value.size())}
+                                         : read.file);
         }
         return scans;
     });

@@ -4,6 +4,8 @@
 // libFuzzer target for the reader of "fmath.txt". Any bytes may sit in that file
 // (hand edits, a disk that filled up, a file from another machine), so for any
 // input this checks that
+//  - the record reader, which reads eight bytes at a time, reads every line as
+//    the reading rules written out plainly do (support/record_line_reference.h);
 //  - the real scan of a file never crashes and reads the same records as the
 //    plain reading: split at LF, read each line on its own;
 //  - reads of any size split the file into the same lines (the carry-over
@@ -16,7 +18,10 @@
 //    records read whole, those that could not be appended again left out, and
 //    a file with bytes but no record is reported as such;
 //  - every record read writes back to a line that reads the same record again;
-//  - the score summary of the file agrees with the summary of those records.
+//  - the score summary of the file agrees with the summary of those records;
+//  - the teacher's report and the CSV of the file are those of the records read
+//    whole (the ones on a level the game has), and every date reads by the one
+//    date rule: a day writes back as itself.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -25,16 +30,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "players/class_report.h"
 #include "players/line_reader.h"
 #include "players/name_text.h"
 #include "players/record_file.h"
 #include "players/score_summary.h"
 #include "players/sign_in.h"
+#include "state/level_code.h"
+#include "support/record_line_reference.h"
 
 namespace {
 
@@ -112,6 +121,23 @@ class MemoryFile {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    for (const PlainLine& line : plain_lines(bytes)) {
+        const std::optional<mz::RecordFields> read = mz::read_record_fields(line.text);
+        const std::optional<mz::RecordFields> rule = mz::test::reference_record_fields(line.text);
+        check(read.has_value() == rule.has_value(), "the reader takes or leaves a line otherwise");
+        if (read) {
+            check(read->name == rule->name && read->date == rule->date &&
+                      read->level == rule->level && read->time_trial == rule->time_trial &&
+                      read->score == rule->score && read->hint_delay == rule->hint_delay,
+                  "the reader reads a field otherwise");
+        }
+        std::string_view raw;
+        const bool has_raw = mz::read_raw_name(line.text, raw);
+        const std::optional<std::string_view> rule_raw = mz::test::reference_raw_name(line.text);
+        check(has_raw == rule_raw.has_value() && (!has_raw || raw == *rule_raw),
+              "the reader reads a raw name otherwise");
+    }
+
     const std::vector<GameRecord> expected = plain_reading(bytes);
     MemoryFile file(bytes);
 
@@ -193,8 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             roster.push_back(r.name);
         }
     }
-    mz::FileResult roster_result;
-    check(mz::read_roster(file.path(), &roster_result) == roster && roster_result.ok,
+    const mz::FileRead<std::vector<std::string>> read_roster = mz::read_roster(file.path());
+    check(read_roster.value == roster && read_roster.file.ok,
           "roster differs from the names of the records");
     mz::AppState state;
     state.data_file_path = file.path();
@@ -215,7 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             tally.add(r);
         const mz::ScoreSummary from_records = tally.summary();
         mz::FileGameRecords stored(file.path());
-        const mz::ScoreSummary from_file = mz::read_score_summary(stored, query);
+        const mz::FileRead<mz::ScoreSummary> read_summary = mz::read_score_summary(stored, query);
+        check(read_summary.file.ok, "summary of a readable file failed");
+        const mz::ScoreSummary& from_file = read_summary.value;
         check(from_file.match_count == from_records.match_count &&
                   from_file.best_scores == from_records.best_scores &&
                   from_file.recent_average == from_records.recent_average &&
@@ -229,5 +257,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "best scores out of order");
         }
     }
+
+    // The report and the CSV of the file equal those of the records read whole.
+    mz::ClassReport expected_report;
+    std::string expected_csv(mz::kCsvHeader);
+    std::int64_t on_levels = 0;
+    for (const GameRecord& r : scanned) {
+        if (const auto day = mz::parse_record_date(r.date)) {
+            check(mz::parse_record_date(mz::format_record_date(*day)) == day,
+                  "a day does not write back as itself");
+            check(mz::iso_date(r.date) == mz::iso_date_text(*day), "the CSV dates a day otherwise");
+        } else {
+            check(mz::iso_date(r.date) == r.date, "the CSV changes a date that is no day");
+        }
+        if (!mz::is_valid_level_code(r.level))
+            continue;
+        ++on_levels;
+        expected_report.add(r);
+        mz::append_csv_record(expected_csv, r);
+    }
+    mz::ClassReport report;
+    const mz::ClassRead report_read = mz::read_class_report(file.path(), report);
+    check(report_read.result.ok && report_read.records == on_levels,
+          "the report counts other records");
+    check(report.standings("") == expected_report.standings(""),
+          "the report differs from the report of the records");
+    std::string csv;
+    const mz::ClassRead csv_read =
+        mz::write_records_csv(file.path(), [&](std::string_view piece) { csv += piece; });
+    check(csv_read.result.ok && csv_read.records == on_levels &&
+              csv_read.damaged_lines == report_read.damaged_lines,
+          "the CSV counts other records");
+    check(csv == expected_csv, "the CSV differs from the CSV of the records");
     return 0;
 }

@@ -72,13 +72,15 @@ inline std::string read_file(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline std::vector<GameRecord> scan_all(const std::string& path, FileResult* result = nullptr) {
-    std::vector<GameRecord> records;
-    const FileResult r =
-        scan_game_records(path, [&](const GameRecord& g) { records.push_back(g); });
-    if (result != nullptr)
-        *result = r;
-    return records;
+// Every record of the file, and how the reading went.
+inline FileRead<std::vector<GameRecord>> read_all(const std::string& path) {
+    FileRead<std::vector<GameRecord>> read;
+    read.file = scan_game_records(path, [&](const GameRecord& g) { read.value.push_back(g); });
+    return read;
+}
+
+inline std::vector<GameRecord> scan_all(const std::string& path) {
+    return read_all(path).value;
 }
 
 inline GameRecord make_record(std::string name, std::int16_t level, bool time_trial,

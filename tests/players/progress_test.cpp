@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ class ProgressFile : public ::testing::Test {
     ProgressFile() {
         test::write_file(folder_.file("fmath.txt"), kAnnFile);
         FileGameRecords records(folder_.file("fmath.txt"));
-        model_ = read_progress(records, "Ann Lee", &result_);
+        FileRead<ProgressModel> read = read_progress(records, "Ann Lee");
+        result_ = std::move(read.file);
+        model_ = std::move(read.value);
     }
 
     std::vector<int> scores(const std::vector<std::uint32_t>& rows) const {
@@ -95,7 +98,7 @@ TEST_F(ProgressFile, KeepsEachGamesFieldsAndRank) {
     ASSERT_EQ(games.size(), 6U);
     const ProgressGame& first = games[0];  // 03-14-2024, the second of Ann's lines
     EXPECT_EQ(first.file_order, 1);
-    EXPECT_EQ(first.day, day_number(CivilDate{2024, 3, 14}));
+    EXPECT_EQ(first.day, day_number(std::chrono::year{2024} / 3 / 14));
     EXPECT_EQ(first.level_code, 5);
     EXPECT_TRUE(first.time_trial);
     EXPECT_EQ(first.hint_delay, 30);
@@ -115,7 +118,7 @@ TEST_F(ProgressFile, KeepsEachGamesFieldsAndRank) {
 }
 
 TEST_F(ProgressFile, SharesOutADayAmongItsGamesInTheOrderPlayed) {
-    const std::int32_t day = day_number(CivilDate{2024, 3, 14});
+    const std::int32_t day = day_number(std::chrono::year{2024} / 3 / 14);
     const std::vector<ProgressGame>& games = model_.games();
     EXPECT_DOUBLE_EQ(games[0].position, day + 0.25);
     EXPECT_DOUBLE_EQ(games[1].position, day + 0.75);
@@ -221,46 +224,6 @@ TEST(Progress, ScoreAxisReachesARoundHundredAboveTheScoresAndTheTopRank) {
     }
 }
 
-TEST(Progress, ReadsOnlyRealCalendarDates) {
-    struct Case {
-        const char* text;
-        std::optional<CivilDate> date;
-    };
-    const Case cases[] = {
-        {"03-14-1998", CivilDate{1998, 3, 14}},
-        {"3-4-2021", CivilDate{2021, 3, 4}},
-        {"02-29-2000", CivilDate{2000, 2, 29}},
-        {"12-31-1969", CivilDate{1969, 12, 31}},
-        {"02-29-1900", std::nullopt},  // not a leap year
-        {"04-31-2021", std::nullopt},
-        {"13-01-2021", std::nullopt},
-        {"00-10-2021", std::nullopt},
-        {"03-14-98", std::nullopt},
-        {"2021-03-14", std::nullopt},
-        {"03/14/1998", std::nullopt},
-        {"03-14-1998 ", std::nullopt},
-        {"+3-14-1998", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        const auto date = parse_progress_date(c.text);
-        ASSERT_EQ(date.has_value(), c.date.has_value()) << c.text;
-        if (date) {
-            EXPECT_EQ(date->year, c.date->year) << c.text;
-            EXPECT_EQ(date->month, c.date->month) << c.text;
-            EXPECT_EQ(date->day, c.date->day) << c.text;
-        }
-    }
-    EXPECT_EQ(day_number(CivilDate{1970, 1, 1}), 0);
-    EXPECT_EQ(day_number(CivilDate{1969, 12, 31}), -1);
-    EXPECT_EQ(day_number(CivilDate{2000, 3, 1}), 11017);
-    for (std::int32_t day = -800000; day <= 800000; day += 97) {
-        const CivilDate date = civil_date(day);
-        ASSERT_EQ(day_number(date), day);
-        ASSERT_EQ(day_number(civil_date(day + 1)), day + 1);
-    }
-}
-
 TEST(Progress, AGameWithoutADateBeforeAnyDatedOneComesFirst) {
     ProgressModel model;
     model.add(test::make_record("Ann", 1, false, 700, 30, "04-01-2024"));
@@ -281,16 +244,16 @@ TEST(Progress, AGameWithoutADateBeforeAnyDatedOneComesFirst) {
 TEST(Progress, AFileThatCannotBeReadGivesNoGamesAndSaysWhy) {
     TempDir folder;
     FileGameRecords missing(folder.file("fmath.txt"));
-    FileResult result;
-    const ProgressModel model = read_progress(missing, "Ann Lee", &result);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.reason.empty());
-    EXPECT_TRUE(model.empty());
+    const FileRead<ProgressModel> read = read_progress(missing, "Ann Lee");
+    EXPECT_FALSE(read.file.ok);
+    EXPECT_FALSE(read.file.reason.empty());
+    EXPECT_TRUE(read.value.empty());
 
     test::write_file(folder.file("fmath.txt"), "\"Bob\",\"03-14-2024\",5,#FALSE#,1200,30\r\n");
     FileGameRecords others_only(folder.file("fmath.txt"));
-    EXPECT_TRUE(read_progress(others_only, "Ann Lee", &result).empty());
-    EXPECT_TRUE(result.ok);
+    const FileRead<ProgressModel> others = read_progress(others_only, "Ann Lee");
+    EXPECT_TRUE(others.value.empty());
+    EXPECT_TRUE(others.file.ok);
 }
 
 }  // namespace

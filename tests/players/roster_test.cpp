@@ -69,9 +69,9 @@ TEST_F(RosterTest, OffersEachNameOnceFromItsFirstRecordAndOnlyNamesThatCanBeAppe
                    "  " + kAnnLine +                      // listed already
                    "\"ann lee\"" + tail);
     const std::vector<std::string> expected = {"Ann Lee", "Bob", "Renée", "Zed", "ann lee"};
-    FileResult result;
-    EXPECT_EQ(read_roster(path, &result), expected);
-    EXPECT_TRUE(result.ok);
+    const FileRead<std::vector<std::string>> read = read_roster(path);
+    EXPECT_EQ(read.value, expected);
+    EXPECT_TRUE(read.file.ok);
     EXPECT_EQ(roster_by_definition(path), expected);
 
     AppState state;
@@ -138,7 +138,7 @@ TEST_F(RosterTest, AgreesWithReadingEveryRecordWhole) {
     write_file(path, content);
     const std::vector<std::string> expected = roster_by_definition(path);
     ASSERT_GE(expected.size(), 300u);
-    EXPECT_EQ(read_roster(path), expected);
+    EXPECT_EQ(read_roster(path).value, expected);
 }
 
 // A file that holds bytes but not one record: the game says so instead of

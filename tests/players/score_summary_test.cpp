@@ -262,17 +262,17 @@ TEST(ScoreSummary, ReadFromTheDataFile) {
     state.level_code = 5;
     state.final_score = 1000;
     FileGameRecords file(path);
-    FileResult result;
-    const ScoreSummary s = read_score_summary(file, score_query_for(state), &result);
-    EXPECT_TRUE(result.ok);
+    const FileRead<ScoreSummary> read = read_score_summary(file, score_query_for(state));
+    EXPECT_TRUE(read.file.ok);
+    const ScoreSummary& s = read.value;
     EXPECT_EQ(s.match_count, 3);
     EXPECT_EQ(s.best_scores, (std::vector<int>{1000, 900, 700}));
     EXPECT_EQ(s.game_rank, 2);
 
     FileGameRecords missing(dir.file("missing.txt"));
-    const ScoreSummary none = read_score_summary(missing, score_query_for(state), &result);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(none.match_count, 0);
+    const FileRead<ScoreSummary> none = read_score_summary(missing, score_query_for(state));
+    EXPECT_FALSE(none.file.ok);
+    EXPECT_EQ(none.value.match_count, 0);
 }
 
 // A game whose record could not be written is summed up exactly as if it had been:
@@ -306,12 +306,12 @@ TEST(ScoreSummary, AGameThatCouldNotBeSavedCountsAsTheLastGame) {
 
         FileGameRecords records(state.data_file_path);
         state.last_game_saved = false;
-        const ScoreSummary unsaved = read_summary_after_game(state, records);
+        const ScoreSummary unsaved = read_summary_after_game(state, records).value;
 
         ASSERT_TRUE(
             append_game_record(state.data_file_path, make_record("Ann Lee", 5, false, c.score)));
         state.last_game_saved = true;
-        const ScoreSummary saved = read_summary_after_game(state, records);
+        const ScoreSummary saved = read_summary_after_game(state, records).value;
 
         EXPECT_EQ(unsaved.match_count, static_cast<std::int64_t>(c.earlier.size()) + 1);
         EXPECT_EQ(unsaved.highest_score,

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <map>
 #include <set>
@@ -37,6 +38,7 @@ namespace mz {
 namespace {
 
 using test::make_record;
+using test::read_all;
 using test::read_file;
 using test::scan_all;
 using test::TempDir;
@@ -327,12 +329,22 @@ TEST(SharedScoreFile, ABusyFileIsReportedAfterTheWaitAndReadersDoNotWait) {
     EXPECT_LT(waited, std::chrono::seconds(3));
     EXPECT_EQ(read_file(path), format_record_line(ann));
 
-    // Reading takes no lock: the sign-in list and the summary still read.
-    const auto read_start = Clock::now();
-    EXPECT_EQ(scan_all(path), std::vector<GameRecord>{ann});
-    EXPECT_LT(Clock::now() - read_start, std::chrono::seconds(2));
+    // Reading takes no lock: the sign-in list and the summary still read while the
+    // other copy holds the file. The read runs beside the test and must finish while
+    // the lock is still held: a reader that waited for the lock would wait until the
+    // holder lets go, which it does only after the deadline. The deadline is generous
+    // (a loaded machine reads this line in far less); it only keeps such a reader
+    // from hanging the test run.
+    std::future<FileRead<std::vector<GameRecord>>> reading =
+        std::async(std::launch::async, [&] { return read_all(path); });
+    const bool read_while_held =
+        reading.wait_for(std::chrono::seconds(120)) == std::future_status::ready;
+    other.release();  // lets a reader that waited go, so the test ends either way
+    const FileRead<std::vector<GameRecord>> read = reading.get();
+    EXPECT_TRUE(read_while_held) << "a reader waited for the copy holding the file";
+    EXPECT_TRUE(read.file.ok) << read.file.reason;
+    EXPECT_EQ(read.value, std::vector<GameRecord>{ann});
 
-    other.release();
     ASSERT_TRUE(append_game_record(path, bob));
     EXPECT_EQ(read_file(path), format_record_line(ann) + format_record_line(bob));
 }

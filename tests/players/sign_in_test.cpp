@@ -237,9 +237,9 @@ TEST_F(SignInTest, StoredNamesAreListedAndFoundAsWritten) {
     // Written before names were composed: the file's bytes stay the name.
     const std::string decomposed = "E\xcc\x81lodie\xc2\xa0Lee";
     write_records({make_record(decomposed, 6, false, 700, 15)});
-    FileResult read;
-    state.roster_names = read_roster(state.data_file_path, &read);
-    ASSERT_TRUE(read);
+    FileRead<std::vector<std::string>> read = read_roster(state.data_file_path);
+    ASSERT_TRUE(read.file);
+    state.roster_names = std::move(read.value);
     ASSERT_EQ(state.roster_names, std::vector<std::string>{decomposed});
     EXPECT_EQ(check_new_name(state, "élodie lee"), kTaken);
     ASSERT_TRUE(sign_in_returning_player(state, records(), state.roster_names[0]));

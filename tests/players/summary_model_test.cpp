@@ -208,7 +208,7 @@ TEST(SummaryTexts, AGameThatCouldNotBeSavedIsCountedAndSaysSo) {
     }
     FileGameRecords records(state.data_file_path);
     state.last_game_saved = false;
-    const SummaryTexts t = make_summary_texts(read_summary_after_game(state, records), state);
+    const SummaryTexts t = make_summary_texts(read_summary_after_game(state, records).value, state);
     EXPECT_EQ(t.player_score.caption, " 1240");
     EXPECT_EQ(t.player_highest_score.caption, " 1240");
     EXPECT_EQ(t.player_average_score.caption, " 960");
@@ -221,7 +221,8 @@ TEST(SummaryTexts, AGameThatCouldNotBeSavedIsCountedAndSaysSo) {
     ASSERT_TRUE(
         append_game_record(state.data_file_path, test::make_record("Ann Lee", 5, false, 1240)));
     state.last_game_saved = true;
-    const SummaryTexts saved = make_summary_texts(read_summary_after_game(state, records), state);
+    const SummaryTexts saved =
+        make_summary_texts(read_summary_after_game(state, records).value, state);
     EXPECT_EQ(saved.rank_for_10_label, "For Your Last  4 Games");
     EXPECT_EQ(saved.player_highest_score.caption, " 1240");
     EXPECT_EQ(saved.not_saved_label, "");
