@@ -50,8 +50,8 @@ int english_titles() {
 // The captions of the Yes and No buttons of the game's real quit question, which is
 // answered No as soon as it shows.
 struct QuitButtons {
-    QString yes;
-    QString no;
+    std::string yes;
+    std::string no;
 };
 
 QuitButtons quit_question_buttons() {
@@ -64,8 +64,8 @@ QuitButtons quit_question_buttons() {
             if (box == nullptr || !box->isVisible())
                 continue;
             answer.stop();
-            seen.yes = box->button(QMessageBox::Yes)->text();
-            seen.no = box->button(QMessageBox::No)->text();
+            seen.yes = box->button(QMessageBox::Yes)->text().toStdString();
+            seen.no = box->button(QMessageBox::No)->text().toStdString();
             box->button(QMessageBox::No)->click();
             return;
         }
@@ -151,8 +151,8 @@ TEST_F(LanguageTest, QtsOwnButtonsSpeakTheLanguageOfTheGamesTexts) {
     const struct {
         const char* how;
         std::function<void()> choose;
-        QString yes;
-        QString no;
+        std::string yes;
+        std::string no;
     } cases[] = {
         {"--lang de", [] { EXPECT_EQ(start_language("de"), ""); }, "&Ja", "&Nein"},
         {"--lang fr", [] { EXPECT_EQ(start_language("fr"), ""); }, "&Oui", "&Non"},
@@ -185,7 +185,7 @@ TEST_F(LanguageTest, QtsOwnButtonsSpeakTheLanguageOfTheGamesTexts) {
         EXPECT_EQ(buttons.yes, c.yes);
         EXPECT_EQ(buttons.no, c.no);
         // The game's own text in the same box speaks the same language.
-        EXPECT_EQ(c.yes == QStringLiteral("&Yes"), qtr("Quit?") == QStringLiteral("Quit?"));
+        EXPECT_EQ(c.yes == "&Yes", tr("Quit?") == "Quit?");
     }
 }
 
