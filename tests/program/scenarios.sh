@@ -116,6 +116,10 @@ whole_game_to_the_summary() {
 # game shows its splash, lives on, and opens its sign-in window after a key, in a
 # right-to-left layout, another widget style, in German as well. (The game once
 # crashed on -reverse and -style fusion before its first window.)
+# Succeeds once a visible window's caption matches $1, or once the game has ended.
+shown_or_ended() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || ! kill -0 "$pid" 2>/dev/null
+}
 starts_with_qt_options() {
     local lines=("-reverse" "-style fusion" "--lang de -reverse" "-platform xcb -style=fusion")
     local i options splash
@@ -124,8 +128,10 @@ starts_with_qt_options() {
         echo "mathzentrix $options"
         # shellcheck disable=SC2086  # the line's options are separate words
         start_game "$1/$i" $options
-        if ! splash=$(wait_window '^Math Zentrix$' 30) || ! kill -0 "$pid" 2>/dev/null; then
-            echo "no splash, or the game ended, with $options"
+        wait_until 30 shown_or_ended '^Math Zentrix$' || return 1
+        if ! kill -0 "$pid" 2>/dev/null || ! splash=$(wait_window '^Math Zentrix$' 5); then
+            wait "$pid" 2>/dev/null
+            echo "the game ended (status $?) before its splash, with $options"
             tail -5 "$1/$i/program.log"
             return 1
         fi
