@@ -32,6 +32,7 @@ int run_game(const char* program, const CommandLine& command) {
     std::vector<std::string> words{program};
     words.insert(words.end(), command.qt_arguments.begin(), command.qt_arguments.end());
     std::vector<char*> qt_argv;
+    qt_argv.reserve(words.size() + 1);
     for (std::string& word : words)
         qt_argv.push_back(word.data());
     qt_argv.push_back(nullptr);
