@@ -9,9 +9,8 @@
 
 include(GNUInstallDirs)
 # qt_standard_project_setup() gives programs an install RPATH of $ORIGIN/../lib for
-# libraries installed beside them. The game installs no shared library: its windows
-# are a module it opens by its path (lib/mathzentrix/mathzentrix-game.so), and the
-# module finds Qt in the system's library folders.
+# libraries installed beside them. The game installs no shared library: it is one
+# executable, which finds Qt in the system's library folders.
 set(CMAKE_SKIP_INSTALL_RPATH ON)
 # Installing and packaging take the program as built: cpack then needs only the
 # mathzentrix target, not every test and benchmark of the tree.
@@ -48,7 +47,15 @@ set(CPACK_PACKAGE_CONTACT "The Math Zentrix developers <maintainers@users.norepl
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "game that teaches school pupils mathematical functions")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# A crash report is only useful with the program's symbols. As Debian does for its
+# own packages, the program is packaged stripped and its symbols go into a package of
+# their own, mathzentrix-dbgsym (a .ddeb beside the .deb), as
+# /usr/lib/debug/.build-id/<xx>/<rest>.debug: gdb, systemd-coredump and debuginfod
+# find them there by the build-id of /usr/bin/mathzentrix. The release preset builds
+# with -g (RelWithDebInfo, optimised as Release) so there are symbols to split off;
+# CPack strips the program itself as it splits them, so it must not strip it before.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -63,13 +70,14 @@ Scores are kept in fmath.txt in the folder the game is started from.")
 # The Qt libraries come from the binary's own links (dpkg-shlibdeps). What Qt loads
 # at run time does not show there: the X11 platform plugin; libXcursor, which that
 # plugin opens for the themed pointers the game keeps switching (the hand over what
-# can be clicked, the hourglass while a problem is revealed); and the fonts with the
-# metrics of the faces the game is drawn in (Liberation for Arial and Times New
-# Roman, Comic Neue for Comic Sans MS). The SVG and sound back ends ship in
-# libqt6svg6 and libqt6multimedia6 themselves. scripts/test-package checks that
-# everything the running game maps comes with these dependencies.
+# can be clicked, the hourglass while a problem is revealed); Qt's own catalogues
+# (qtbase_de.qm, ...), so that the buttons Qt names speak the game's language; and
+# the fonts with the metrics of the faces the game is drawn in (Liberation for Arial
+# and Times New Roman, Comic Neue for Comic Sans MS). The SVG and sound back ends
+# ship in libqt6svg6 and libqt6multimedia6 themselves. scripts/test-package checks
+# that everything the running game maps comes with these dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libxcursor1, fonts-liberation, fonts-comic-neue")
+  "qt6-qpa-plugins, libxcursor1, qt6-translations-l10n, fonts-liberation, fonts-comic-neue")
 
 include(CPack)

@@ -4,11 +4,11 @@
 #include "app/command_line.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "common/translate.h"
 #include "players/class_report.h"
@@ -24,34 +24,25 @@ namespace {
 
 constexpr std::string_view kProgram = "mathzentrix";
 
-// Qt reads these from the command line of any Qt program (the game window
-// passes the line to Qt untouched), so they must not be refused as unknown.
-constexpr std::array<std::string_view, 15> kQtOptionsWithValue = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
-    "style",       "stylesheet",         "title",         "name",    "qmljsdebugger"};
-constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb",
-                                                      "sync"};
-
-bool contains(const auto& list, std::string_view word) {
-    return std::find(list.begin(), list.end(), word) != list.end();
+CommandLine answer(CommandMode mode) {
+    CommandLine command;
+    command.mode = mode;
+    return command;
 }
 
-CommandLine usage_error(std::string message) {
+CommandLine usage_error(UsageError error) {
     CommandLine command;
     command.mode = CommandMode::usage_error;
-    command.error = std::move(message);
+    command.error = std::move(error);
     return command;
+}
+
+CommandLine usage_error(UsageFault fault, std::string_view word = {}) {
+    return usage_error(UsageError{fault, std::string(word), {}, CommandMode::play});
 }
 
 std::string_view mode_option(CommandMode mode) {
     return mode == CommandMode::csv ? "--csv" : "--report";
-}
-
-std::string needs_a_value(std::string_view option) {
-    // TRANSLATORS: A wrong command line: an option given without its value at the end.
-    // {option} is the option as given ("--lang").
-    return fill(tr("option '{option}' needs a value"), {{"option", option}});
 }
 
 // Writes all of `text`; false when the output failed (a full disk, a closed pipe).
@@ -59,12 +50,12 @@ bool write_all(std::FILE* out, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
-// Flushes `out` and says on `err` when anything written to it was lost.
 // Writes "mathzentrix: " and the message as a line to `err`.
 void tell(std::FILE* err, const std::string& message) {
     std::fprintf(err, "%s: %s\n", kProgram.data(), message.c_str());
 }
 
+// Flushes `out` and says on `err` when anything written to it was lost.
 int finish_output(std::FILE* out, std::FILE* err, bool written, int status) {
     if (std::fflush(out) != 0 || std::ferror(out) != 0 || !written) {
         const int error_number = errno;
@@ -122,7 +113,7 @@ struct OptionHelp {
 CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     CommandMode mode = CommandMode::play;
     std::vector<std::string_view> files;
-    std::string_view qt_option;  // the first one given, for the message
+    std::vector<std::string> for_qt;
     std::string language;
     // The answer once it is certain: --help, --version or the first wrong argument,
     // whichever comes first. The rest of the line is still read for --lang, the
@@ -133,18 +124,24 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
             decided = std::move(answer);
     };
     bool options_ended = false;
+    // The argument before was one of Qt's options without "=": this one may be its value.
+    bool after_qt_option = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        const bool may_be_value = std::exchange(after_qt_option, false);
         if (options_ended || arg.size() < 2 || arg[0] != '-') {
-            files.push_back(arg);
+            if (may_be_value)
+                for_qt.emplace_back(arg);
+            else
+                files.push_back(arg);
             continue;
         }
         if (arg == "--") {
             options_ended = true;
         } else if (arg == "--help" || arg == "-h") {
-            decide(CommandLine{CommandMode::help, {}, {}, {}});
+            decide(answer(CommandMode::help));
         } else if (arg == "--version") {
-            decide(CommandLine{CommandMode::version, {}, {}, {}});
+            decide(answer(CommandMode::version));
         } else if (arg == "--lang" || arg.starts_with("--lang=")) {
             // The language for this run, whatever the desktop speaks.
             std::string_view value;
@@ -155,36 +152,23 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
                 value = arg.substr(7);
             }
             if (value.empty())
-                decide(usage_error(needs_a_value("--lang")));
+                decide(usage_error(UsageFault::missing_value, "--lang"));
             else
                 language = std::string(value);
         } else if (arg == "--report" || arg == "--csv") {
             const CommandMode asked = arg == "--csv" ? CommandMode::csv : CommandMode::report;
-            if (mode != CommandMode::play && mode != asked) {
-                // TRANSLATORS: A wrong command line; the options stay as they are.
-                decide(usage_error(std::string(tr("--report and --csv cannot be used together"))));
-            } else {
+            if (mode != CommandMode::play && mode != asked)
+                decide(usage_error(UsageFault::report_with_csv));
+            else
                 mode = asked;
-            }
+        } else if (arg.starts_with("--")) {
+            decide(usage_error(UsageFault::unknown_option, arg));
         } else {
-            // Qt takes its options with one dash or two, and a value either as
-            // the next argument or after "=".
-            std::string_view word = arg.substr(arg.starts_with("--") ? 2 : 1);
-            const std::size_t equals = word.find('=');
-            const bool value_attached = equals != std::string_view::npos;
-            word = word.substr(0, equals);
-            if (contains(kQtOptionsWithValue, word)) {
-                if (!value_attached) {
-                    if (i + 1 == args.size())
-                        decide(usage_error(needs_a_value(arg)));
-                    ++i;
-                }
-            } else if (!contains(kQtFlags, word) || value_attached) {
-                // TRANSLATORS: A wrong command line. {option} is the option as given.
-                decide(usage_error(fill(tr("unknown option '{option}'"), {{"option", arg}})));
-            }
-            if (qt_option.empty())
-                qt_option = arg;
+            // One dash: one of Qt's options. Qt alone knows which of its options take a
+            // value ("-style fusion") and which do not ("-reverse"), so a word after one
+            // goes to Qt with it; what Qt does not take is refused once Qt has seen it.
+            for_qt.emplace_back(arg);
+            after_qt_option = arg.find('=') == std::string_view::npos;
         }
     }
     if (decided) {
@@ -194,30 +178,72 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     CommandLine command;
     command.mode = mode;
     if (mode == CommandMode::play) {
-        if (!files.empty()) {
-            // TRANSLATORS: A wrong command line: a word that is no option, where the game
-            // takes none. {argument} is that word.
-            command = usage_error(
-                fill(tr("unexpected argument '{argument}'"), {{"argument", files.front()}}));
-        }
-    } else if (!qt_option.empty()) {
-        // TRANSLATORS: A wrong command line: one of Qt's options, which only the game's
-        // windows take, with a teacher's option. {option} is the Qt option as given,
-        // {mode} "--report" or "--csv".
+        if (!files.empty())
+            command = usage_error(UsageFault::unexpected_argument, files.front());
+        else
+            command.qt_arguments = std::move(for_qt);
+    } else if (!for_qt.empty()) {
         command =
-            usage_error(fill(tr("'{option}' is for the game window and cannot be used with {mode}"),
-                             {{"option", qt_option}, {"mode", mode_option(mode)}}));
+            usage_error(UsageError{UsageFault::game_option_with_mode, for_qt.front(), {}, mode});
     } else if (files.size() > 1) {
-        // TRANSLATORS: A wrong command line: two files named. {mode} is "--report" or
-        // "--csv", {first} and {second} the two names.
         command = usage_error(
-            fill(tr("{mode} reads one file, not '{first}' and '{second}'"),
-                 {{"mode", mode_option(mode)}, {"first", files[0]}, {"second", files[1]}}));
+            UsageError{UsageFault::two_files, std::string(files[0]), std::string(files[1]), mode});
     } else if (!files.empty()) {
         command.file = std::string(files.front());
     }
     command.language = std::move(language);
     return command;
+}
+
+UsageError check_left_by_qt(const std::vector<std::string_view>& left) {
+    if (left.empty())
+        return {};
+    const std::string_view first = left.front();
+    if (first.size() >= 2 && first[0] == '-')
+        return UsageError{UsageFault::not_taken_by_qt, std::string(first), {}, CommandMode::play};
+    return UsageError{UsageFault::unexpected_argument, std::string(first), {}, CommandMode::play};
+}
+
+std::string usage_message(const UsageError& error) {
+    switch (error.fault) {
+        case UsageFault::none:
+            break;
+        case UsageFault::missing_value:
+            // TRANSLATORS: A wrong command line: an option given without its value at the
+            // end. {option} is the option as given ("--lang").
+            return fill(tr("option '{option}' needs a value"), {{"option", error.word}});
+        case UsageFault::unknown_option:
+            // TRANSLATORS: A wrong command line. {option} is the option as given.
+            return fill(tr("unknown option '{option}'"), {{"option", error.word}});
+        case UsageFault::report_with_csv:
+            // TRANSLATORS: A wrong command line; the options stay as they are.
+            return std::string(tr("--report and --csv cannot be used together"));
+        case UsageFault::game_option_with_mode:
+            // TRANSLATORS: A wrong command line: one of Qt's options, which only the game's
+            // windows take, with a teacher's option. {option} is the Qt option as given,
+            // {mode} "--report" or "--csv".
+            return fill(tr("'{option}' is for the game window and cannot be used with {mode}"),
+                        {{"option", error.word}, {"mode", mode_option(error.with)}});
+        case UsageFault::unexpected_argument:
+            // TRANSLATORS: A wrong command line: a word that is no option, where the game
+            // takes none. {argument} is that word.
+            return fill(tr("unexpected argument '{argument}'"), {{"argument", error.word}});
+        case UsageFault::two_files:
+            // TRANSLATORS: A wrong command line: two files named. {mode} is "--report" or
+            // "--csv", {first} and {second} the two names.
+            return fill(tr("{mode} reads one file, not '{first}' and '{second}'"),
+                        {{"mode", mode_option(error.with)},
+                         {"first", error.word},
+                         {"second", error.other}});
+        case UsageFault::not_taken_by_qt:
+            // TRANSLATORS: A wrong command line: an option with one dash, which the game
+            // hands to Qt (the toolkit of its windows), and which Qt did not take: Qt has
+            // no such option, or it needs a value that is missing ("-style" alone).
+            // {option} is the option as given.
+            return fill(tr("unknown option '{option}' (or one of Qt's options without its value)"),
+                        {{"option", error.word}});
+    }
+    return {};
 }
 
 std::string usage_text() {
@@ -350,7 +376,7 @@ int run_terminal_command(const CommandLine& command, std::FILE* out, std::FILE* 
             return finish_output(out, err, written, kExitDone);
         }
     }
-    tell(err, command.error);
+    tell(err, usage_message(command.error));
     // TRANSLATORS: Printed under a wrong command line. {command} is "mathzentrix --help".
     std::fprintf(err, "%s\n",
                  fill(tr("Try '{command}' for more information."),

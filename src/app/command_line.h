@@ -33,20 +33,51 @@ inline constexpr int kExitUsage = 2;       // the command line was wrong
 // in the folder it is started from.
 inline constexpr std::string_view kDefaultDataFile = "fmath.txt";
 
+// What is wrong with a command line. It is kept as data and put into words only when
+// it is told, since the language of the message comes from the same line (--lang).
+enum class UsageFault {
+    none,
+    missing_value,          // "--lang" at the end, or "--lang="
+    unknown_option,         // an option with two dashes that the program does not have
+    report_with_csv,        // --report and --csv together
+    game_option_with_mode,  // one of Qt's options with --report or --csv
+    unexpected_argument,    // a word where the game takes none
+    two_files,              // --report or --csv with more than one file
+    not_taken_by_qt,        // an option handed to Qt that Qt did not take
+};
+
+struct UsageError {
+    UsageFault fault = UsageFault::none;
+    std::string word;                      // the argument at fault (the first of two files)
+    std::string other;                     // two_files: the second file
+    CommandMode with = CommandMode::play;  // the teacher's option the fault is told with
+};
+
 struct CommandLine {
     CommandMode mode = CommandMode::play;
     std::string file{kDefaultDataFile};  // what --report and --csv read
-    std::string error;                   // for usage_error: what was wrong, in one line
     std::string language;  // --lang CODE: the language of the game or the answer ("" the desktop's)
+    // play: the arguments for Qt, in their order (its options and the words after them,
+    // which may be their values). Qt knows its own options; the game does not list them.
+    std::vector<std::string> qt_arguments;
+    UsageError error;  // usage_error: what was wrong
 };
 
-// Reads the arguments after the program's name. Qt's own options (-platform,
-// -style, -reverse, ...; one dash or two) are left for the game window; they
-// mean nothing to the terminal modes, where they are an error. --help, --version
-// and the first wrong argument (a usage_error) win over the rest of the line,
-// whichever comes first; --lang is read from all of it. The messages are in the
-// language chosen when it is called (see choose_terminal_language).
+// Reads the arguments after the program's name, once, before Qt starts. The
+// program's own options have two dashes (and -h); any other option with one dash is
+// one of Qt's (-platform xcb, -style fusion, -reverse, ...) and goes to Qt for the game
+// window, with the word after it when there is one, which may be its value. They mean
+// nothing to the terminal modes, where they are an error. --help, --version and the
+// first wrong argument (a usage_error) win over the rest of the line, whichever comes
+// first; --lang is read from all of it.
 CommandLine parse_command_line(const std::vector<std::string_view>& args);
+
+// The arguments Qt left of qt_arguments once QApplication took those it knows: none
+// on a right command line. The fault of the first one left, or UsageFault::none.
+UsageError check_left_by_qt(const std::vector<std::string_view>& left);
+
+// The message for a wrong command line, in the language chosen when it is called.
+std::string usage_message(const UsageError& error);
 
 // The --help text and the --version line.
 std::string usage_text();

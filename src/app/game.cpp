@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Math Zentrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's windows: the part of the program that needs Qt. main.cpp loads it
-// (built as the module mathzentrix-game.so) only when the game is to be played,
-// so that the teacher's terminal options start without loading Qt at all.
+// The game in its windows: everything of the program that needs Qt. main() comes
+// here only after the terminal's options are settled, so they never make a
+// QApplication and need no display.
+
+#include "app/game.h"
 
 #include <QApplication>
 
@@ -12,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_line.h"
 #include "common/clock.h"
 #include "common/random.h"
 #include "state/app_state.h"
@@ -23,35 +24,55 @@
 #include "ui/shell.h"
 #include "ui/sound_player.h"
 
-// Runs the game with the program's command line (Qt's own options included)
-// until the player leaves it; returns the exit status.
-extern "C" __attribute__((visibility("default"))) int mz_run_game(int argc, char* argv[]) {
-    // QApplication keeps a reference to the count for its whole life.
-    int count = argc;
-    QApplication app(count, argv);
+namespace mz {
+
+int run_game(const char* program, const CommandLine& command) {
+    // Qt's own command line: the program's name and the arguments meant for Qt. The
+    // words live as long as the QApplication, which keeps the count and the list.
+    std::vector<std::string> words{program};
+    words.insert(words.end(), command.qt_arguments.begin(), command.qt_arguments.end());
+    std::vector<char*> qt_argv;
+    qt_argv.reserve(words.size() + 1);
+    for (std::string& word : words)
+        qt_argv.push_back(word.data());
+    qt_argv.push_back(nullptr);
+    int qt_argc = static_cast<int>(words.size());
+    QApplication app(qt_argc, qt_argv.data());
+
     // The language: --lang, else the one kept from Settings > Language, else the
     // desktop's. Qt has set the locale from the desktop by now.
-    const mz::CommandLine command =
-        mz::parse_command_line(std::vector<std::string_view>(argv + 1, argv + argc));
-    const std::string refused = mz::ui::start_language(command.language);
+    const std::string refused = ui::start_language(command.language);
     if (!refused.empty()) {
         std::fprintf(stderr, "mathzentrix: %s\n", refused.c_str());
-        return mz::kExitUsage;
+        return kExitUsage;
     }
+    // QApplication took the options it knows out of the list (and moved the rest to
+    // its front): anything left is no option of Qt's, and none of the game's either.
+    const UsageError left = check_left_by_qt(
+        std::vector<std::string_view>(qt_argv.begin() + 1, qt_argv.begin() + qt_argc));
+    if (left.fault != UsageFault::none) {
+        CommandLine wrong;
+        wrong.mode = CommandMode::usage_error;
+        wrong.error = left;
+        return run_terminal_command(wrong, stdout, stderr);
+    }
+
     QApplication::setApplicationName(QStringLiteral("Math Zentrix"));
     QApplication::setDesktopFileName(QStringLiteral("mathzentrix"));
     // The screen flow decides when the game ends (the goodbye screen's Exit, or
     // the last window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
-    mz::ui::install_font_substitutions();
-    QApplication::setWindowIcon(mz::art::window_icon());
+    ui::install_font_substitutions();
+    QApplication::setWindowIcon(art::window_icon());
 
-    mz::SystemClock clock;
-    mz::SystemRandom random;
-    mz::AppState state;
-    mz::ui::MessageBoxDialogs dialogs;
-    mz::SoundPlayer sound;
-    mz::ui::Shell shell(state, dialogs, sound, clock, random);
+    SystemClock clock;
+    SystemRandom random;
+    AppState state;
+    ui::MessageBoxDialogs dialogs;
+    SoundPlayer sound;
+    ui::Shell shell(state, dialogs, sound, clock, random);
     shell.start();
     return QApplication::exec();
 }
+
+}  // namespace mz

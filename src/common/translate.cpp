@@ -221,6 +221,22 @@ bool choose_language(std::string_view code) {
     return true;
 }
 
+std::string texts_language() {
+    // The empty message id is the catalogue's header, whose "Language:" line names the
+    // language of the catalogue gettext has chosen; without one it is the id itself.
+    const std::string_view header = dgettext(kTextDomain, "");
+    constexpr std::string_view kField = "Language: ";
+    for (std::size_t start = 0; start < header.size();) {
+        const std::size_t end = std::min(header.find('\n', start), header.size());
+        const std::string_view line = header.substr(start, end - start);
+        if (line.starts_with(kField) && line.size() > kField.size()) {
+            return std::string(line.substr(kField.size()));
+        }
+        start = end + 1;
+    }
+    return "en";
+}
+
 std::string unknown_language_message(std::string_view code) {
     std::string known = "en";
     for (const std::string& language : catalogue_languages())

@@ -107,6 +107,11 @@ std::filesystem::path catalogue_folder(const std::filesystem::path& program_fold
 // any window is made. False, changing nothing, for a code the program does not know.
 bool choose_language(std::string_view code);
 
+// The language the program's texts are in now: the code of the catalogue gettext reads
+// them from ("de"), or "en" when they are the English texts themselves (English chosen,
+// or a desktop language the program has no catalogue for). Qt's own texts follow it.
+std::string texts_language();
+
 // The message for "mathzentrix --lang xx" with a code choose_language refuses: which
 // codes there are, in the language chosen so far.
 std::string unknown_language_message(std::string_view code);

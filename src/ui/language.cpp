@@ -3,8 +3,11 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
+#include <QTranslator>
 
 #include "common/translate.h"
 #include "ui/view_scale.h"
@@ -18,6 +21,26 @@ constexpr const char* kLanguageKey = "view/language";
 std::string& running() {
     static std::string code;
     return code;
+}
+
+// Qt's own texts (the standard buttons of a message box, a text box's menu) come from
+// Qt's catalogues, qtbase_<code>.qm in Qt's translations folder (Debian's package
+// qt6-translations-l10n): the one of the language the game's texts are in, so that no
+// button speaks another language than the window around it.
+void translate_qt_texts() {
+    static QPointer<QTranslator> installed;
+    delete installed.data();  // a translator leaves the application as it is deleted
+    const std::string code = texts_language();
+    if (code == "en")
+        return;  // Qt's texts are English themselves
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_") + qstring(code),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        installed = translator;
+    } else {
+        delete translator;  // without Qt's catalogue its texts stay English
+    }
 }
 
 }  // namespace
@@ -38,11 +61,12 @@ std::string start_language(std::string_view command_line_code) {
         if (!choose_language(command_line_code))
             return unknown_language_message(command_line_code);
         running() = std::string(command_line_code);
-        return {};
+    } else {
+        // A kept choice the game no longer offers leaves the desktop's language.
+        const std::string kept = saved_language();
+        running() = choose_language(kept) ? kept : std::string();
     }
-    // A kept choice the game no longer offers leaves the desktop's language.
-    const std::string kept = saved_language();
-    running() = choose_language(kept) ? kept : std::string();
+    translate_qt_texts();
     return {};
 }
 
@@ -67,7 +91,6 @@ void choose_language_in_settings(QWidget* parent, std::string_view code) {
                         qtr("The new language is used from the next time Math Zentrix starts."),
                         QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("language_message"));
-    box->button(QMessageBox::Ok)->setText(qtr("OK"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

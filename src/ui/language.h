@@ -22,7 +22,8 @@ void save_language(std::string_view code);
 // Chooses the language for this run; main() calls it once, right after making the
 // QApplication (which takes the desktop's locale) and before any window or text.
 // `command_line_code` is the value of --lang, or "" when none was given: then the
-// choice kept in the settings applies. Finds the catalogues next to the program.
+// choice kept in the settings applies. Finds the catalogues next to the program, and
+// makes Qt's own texts (a message box's Yes and No) speak the same language.
 // Returns "" when all is well, else the message to print for a --lang the game does
 // not know (the program should then end without starting the game).
 std::string start_language(std::string_view command_line_code);

@@ -10,7 +10,9 @@ Usage: command_line_test.py PATH-TO-mathzentrix VERSION
 Every run gets a fresh folder (its working folder, HOME and XDG_CONFIG_HOME),
 LANG=C and no display at all: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM. Had
 the program made a QApplication it would stop for want of a display, so a pass
-shows these options need no window.
+shows these options need no window. Only the lines that go to Qt (options with one
+dash, which Qt alone knows) are refused after Qt has read them: those runs draw
+offscreen.
 """
 
 import csv
@@ -64,11 +66,13 @@ def check(condition, what):
         print("FAIL:", what)
 
 
-def run(program, folder, *args):
+def run(program, folder, *args, platform=None):
     # A desktop in the C locale: the answers are English unless --lang says otherwise.
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
                         "LC_MESSAGES")}
+    if platform:
+        env["QT_QPA_PLATFORM"] = platform
     env["LANG"] = "C"
     env["HOME"] = folder
     env["XDG_CONFIG_HOME"] = os.path.join(folder, "config")
@@ -177,24 +181,37 @@ def check_help_version_and_usage(program, parent, version):
     result = run(program, folder, "--version")
     check(result.returncode == 0 and result.stdout == f"mathzentrix {version}\n".encode(),
           f"--version: {result.returncode} {result.stdout!r}")
+    # Refused before Qt starts, so with no display at all.
     wrong = [
         (["--frobnicate"], "unknown option '--frobnicate'"),
-        (["-x"], "unknown option '-x'"),
+        (["--reprot"], "unknown option '--reprot'"),
         (["--report", "a", "b"], "--report reads one file"),
         (["--csv", "--report"], "cannot be used together"),
         (["--csv", "-style", "fusion"], "is for the game window"),
-        (["-style"], "needs a value"),
         (["--lang"], "'--lang' needs a value"),
         (["--lang="], "'--lang' needs a value"),
         (["stray"], "unexpected argument 'stray'"),
+        (["--lang", "de", "stray"], "unerwartetes Argument „stray“"),
     ]
-    for args, message in wrong:
-        result = run(program, folder, *args)
+    # Handed to Qt, which takes none of them: refused once Qt has read them, before
+    # any window opens or the score file is made. Qt needs a screen for that: offscreen.
+    left_by_qt = [
+        (["-x"], "unknown option '-x'"),
+        (["-style"], "unknown option '-style' (or one of Qt's options without its value)"),
+        (["-reverse", "stray"], "unexpected argument 'stray'"),
+        (["-style", "fusion", "-reverse", "-frobnicate"], "unknown option '-frobnicate'"),
+        (["--lang", "de", "-x"], "unbekannte Option „-x“"),
+    ]
+    for args, message, platform in ([(a, m, None) for a, m in wrong]
+                                    + [(a, m, "offscreen") for a, m in left_by_qt]):
+        result = run(program, folder, *args, platform=platform)
         err = result.stderr.decode("utf-8")
-        check(result.returncode == 2, f"{args}: exit status {result.returncode}")
+        check(result.returncode == 2, f"{args}: exit status {result.returncode} {err!r}")
         check(message in err and "mathzentrix --help" in err, f"{args}: message {err!r}")
         check(result.stdout == b"", f"{args}: output {result.stdout!r}")
-    check(os.listdir(folder) == [], f"usage: files were made: {os.listdir(folder)}")
+        # Qt may make its settings folder; nothing else may appear, above all no fmath.txt.
+        made = [name for name in os.listdir(folder) if not (platform and name == "config")]
+        check(made == [], f"{args}: files were made: {made}")
 
 
 def check_language(program, parent):

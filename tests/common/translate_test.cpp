@@ -125,6 +125,22 @@ TEST_F(Translations, EnglishAnUnknownCodeAndTheSystemChoice) {
         EXPECT_EQ(c.text(), c.english) << c.what;
 }
 
+// What Qt's own texts follow: the catalogue gettext reads, whatever chose it.
+TEST_F(Translations, TheLanguageOfTheTextsIsThatOfTheCatalogueRead) {
+    EXPECT_EQ(texts_language(), "en") << "LANG=C: the English texts themselves";
+    ASSERT_TRUE(choose_language("de"));
+    EXPECT_EQ(texts_language(), "de");
+    ASSERT_TRUE(choose_language("en"));
+    EXPECT_EQ(texts_language(), "en") << "English, with a German catalogue there";
+    // A desktop language without a catalogue leaves the English texts.
+    setenv("LANGUAGE", "it", 1);
+    textdomain(textdomain(nullptr));
+    EXPECT_EQ(texts_language(), "en");
+    setenv("LANGUAGE", "it:de", 1);
+    textdomain(textdomain(nullptr));
+    EXPECT_EQ(texts_language(), "de") << "the first language of the list with a catalogue";
+}
+
 TEST_F(Translations, ATextThatDependsOnANumberTakesTheFormForIt) {
     const auto games = [](unsigned long n) {
         return fill(trn("{count} game", "{count} games", n), {{"count", static_cast<int>(n)}});

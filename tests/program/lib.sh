@@ -62,6 +62,44 @@ wait_gone() {
     return 1
 }
 
+# The ids of the game's visible windows, menus included, one a line. (A menu is a
+# window of its own, known by its class but not by a caption.)
+game_windows() { xdotool search --onlyvisible --classname '^mathzentrix$' 2>/dev/null || true; }
+
+# Waits (up to $2 seconds, default 20) for a menu of the game to open, other than the
+# windows listed in $1, and prints its id.
+wait_new_menu() {
+    local old=$1 limit=${2:-20} id
+    local deadline=$((SECONDS + limit))
+    while [ $SECONDS -lt $deadline ]; do
+        for id in $(game_windows); do
+            grep -qx "$id" <<<"$old" && continue
+            if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _POPUP_MENU; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    echo "timed out waiting for a menu to open" >&2
+    return 1
+}
+
+# Runs the command $2... every tenth of a second until it succeeds, for up to $1
+# seconds; fails when it never did.
+wait_until() {
+    local limit=$1
+    shift
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        if [ $SECONDS -ge $deadline ]; then
+            echo "timed out waiting for: $*" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
 # Clicks at client coordinates x y of window $1 whose client area is $2 pixels high
 # (the menu bar, if any, lies above it).
 click_client() {

@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program tests: the built game started in an empty folder under Xvfb,
 # driven with the keyboard and the mouse as a player would.
-# Usage (inside an X display): scenarios.sh PATH-TO-mathzentrix
+# Usage (inside an X display): scenarios.sh PATH-TO-mathzentrix [NAME-REGEX]
+# With a regex only the cases whose names match it run (to run one case again and again).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 source "$here/lib.sh"
 program=$(realpath "$1")
+only=${2:-}
 
 pid=""
 
@@ -28,6 +30,7 @@ stop_game() {
 }
 run() {  # name function
     local dir
+    [[ -z $only || $1 =~ $only ]] || return 0
     dir=$(mktemp -d)
     run_case "$1" "$2" "$dir"
     stop_game
@@ -107,6 +110,41 @@ whole_game_to_the_summary() {
     old_boards=$(xdotool search --name "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")" 2>/dev/null || true)
     click_client "$summary_id" 434 315 374
     wait_new_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")" "$old_boards" 20 >/dev/null
+}
+
+# Qt's own options go to Qt, the game's --lang to the game: with each line below the
+# game shows its splash, lives on, and opens its sign-in window after a key, in a
+# right-to-left layout, another widget style, in German as well. (The game once
+# crashed on -reverse and -style fusion before its first window.)
+# Succeeds once a visible window's caption matches $1, or once the game has ended.
+shown_or_ended() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || ! kill -0 "$pid" 2>/dev/null
+}
+starts_with_qt_options() {
+    local lines=("-reverse" "-style fusion" "--lang de -reverse" "-platform xcb -style=fusion")
+    local i options splash
+    for i in "${!lines[@]}"; do
+        options=${lines[$i]}
+        echo "mathzentrix $options"
+        # shellcheck disable=SC2086  # the line's options are separate words
+        start_game "$1/$i" $options
+        wait_until 30 shown_or_ended '^Math Zentrix$' || return 1
+        if ! kill -0 "$pid" 2>/dev/null || ! splash=$(wait_window '^Math Zentrix$' 5); then
+            wait "$pid" 2>/dev/null
+            echo "the game ended (status $?) before its splash, with $options"
+            tail -5 "$1/$i/program.log"
+            return 1
+        fi
+        focus_window "$splash"
+        xdotool key space
+        if ! wait_new_window '^Math Zentrix$' "$splash" 30 >/dev/null || ! kill -0 "$pid" 2>/dev/null; then
+            echo "no sign-in window, or the game ended, with $options"
+            tail -5 "$1/$i/program.log"
+            return 1
+        fi
+        stop_game
+        wait_gone '^Math Zentrix$' 10 || return 1
+    done
 }
 
 # The same game in German, chosen on the command line: the windows speak German
@@ -205,15 +243,18 @@ windows_open_centred_by_their_frame() {
     fi
     [ $ok = 0 ] && { centred_and_lifted "$board" 13 || ok=1; }
     if [ $ok = 0 ]; then
-        # Settings > Zoom > 150 %, by its letters; then the game again.
+        # Settings > Zoom > 150 %, by its letters, each menu waited for as it opens;
+        # then the game again.
+        local shown menu
+        shown=$(game_windows)
         focus_window "$board"
         xdotool key alt+s
-        sleep 0.3
-        xdotool key z
-        sleep 0.3
-        xdotool key 5
-        sleep 0.5
-        grep -q 'zoom=150' "$1/config/mathzentrix/mathzentrix.conf" || { echo "150 % not chosen"; ok=1; }
+        menu=$(wait_new_menu "$shown" 10) || ok=1
+        [ $ok = 0 ] && xdotool key z &&
+            { wait_new_menu "$shown"$'\n'"$menu" 10 >/dev/null || ok=1; }
+        [ $ok = 0 ] && xdotool key 5 &&
+            { wait_until 10 grep -qs 'zoom=150' "$1/config/mathzentrix/mathzentrix.conf" ||
+                { echo "150 % not chosen"; ok=1; }; }
     fi
     stop_game
     if [ $ok = 0 ]; then
@@ -232,6 +273,7 @@ windows_open_centred_by_their_frame() {
 
 run "a new player reaches the board" new_player_reaches_the_board
 run "a damaged fmath.txt still reaches the sign-in screen" damaged_file_still_reaches_sign_in
+run "the game starts with Qt's options -reverse, -style and -platform, and with --lang" starts_with_qt_options
 run "a whole Ten Problem Game ends in the summary and one record" whole_game_to_the_summary
 run "a whole Ten Problem Game in German ends with its record in the same format" whole_game_in_german
 run "under a window manager the windows open centred by their frame, at 100 % and 150 %" windows_open_centred_by_their_frame

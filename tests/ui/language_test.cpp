@@ -2,26 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Choosing the language of the game: --lang at start-up, the choice kept from
-// Settings > Language, and that menu itself. The tests run under LANG=C, where the
-// C library ignores LANGUAGE: a chosen language must be spoken all the same. They read
-// the build's catalogues of the game, so the German and French ones must translate
-// the menus' titles.
+// Settings > Language, and that menu itself; and Qt's own texts (a message box's
+// standard buttons) in the same language, from Qt's catalogues as Debian installs them.
+// The tests run under LANG=C, where the C library ignores LANGUAGE: a chosen language
+// must be spoken all the same. They read the build's catalogues of the game, so the
+// German and French ones must translate the menus' titles.
 #include <gtest/gtest.h>
 #include <libintl.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <clocale>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/translate.h"
 #include "ui/board_menus.h"
+#include "ui/dialogs.h"
 #include "ui/language.h"
 #include "ui/view_scale.h"
 #include "ui/widget_kit.h"
@@ -39,6 +45,42 @@ int english_titles() {
     for (const char* title : kMenuTitles)
         english += qtr(title) == QString::fromUtf8(title) ? 1 : 0;
     return english;
+}
+
+// The captions of the Yes and No buttons of the game's real quit question, which is
+// answered No as soon as it shows.
+struct QuitButtons {
+    std::string yes;
+    std::string no;
+};
+
+QuitButtons quit_question_buttons() {
+    QuitButtons seen;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            answer.stop();
+            seen.yes = box->button(QMessageBox::Yes)->text().toStdString();
+            seen.no = box->button(QMessageBox::No)->text().toStdString();
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+    });
+    answer.start();
+    MessageBoxDialogs dialogs;
+    EXPECT_FALSE(dialogs.ask_quit(nullptr)) << "answered No";
+    return seen;
+}
+
+// The desktop asks for `code` (with LANGUAGE, as a desktop session sets it).
+void desktop_speaks(const char* code) {
+    setenv("LANGUAGE", code, 1);
+    std::setlocale(LC_MESSAGES, "C.UTF-8");  // glibc ignores LANGUAGE in the C locale
+    textdomain(textdomain(nullptr));
 }
 
 class LanguageTest : public ::testing::Test {
@@ -100,6 +142,51 @@ TEST_F(LanguageTest, AKeptChoiceTheGameNoLongerOffersLeavesTheDesktopsLanguage) 
     EXPECT_EQ(start_language(""), "") << "no message: the player asked for nothing now";
     EXPECT_EQ(running_language(), "");
     EXPECT_EQ(english_titles(), static_cast<int>(kMenuTitles.size()));
+}
+
+// Qt names its standard buttons itself; the game loads Qt's catalogue of the language
+// its own texts are in, however that was chosen, and none when they are English (a
+// desktop language the game has no catalogue for included, which Qt does have).
+TEST_F(LanguageTest, QtsOwnButtonsSpeakTheLanguageOfTheGamesTexts) {
+    const struct {
+        const char* how;
+        std::function<void()> choose;
+        std::string yes;
+        std::string no;
+    } cases[] = {
+        {"--lang de", [] { EXPECT_EQ(start_language("de"), ""); }, "&Ja", "&Nein"},
+        {"--lang fr", [] { EXPECT_EQ(start_language("fr"), ""); }, "&Oui", "&Non"},
+        {"--lang es", [] { EXPECT_EQ(start_language("es"), ""); }, "&Sí", "&No"},
+        {"--lang en after de", [] { EXPECT_EQ(start_language("en"), ""); }, "&Yes", "&No"},
+        {"the desktop's German",
+         [] {
+             desktop_speaks("de");
+             EXPECT_EQ(start_language(""), "");
+         },
+         "&Ja", "&Nein"},
+        {"the desktop's Italian, which the game does not speak",
+         [] {
+             desktop_speaks("it");
+             EXPECT_EQ(start_language(""), "");
+         },
+         "&Yes", "&No"},
+        {"Settings > Language kept Spanish",
+         [] {
+             unsetenv("LANGUAGE");
+             save_language("es");
+             EXPECT_EQ(start_language(""), "");
+         },
+         "&Sí", "&No"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.choose();
+        const QuitButtons buttons = quit_question_buttons();
+        EXPECT_EQ(buttons.yes, c.yes);
+        EXPECT_EQ(buttons.no, c.no);
+        // The game's own text in the same box speaks the same language.
+        EXPECT_EQ(c.yes == "&Yes", tr("Quit?") == "Quit?");
+    }
 }
 
 TEST_F(LanguageTest, SettingsLanguageKeepsTheChoiceAndSaysWhenItApplies) {
