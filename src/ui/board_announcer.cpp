@@ -179,7 +179,8 @@ void BoardNews::hear(const BoardEvent& event) {
                 if (kind_ == GameKind::combat) {
                     say(std::string(tr("buzz in with Q or P")));
                 }
-            } else if constexpr (std::is_same_v<Event, e::WorkedExampleShown>) {
+            } else if constexpr (std::is_same_v<Event, e::WorkedExampleShown> ||
+                                 std::is_same_v<Event, e::HintShown>) {
                 say(spoken(happened.text));
             } else if constexpr (std::is_same_v<Event, e::AnswerChecked>) {
                 if (happened.right) {
@@ -192,8 +193,6 @@ void BoardNews::hear(const BoardEvent& event) {
                 if (kind_ != GameKind::combat) {
                     say(caption_with(text::kScore, "points", happened.points));
                 }
-            } else if constexpr (std::is_same_v<Event, e::HintShown>) {
-                say(spoken(happened.text));
             } else if constexpr (std::is_same_v<Event, e::FormulaShown>) {
                 if (!solution_told_) {
                     say(spoken(happened.text));
