@@ -3,9 +3,6 @@
 
 #include "ui/board_announcer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QWidget>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -15,80 +12,13 @@
 #include "board/board_texts.h"
 #include "common/number_text.h"
 #include "common/translate.h"
+#include "ui/spoken_notice.h"
 
 namespace mz::ui {
-
-// The status object: a shown widget that paints nothing and takes no click or
-// focus, so only the accessibility tree knows it is there.
-class StatusObject final : public QWidget {
-  public:
-    explicit StatusObject(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("board_status"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 1, 1);
-    }
-    const QString& text() const { return text_; }
-    void set_text(const QString& text) { text_ = text; }
-
-  protected:
-    void paintEvent(QPaintEvent* /*event*/) override {}
-
-  private:
-    QString text_;
-};
 
 namespace {
 
 namespace text = board_text;
-
-// The status object as a screen reader sees it: a status bar whose name and
-// text are the last announcement, with the text interface that carries
-// text-changed events.
-class StatusAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
-  public:
-    explicit StatusAccessible(StatusObject* status)
-        : QAccessibleWidget(status, QAccessible::StatusBar) {}
-
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? status()->text() : QString();
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // QAccessibleTextInterface: read-only text with no caret and no selection.
-    void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int /*start*/, int /*end*/) override {}
-    void removeSelection(int /*index*/) override {}
-    void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int /*position*/) override {}
-    QString text(int start, int end) const override {
-        return status()->text().mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(status()->text().size()); }
-    QRect characterRect(int /*offset*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
-    void scrollToSubstring(int /*start*/, int /*end*/) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return {};
-    }
-
-  private:
-    const StatusObject* status() const { return static_cast<const StatusObject*>(object()); }
-};
-
-QAccessibleInterface* status_accessible(const QString& /*class_name*/, QObject* object) {
-    auto* status = dynamic_cast<StatusObject*>(object);
-    return status != nullptr ? new StatusAccessible(status) : nullptr;
-}
 
 // Captions carry blanks for the layout ("Q's Score  3", "Problem  3 of 10"); a
 // screen reader gets single blanks and no blank at either end.
@@ -135,6 +65,16 @@ void BoardNews::say(std::string phrase) {
     }
 }
 
+// What is said of the problem itself is kept for the pupil who asks again.
+void BoardNews::say_of_problem(std::string phrase) {
+    problem_.push_back(phrase);
+    say(std::move(phrase));
+}
+
+std::string BoardNews::problem() const {
+    return joined(problem_);
+}
+
 // Told once per ten seconds, and whenever it enters a new ten (a tick may skip
 // the round number).
 void BoardNews::say_time_left(int seconds) {
@@ -142,6 +82,10 @@ void BoardNews::say_time_left(int seconds) {
     if (tens != time_tens_told_) {
         say(fill(tr(text::kTimeLeft), {{"seconds", seconds}}));
         time_tens_told_ = tens;
+        if (seconds == 0) {
+            // TRANSLATORS: Said by a screen reader when a Time Trial's time has run out.
+            say(std::string(tr("time is up")));
+        }
     }
 }
 
@@ -156,26 +100,31 @@ void BoardNews::hear(const BoardEvent& event) {
             if constexpr (std::is_same_v<Event, e::ProblemStarted>) {
                 kind_ = happened.kind;
                 solution_told_ = false;
+                problem_.clear();
                 // A time trial's caption counts the seconds instead.
                 if (kind_ != GameKind::time_trial) {
                     const char* caption =
                         kind_ == GameKind::combat ? text::kCombatProblem : text::kProblemOfTen;
-                    say(caption_with(caption, "number", happened.number));
+                    say_of_problem(caption_with(caption, "number", happened.number));
                 }
             } else if constexpr (std::is_same_v<Event, e::ColumnRevealed>) {
                 // TRANSLATORS: Said by a screen reader for a column of the board: {x} and
                 // {y} are its values, {y} "hidden" for the one to find.
-                say(fill(tr("x {x}, y {y}"), {{"x", happened.x},
-                                              {"y", happened.y ? std::to_string(*happened.y)
-                                                               : std::string(tr("hidden"))}}));
+                say_of_problem(fill(
+                    tr("x {x}, y {y}"),
+                    {{"x", happened.x},
+                     {"y", happened.y ? std::to_string(*happened.y) : std::string(tr("hidden"))}}));
             } else if constexpr (std::is_same_v<Event, e::AnswersOffered>) {
+                // Each answer with the key that gives it: 1 to 5, left to right.
                 std::string values;
+                int key = 0;
                 for (const int value : happened.values) {
-                    values += (values.empty() ? "" : ", ") + std::to_string(value);
+                    values += (values.empty() ? "" : ", ") + std::to_string(++key) + ": " +
+                              std::to_string(value);
                 }
                 // TRANSLATORS: Said by a screen reader: {values} are the five answers
-                // offered, left to right ("5, 7, 9, 11, 13").
-                say(fill(tr("answers {values}"), {{"values", values}}));
+                // offered, each after its key ("1: 5, 2: 7, 3: 9, 4: 11, 5: 13").
+                say_of_problem(fill(tr("answers {values}"), {{"values", values}}));
                 if (kind_ == GameKind::combat) {
                     say(std::string(tr("buzz in with Q or P")));
                 }
@@ -248,40 +197,24 @@ std::string BoardNews::take() {
     return out;
 }
 
-BoardAnnouncer::BoardAnnouncer(QWidget* parent) : status_(new StatusObject(parent)) {
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(status_accessible);
-        return true;
-    }();
-    (void)factory_installed;
-}
+BoardAnnouncer::BoardAnnouncer(QWidget* parent) : notice_(std::make_unique<SpokenNotice>(parent)) {}
 
 BoardAnnouncer::~BoardAnnouncer() = default;
 
 void BoardAnnouncer::announce_news() {
-    const std::string news = news_.take();
-    if (!news.empty()) {
-        announce(QString::fromStdString(news));
-    }
+    notice_->say(QString::fromStdString(news_.take()));
 }
 
-void BoardAnnouncer::announce(const QString& text) {
-    const QString old = status_->text();
-    status_->set_text(text);
-    last_ = text;
-    // Both events: screen readers listen for a name change or for changed text.
-    QAccessibleEvent name_changed(status_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name_changed);
-    QAccessibleTextUpdateEvent text_changed(status_, 0, old, text);
-    QAccessible::updateAccessibility(&text_changed);
+void BoardAnnouncer::repeat_problem() {
+    notice_->say(QString::fromStdString(news_.problem()));
 }
 
-QWidget* BoardAnnouncer::status() const {
-    return status_;
+QWidget* BoardAnnouncer::notice() const {
+    return notice_->current();
 }
 
 QString BoardAnnouncer::last_announcement() const {
-    return last_;
+    return notice_->last();
 }
 
 }  // namespace mz::ui

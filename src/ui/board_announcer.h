@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ class QWidget;
 
 namespace mz::ui {
 
-class StatusObject;
+class SpokenNotice;
 
 // Words the board's events as a screen reader says them, in the order they
 // happen, and hands them over as one run of sentences per step of the game (a
@@ -27,13 +28,18 @@ class BoardNews {
     void hear(const BoardEvent& event);
     // What was heard since the last call, joined into one sentence run, or "".
     std::string take();
+    // The problem on the board as far as it has been told: its number, its columns
+    // and its answers with their keys ("" before the first problem).
+    std::string problem() const;
 
   private:
     void say(std::string phrase);
+    void say_of_problem(std::string phrase);
     void say_time_left(int seconds);
 
     GameKind kind_ = GameKind::ten_problem;  // of the problem on the board
     std::vector<std::string> said_;
+    std::vector<std::string> problem_;  // what problem() tells
     // Where the total of a problem just ended waits in said_: when the game ends
     // with that problem, the total is said after "Game over" instead.
     std::optional<std::size_t> total_at_;
@@ -48,14 +54,11 @@ class BoardNews {
 // Tells a screen reader what a seeing pupil notices on the board: the columns
 // revealed, a right or wrong answer, the new score, the hint, the time left in a
 // Time Trial, the end of the game, and in Combat who buzzed in and who won. It
-// hears them as the board's events. It is one status object on the board whose
-// accessible text changes with each step of the game;
-// the matching accessibility events (name changed, text updated) let the screen
-// reader speak it. The object is shown, so screen readers see it, but it is one
-// pixel in the corner and paints nothing: the board looks as designed.
+// hears them as the board's events and tells each step's news as one spoken
+// notice, so the screen reader speaks it wherever the keyboard focus is.
 class BoardAnnouncer {
   public:
-    // The status object is created as a child of `parent` (the board's client area).
+    // The notices are created as children of `parent` (the board's client area).
     explicit BoardAnnouncer(QWidget* parent);
     BoardAnnouncer(const BoardAnnouncer&) = delete;
     BoardAnnouncer& operator=(const BoardAnnouncer&) = delete;
@@ -66,17 +69,16 @@ class BoardAnnouncer {
     // Call after every step the board window has copied onto the screen: announces
     // what the events of that step told.
     void announce_news();
+    // Tells the whole problem on the board again, for a pupil who missed some of it.
+    void repeat_problem();
 
-    // The status object and the last text it announced (empty before the first).
-    QWidget* status() const;
+    // The notice that told the last announcement, and its text ("" before the first).
+    QWidget* notice() const;
     QString last_announcement() const;
 
   private:
-    void announce(const QString& text);
-
-    StatusObject* status_ = nullptr;
+    std::unique_ptr<SpokenNotice> notice_;
     BoardNews news_;
-    QString last_;
 };
 
 }  // namespace mz::ui

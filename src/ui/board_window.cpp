@@ -362,7 +362,19 @@ bool BoardWindow::offer_key(QKeyEvent* event) {
     return took;
 }
 
+// The keypad belongs to the screen reader: its Enter, and its arrows, Home, End...
+// with Num Lock off, review the screen, so they never press or move anything on the
+// board. The digits of a keypad with Num Lock on answer like the others.
+bool BoardWindow::screen_reader_key(const QKeyEvent* event) {
+    if ((event->modifiers() & Qt::KeypadModifier) == 0)
+        return false;
+    const QString text = event->text();
+    return event->key() == Qt::Key_Enter || text.size() != 1 || !text.at(0).isDigit();
+}
+
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
+    if (screen_reader_key(event))
+        return;
     if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
         if (!event->isAutoRepeat())
             toggle_full_screen();
@@ -465,6 +477,12 @@ void BoardWindow::press_square(int index) {
 bool BoardWindow::board_key(QKeyEvent* event) {
     if (with_command_modifier(event))
         return false;
+    // R tells the problem on the board again to a pupil who listens to it.
+    if (event->key() == Qt::Key_R && (event->modifiers() & Qt::ShiftModifier) == 0) {
+        if (!event->isAutoRepeat())
+            announcer_->repeat_problem();
+        return true;
+    }
     if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
         move_among_squares(event->key() == Qt::Key_Right);
         return true;
@@ -569,6 +587,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
     }
+    if (event->type() == QEvent::KeyPress && screen_reader_key(static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress && button_key(watched, static_cast<QKeyEvent*>(event)))
         return true;
     return QMainWindow::eventFilter(watched, event);

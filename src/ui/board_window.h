@@ -82,6 +82,7 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     bool may_close() override;
     void closing() override;
     void keyPressEvent(QKeyEvent* event) override;
+    static bool screen_reader_key(const QKeyEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab go round what can be pressed now, in its order on the board.
     bool focusNextPrevChild(bool next) override;

@@ -46,7 +46,7 @@ using test::settings_for;
 struct Sent {
     QAccessible::Event type;
     QObject* object;
-    QString text;  // the inserted text of a text update, the new name of a name change
+    QString text;  // the name of an object shown
 };
 
 std::vector<Sent>& sent() {
@@ -62,9 +62,7 @@ class EventRecorder final : public QAccessibleBridge {
     void setRootObject(QAccessibleInterface* /*root*/) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
         QString text;
-        if (event->type() == QAccessible::TextUpdated) {
-            text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
-        } else if (event->type() == QAccessible::NameChanged && event->accessibleInterface()) {
+        if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()) {
             text = event->accessibleInterface()->text(QAccessible::Name);
         }
         sent().push_back({event->type(), event->object(), text});
@@ -87,11 +85,14 @@ class AnnouncerTest : public ::testing::Test {
   protected:
     void SetUp() override { sent().clear(); }
 
-    // The texts a screen reader was given by `status`, from its text updates.
-    static std::vector<std::string> heard_from(const QObject* status) {
+    // The texts a screen reader was given by the notices that are children of
+    // `parent`: each is told as a notification that is shown.
+    static std::vector<std::string> heard_from(const QObject* parent) {
         std::vector<std::string> texts;
         for (const Sent& event : sent()) {
-            if (event.object == status && event.type == QAccessible::TextUpdated) {
+            if (event.type == QAccessible::ObjectShow && event.object != nullptr &&
+                event.object->parent() == parent &&
+                event.object->objectName() == QLatin1String("spoken_notice")) {
                 texts.push_back(event.text.toStdString());
             }
         }
@@ -113,7 +114,9 @@ std::string single_blanks(const std::string& text) {
 // A board driven as the window drives it, its announcer told after every event.
 class ToldBoard {
   public:
+    // The notices are heard only as they come into view: the client is on screen.
     explicit ToldBoard(const AppState& settings) : h(settings), announcer(&client) {
+        client.show();
         h.model.subscribe([this](const BoardEvent& event) { announcer.hear(event); });
         h.load();
         announcer.announce_news();
@@ -149,7 +152,8 @@ class ToldBoard {
     std::vector<std::string> heard() const {
         std::vector<std::string> texts;
         for (const Sent& event : sent()) {
-            if (event.object == announcer.status() && event.type == QAccessible::TextUpdated) {
+            if (event.type == QAccessible::ObjectShow && event.object != nullptr &&
+                event.object->parent() == &client) {
                 texts.push_back(event.text.toStdString());
             }
         }
@@ -182,8 +186,9 @@ TEST_F(AnnouncerTest, OneProblemIsToldColumnByColumnThenTheWrongAndTheRightAnswe
     board.start();
     EXPECT_EQ(board.take(), Heard{"Problem 1 of 10"});
     board.reveal();
-    EXPECT_EQ(board.take(), (Heard{"x 1, y 4", "x 2, y 5", "x 4, y hidden", "x 9, y 12",
-                                   "x 13, y 16", "x 17, y 20. answers 5, 7, 9, 11, 13"}));
+    EXPECT_EQ(board.take(),
+              (Heard{"x 1, y 4", "x 2, y 5", "x 4, y hidden", "x 9, y 12", "x 13, y 16",
+                     "x 17, y 20. answers 1: 5, 2: 7, 3: 9, 4: 11, 5: 13"}));
 
     board.run_seconds(3);
     EXPECT_EQ(board.take(), Heard{}) << "the running time bonus is not news";
@@ -204,7 +209,8 @@ TEST_F(AnnouncerTest, OneProblemIsToldColumnByColumnThenTheWrongAndTheRightAnswe
     const Heard second = board.take();
     std::string answers = "answers ";
     for (int i = 12; i <= 16; ++i) {
-        answers += board.h.c().puzzle_square[i].caption() + (i < 16 ? ", " : "");
+        answers += std::to_string(i - 11) + ": " + board.h.c().puzzle_square[i].caption() +
+                   (i < 16 ? ", " : "");
     }
     ASSERT_EQ(second.size(), 7U);
     EXPECT_EQ(second[0], "Problem 2 of 10");
@@ -238,7 +244,7 @@ TEST_F(AnnouncerTest, ATimeTrialTellsTheTimeLeftEveryTenSeconds) {
     board.reveal();
     const Heard revealed = board.take();
     ASSERT_FALSE(revealed.empty());
-    EXPECT_EQ(revealed.back(), "x 17, y 20. answers 5, 7, 9, 11, 13. Time Left 120");
+    EXPECT_EQ(revealed.back(), "x 17, y 20. answers 1: 5, 2: 7, 3: 9, 4: 11, 5: 13. Time Left 120");
     board.run_seconds(25);
     EXPECT_EQ(board.take(), (Heard{"Time Left 110", "Time Left 100"}));
     board.click(13);
@@ -248,7 +254,7 @@ TEST_F(AnnouncerTest, ATimeTrialTellsTheTimeLeftEveryTenSeconds) {
     board.reveal();
     const Heard next = board.take();
     ASSERT_FALSE(next.empty());
-    EXPECT_EQ(next.back(), "x 17, y 20. answers 5, 7, 9, 11, 13")
+    EXPECT_EQ(next.back(), "x 17, y 20. answers 1: 5, 2: 7, 3: 9, 4: 11, 5: 13")
         << "the time left, 95, is in the same ten as the last told";
     board.run_seconds(6);
     EXPECT_EQ(board.take(), Heard{"Time Left 90"});
@@ -269,7 +275,7 @@ TEST(BoardNewsTest, TheTimeLeftIsToldWhenItEntersANewTenEvenIfATickSkippedItsRou
         {99, "Time Left 99"},  // 100 never showed
         {90, "Time Left 90"},
         {1, "Time Left 1"},  // a long problem
-        {0, "Time Left 0"},
+        {0, "Time Left 0. time is up"},
         {0, ""},
     };
     for (const Case& c : cases) {
@@ -302,7 +308,8 @@ TEST_F(AnnouncerTest, CombatTellsTheOffersTheBuzzInsTheStealAndTheWinner) {
     const Heard revealed = board.take();
     ASSERT_FALSE(revealed.empty());
     EXPECT_EQ(revealed.front(), "Problem 1");
-    EXPECT_EQ(revealed.back(), "x 17, y 20. answers 5, 7, 9, 11, 13. buzz in with Q or P");
+    EXPECT_EQ(revealed.back(),
+              "x 17, y 20. answers 1: 5, 2: 7, 3: 9, 4: 11, 5: 13. buzz in with Q or P");
 
     board.key(U'p');
     EXPECT_EQ(board.take(), Heard{"Player P buzzed in"});
@@ -397,15 +404,11 @@ class AnnouncerWindowTest : public AnnouncerTest {
     std::optional<test::PlayFolder> play_folder_;
 };
 
-TEST_F(AnnouncerWindowTest, TheBoardTellsItsStatusObjectWhichShowsButChangesNoPixel) {
+TEST_F(AnnouncerWindowTest, TheBoardTellsEachStepAsANotificationThatChangesNoPixel) {
     BoardWindow* b = new_player_board();
     ASSERT_NE(b, nullptr);
     b->show();
-    QWidget* status = b->announcer().status();
-    ASSERT_NE(status, nullptr);
-    EXPECT_TRUE(status->isVisible()) << "a hidden object is not exposed to screen readers";
-    EXPECT_EQ(status->size(), QSize(1, 1));
-    EXPECT_TRUE(b->client()->isAncestorOf(status));
+    const QImage before = b->client()->grab().toImage();
 
     const BoardControls& c = b->model().controls();
     QTest::mouseClick(b->widget_of(c.start_image), Qt::LeftButton);
@@ -416,13 +419,19 @@ TEST_F(AnnouncerWindowTest, TheBoardTellsItsStatusObjectWhichShowsButChangesNoPi
         expected.push_back("x " + c.puzzle_square[k].caption() + ", y " +
                            (y == "?" ? "hidden" : y));
     }
-    const Heard heard = heard_from(status);
+    const Heard heard = heard_from(b->client());
     ASSERT_EQ(heard.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(heard[i].substr(0, expected[i].size()), expected[i]) << i;
     }
-    // A new player's first problem: the answers, then the worked example under them.
-    EXPECT_NE(heard.back().find(". answers "), std::string::npos) << heard.back();
+    // A new player's first problem: the answers with their keys, then the worked
+    // example under them.
+    std::string answers = ". answers ";
+    for (int k = 0; k < 5; ++k) {
+        answers +=
+            (k == 0 ? "" : ", ") + std::to_string(k + 1) + ": " + c.puzzle_square[12 + k].caption();
+    }
+    EXPECT_NE(heard.back().find(answers), std::string::npos) << heard.back();
     EXPECT_NE(heard.back().find("Do you see what the relationship is"), std::string::npos)
         << heard.back();
 
@@ -433,27 +442,51 @@ TEST_F(AnnouncerWindowTest, TheBoardTellsItsStatusObjectWhichShowsButChangesNoPi
     QTest::mouseClick(b->widget_of(c.puzzle_square[wrong]), Qt::LeftButton);
     EXPECT_EQ(b->announcer().last_announcement(), "wrong, try again. Score 50");
 
-    // The screen reader's view: a status bar named with the announcement, whose
-    // text interface holds it too, and both events sent for the change.
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(status);
+    // The screen reader's view: a shown notification named with the announcement.
+    QWidget* notice = b->announcer().notice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->size(), QSize(1, 1));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->role(), QAccessible::StatusBar);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
     EXPECT_EQ(accessible->text(QAccessible::Name), "wrong, try again. Score 50");
-    ASSERT_NE(accessible->textInterface(), nullptr);
-    EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
-              "wrong, try again. Score 50");
-    ASSERT_GE(sent().size(), 2U);
-    const Sent& name = sent()[sent().size() - 2];
-    EXPECT_EQ(name.type, QAccessible::NameChanged);
-    EXPECT_EQ(name.object, status);
-    EXPECT_EQ(name.text, "wrong, try again. Score 50");
+    EXPECT_FALSE(accessible->state().focusable);
 
-    // The board looks the same with and without the status object.
+    // The notices take turns: the one that told the columns a moment ago still has
+    // its text when the screen reader comes to read it.
+    const Heard told = heard_from(b->client());
+    ASSERT_GE(told.size(), 3U);
+    EXPECT_EQ(told.back(), "wrong, try again. Score 50");
+
+    // R tells the whole problem again, however much has been said since.
+    QTest::keyClick(b, Qt::Key_R);
+    EXPECT_EQ(b->announcer().last_announcement().toStdString(), [&] {
+        std::string all = expected[0];
+        for (std::size_t i = 1; i < expected.size(); ++i)
+            all += ". " + expected[i];
+        return all + answers;
+    }());
+
+    // The board looks the same with the notices as without them.
+    EXPECT_EQ(b->client()->grab().toImage().size(), before.size());
     const QImage with = b->client()->grab().toImage();
-    status->hide();
+    notice->hide();
     const QImage without = b->client()->grab().toImage();
-    status->show();
     EXPECT_EQ(with, without);
+}
+
+TEST_F(AnnouncerWindowTest, TheKeypadsEnterAndArrowsBelongToTheScreenReader) {
+    BoardWindow* b = new_player_board();
+    ASSERT_NE(b, nullptr);
+    b->show();
+    const BoardControls& c = b->model().controls();
+    QWidget* start = b->widget_of(c.start_image);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(b->model().phase(), GamePhase::waiting) << "keypad Enter started the game";
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_NE(b->model().phase(), GamePhase::waiting) << "Enter did not start the game";
 }
 
 }  // namespace
