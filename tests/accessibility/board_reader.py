@@ -11,10 +11,10 @@ all. run_session.sh parks the pointer in a corner of the screen, away from every
 window, and logs every input event of the X display (xinput test-xi2 --root) for
 the whole run; the last steps read that log.
 
-The client listens to the board's status object as a screen reader does (its
-object:text-changed:insert and accessible-name change events) and plays from what
-it hears: each problem's columns "x 4, y 7" / "x 9, y hidden" and its answers. A
-new player starts on Level 1, where every problem is y = ax + b with whole a and b,
+The client listens to the board's notifications as a screen reader does (each
+object of the notification role that comes into view: object:state-changed:showing)
+and plays from what it hears: each problem's columns "x 4, y 7" / "x 9, y hidden"
+and its answers. A new player starts on Level 1, where every problem is y = ax + b with whole a and b,
 so the columns heard must lie on one line, which gives the hidden y; it must be
 one of the answers, and the client answers with the digit of its place (1 to 5),
 once with Tab and Enter instead, after one wrong answer on the first problem.
@@ -168,32 +168,22 @@ class Game:
         self.pointer_log = pointer_log
         self.app = None
         self.pid = None
-        self.heard = []       # every announcement of the status object, in order
-        self.names_told = 0   # accessible-name changes of the status object
+        self.heard = []       # every notification the board showed, in order
         self.first_problem = []
         self.problem = {}
         self.total = None      # the score the game ended with, as heard
         self.log_events = 0    # input events logged by the end of the game
         self.date_started = time.strftime("%m-%d-%Y")
         registry = pyatspi.Registry
-        registry.registerEventListener(self.on_text_inserted, "object:text-changed:insert")
-        registry.registerEventListener(self.on_name_changed,
-                                       "object:property-change:accessible-name")
+        registry.registerEventListener(self.on_showing, "object:state-changed:showing")
 
-    # The status object's events, as a screen reader gets them.
-    def on_text_inserted(self, event):
+    # The board's news, as a screen reader gets it: a notification coming into view.
+    def on_showing(self, event):
         try:
-            if event.source.getRole() == pyatspi.ROLE_STATUS_BAR and event.any_data:
-                self.heard.append(str(event.any_data))
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.heard.append(str(event.source.name))
         except Exception:  # pylint: disable=broad-except
             pass  # a source gone meanwhile is no announcement
-
-    def on_name_changed(self, event):
-        try:
-            if event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
-                self.names_told += 1
-        except Exception:  # pylint: disable=broad-except
-            pass
 
     def items(self):
         return on_screen(self.app)
@@ -265,15 +255,12 @@ class Game:
         return (f'typed "{PLAYER}" into the focused "player name", pressed Enter and reached '
                 f'the board "{BOARD_CAPTION}"')
 
-    def status_object(self):
-        statuses = [item for item in self.items() if item.role == "status bar"]
-        if len(statuses) != 1:
-            raise StepFailed(f"expected one showing status bar on the board, found "
-                             f"{[(i.name, i.rect) for i in statuses]}")
-        status = statuses[0]
-        if status.acc.queryText() is None:
-            raise StepFailed("the status object has no text interface")
-        return f"one showing status bar at {status.rect}, with a text interface"
+    def notices(self):
+        """Before the first problem no notification shows: nothing is told yet."""
+        shown = [item for item in self.items() if item.role == "notification"]
+        if shown:
+            raise StepFailed(f"notifications showing before the game: {[i.name for i in shown]}")
+        return "no notification shows on the board before the first problem"
 
     def start_button(self):
         return wait_for('the focused "start button"', lambda: [
@@ -291,8 +278,8 @@ class Game:
                                         lambda text: ". answers " in text, 15)
         told = " ".join(self.heard[start:after])
         columns = re.findall(r"x (-?\d+), y (-?\d+|hidden)", told)
-        answers = [int(a) for a in re.search(r"answers (-?\d+(?:, -?\d+)*)", last)
-                   .group(1).split(", ")]
+        found = re.search(r"answers ((?:\d: -?\d+(?:, )?)+)", last)
+        answers = [int(a) for a in re.findall(r"\d: (-?\d+)", found.group(1))] if found else []
         if len(columns) != 6 or len(answers) != 5:
             raise StepFailed(f"heard {len(columns)} columns and {len(answers)} answers, "
                              f"not 6 and 5: {self.heard[start:after]}")
@@ -389,12 +376,9 @@ class Game:
         expected_end = f"Game over. Total Score {total}. Well Done, {FIRST_NAME}!!!"
         if self.heard[-1] != expected_end:
             raise StepFailed(f'the game ended with "{self.heard[-1]}", not "{expected_end}"')
-        if self.names_told < len(self.heard):
-            raise StepFailed(f"{len(self.heard)} text changes but only {self.names_told} name "
-                             "changes of the status object")
         self.total = total
-        return "\n  ".join(lines + [f'heard {len(self.heard)} announcements, each also as a '
-                                    f'name change; the last: "{expected_end}"'])
+        return "\n  ".join(lines + [f'heard {len(self.heard)} notifications; the last: '
+                                    f'"{expected_end}"'])
 
     def summary(self):
         self.start_button()
@@ -449,7 +433,7 @@ def main():
     steps = [
         ("the game is on the AT-SPI bus and a key leaves its splash", game.splash),
         ("the sign-in screen signs in a new player by keys", game.sign_in),
-        ("the board has one showing status object for a screen reader", game.status_object),
+        ("the board tells nothing before the game begins", game.notices),
         ("ten problems are heard and answered by keys, each answer found from what was heard",
          game.play),
         ("Enter on the start button opens the score summary", game.summary),

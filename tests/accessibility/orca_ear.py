@@ -29,9 +29,19 @@ def xdotool(*args):
 
 
 def key(*names):
-    """Presses keys one after the other (xdotool names: Return, Tab, alt+g, KP_Enter)."""
+    """Presses keys one after the other (xdotool names: Return, Tab, alt+g, KP_Enter).
+    A chord is held as a person holds it: Orca sees every key before the game does,
+    and a modifier pressed and released within a moment reaches the game too late or
+    not at all."""
     for name in names:
-        xdotool("key", "--clearmodifiers", name)
+        *modifiers, last = name.split("+")
+        for modifier in modifiers:
+            xdotool("keydown", modifier)
+            time.sleep(0.2)
+        xdotool("key", last)
+        for modifier in reversed(modifiers):
+            time.sleep(0.2)
+            xdotool("keyup", modifier)
         time.sleep(0.15)
 
 

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Math Zentrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Inside an X display and a private D-Bus session (dbus-run-session): starts the
-# AT-SPI bus and its registry, a sound server of our own with one null sink, and
+# AT-SPI bus and its registry, a window manager, a sound server of our own with one null sink, and
 # the Orca screen reader with its own settings folder, logging what it does to a
 # debug file; then runs the client command given, which plays the game by keys and
 # listens to Orca. What Orca speaks is each "SPEECH OUTPUT:" line of that file.
@@ -15,16 +15,23 @@ set -uo pipefail
 
 pids=()
 work=$(mktemp -d)
+# Asks a process to stop, and makes it after 5 s (Orca can hang on its way out).
+stop() {
+    local deadline=$((SECONDS + 5))
+    kill "$1" 2>/dev/null || return 0
+    while kill -0 "$1" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
+        stop "${pids[i]}"
     done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     # Orca starts a speech server that leaves by itself once Orca is gone; ours
     # lives in our runtime folder, so it goes now.
     if [ -f "$work/run/speech-dispatcher/pid/speech-dispatcher.pid" ]; then
-        kill "$(cat "$work/run/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null || true
+        stop "$(cat "$work/run/speech-dispatcher/pid/speech-dispatcher.pid")"
     fi
     rm -rf "$work"
 }
@@ -82,6 +89,11 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/ho
 export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A pupil's desktop has a window manager: it gives a new window the keyboard.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_until 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    fail "the window manager (openbox) did not start"
 # The speech server must reach a sound server, or Orca may wait for it for ever.
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
     --load="module-null-sink sink_name=silence" \
