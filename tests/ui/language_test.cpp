@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -112,6 +113,31 @@ TEST_F(LanguageTest, LangOnTheCommandLineIsSpokenUnderLangC) {
     EXPECT_EQ(start_language("de"), "");
     EXPECT_EQ(running_language(), "de");
     EXPECT_EQ(english_titles(), 0) << "every title of the bar in German";
+}
+
+// The menu bar's Alt letters in each language, as the README lists them for pupils
+// who play without a mouse: the underlined letter of each title, none twice.
+TEST_F(LanguageTest, EachLanguageHasItsOwnAltLetterForEveryMenuOfTheBar) {
+    const std::vector<const char*> bar = {"&Level",  "&Options", "&Settings",
+                                          "&Player", "&Help",    "&Exit"};
+    struct Case {
+        const char* code;
+        const char* letters;  // the titles' letters, in the order of `bar`
+    };
+    const Case cases[] = {
+        {"de", "SOEPHB"},
+        {"es", "NOAJUS"},
+        {"fr", "NORJAQ"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(start_language(c.code), "") << c.code;
+        QString letters;
+        for (const char* title : bar) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(qtr(title));
+            letters += mnemonic.isEmpty() ? QChar('-') : QChar(mnemonic[0].key()).toUpper();
+        }
+        EXPECT_EQ(letters.toStdString(), c.letters) << c.code;
+    }
 }
 
 TEST_F(LanguageTest, AnUnknownLangIsRefusedWithTheLanguagesThereAre) {
