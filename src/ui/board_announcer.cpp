@@ -101,12 +101,10 @@ void BoardNews::hear(const BoardEvent& event) {
                 kind_ = happened.kind;
                 solution_told_ = false;
                 problem_.clear();
-                // A time trial's caption counts the seconds instead.
-                if (kind_ != GameKind::time_trial) {
-                    const char* caption =
-                        kind_ == GameKind::combat ? text::kCombatProblem : text::kProblemOfTen;
-                    say_of_problem(caption_with(caption, "number", happened.number));
-                }
+                // The problem has begun: its number, out of ten in a Ten Problem Game.
+                const char* caption =
+                    kind_ == GameKind::ten_problem ? text::kProblemOfTen : text::kCombatProblem;
+                say_of_problem(caption_with(caption, "number", happened.number));
             } else if constexpr (std::is_same_v<Event, e::ColumnRevealed>) {
                 // TRANSLATORS: Said by a screen reader for a column of the board: {x} and
                 // {y} are its values, {y} "hidden" for the one to find.

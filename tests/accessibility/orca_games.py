@@ -83,8 +83,7 @@ class Pupil:
         """Starts the next problem and waits for its answers; returns the mark before."""
         mark = self.ear.mark()
         key(start_key)
-        if caption:
-            self.ear.wait_news(f'"{caption}"', lambda t: t.startswith(caption), mark, 10)
+        self.ear.wait_news(f'"{caption}"', lambda t: t.startswith(caption), mark, 10)
         self.ear.wait_news("the answers", "answers 1: ", mark, 15)
         return mark
 
@@ -166,8 +165,8 @@ class Pupil:
         key("i")
         self.ear.wait("the Time Trial board", "Time Trial", mark, 15)
         # Only whole seconds on view count: the pupil thinks 5 s over each problem.
-        for _ in range(12):
-            mark = self.problem(None)
+        for number in range(1, 13):
+            mark = self.problem(f"Problem {number}")
             columns, answers = heard_problem(self.ear.news(mark))
             place = solve(columns, answers)
             if place is None:

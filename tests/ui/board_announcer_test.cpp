@@ -47,6 +47,10 @@ struct Sent {
     QAccessible::Event type;
     QObject* object;
     QString text;  // the name of an object shown
+    // As they were when the event was sent: the object may be gone by the time a
+    // test reads them.
+    QObject* parent = nullptr;
+    QString object_name;
 };
 
 std::vector<Sent>& sent() {
@@ -65,7 +69,9 @@ class EventRecorder final : public QAccessibleBridge {
         if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()) {
             text = event->accessibleInterface()->text(QAccessible::Name);
         }
-        sent().push_back({event->type(), event->object(), text});
+        QObject* object = event->object();
+        sent().push_back({event->type(), object, text, object ? object->parent() : nullptr,
+                          object ? object->objectName() : QString()});
     }
 };
 
@@ -90,9 +96,8 @@ class AnnouncerTest : public ::testing::Test {
     static std::vector<std::string> heard_from(const QObject* parent) {
         std::vector<std::string> texts;
         for (const Sent& event : sent()) {
-            if (event.type == QAccessible::ObjectShow && event.object != nullptr &&
-                event.object->parent() == parent &&
-                event.object->objectName() == QLatin1String("spoken_notice")) {
+            if (event.type == QAccessible::ObjectShow && event.parent == parent &&
+                event.object_name == QLatin1String("spoken_notice")) {
                 texts.push_back(event.text.toStdString());
             }
         }
@@ -152,8 +157,7 @@ class ToldBoard {
     std::vector<std::string> heard() const {
         std::vector<std::string> texts;
         for (const Sent& event : sent()) {
-            if (event.type == QAccessible::ObjectShow && event.object != nullptr &&
-                event.object->parent() == &client) {
+            if (event.type == QAccessible::ObjectShow && event.parent == &client) {
                 texts.push_back(event.text.toStdString());
             }
         }
@@ -244,6 +248,7 @@ TEST_F(AnnouncerTest, ATimeTrialTellsTheTimeLeftEveryTenSeconds) {
     board.reveal();
     const Heard revealed = board.take();
     ASSERT_FALSE(revealed.empty());
+    EXPECT_EQ(revealed.front(), "Problem 1") << "a Time Trial's problem begins with its number too";
     EXPECT_EQ(revealed.back(), "x 17, y 20. answers 1: 5, 2: 7, 3: 9, 4: 11, 5: 13. Time Left 120");
     board.run_seconds(25);
     EXPECT_EQ(board.take(), (Heard{"Time Left 110", "Time Left 100"}));
