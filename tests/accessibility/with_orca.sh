@@ -104,10 +104,13 @@ export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse.sock
 wait_until 30 pactl info || fail "the sound server did not start"
 
 # Orca's own launcher, but writing its debug file a line at a time (the launcher
-# opens it block-buffered, so the client would hear late or not at all).
-sed 's/open(args\.debug_file, *.w.)/open(args.debug_file, "w", buffering=1)/' \
-    "$(command -v orca)" >"$work/orca"
+# opens it block-buffered, so the client would hear late or not at all), and not
+# refusing to start beside another Orca of the same user: that one speaks on
+# another desktop (another test, or the developer's own screen reader).
+sed -e 's/open(args\.debug_file, *.w.)/open(args.debug_file, "w", buffering=1)/' \
+    -e 's/^    if otherOrcas():$/    if False:/' "$(command -v orca)" >"$work/orca"
 grep -q 'buffering=1' "$work/orca" || fail "could not make Orca's debug file line-buffered"
+grep -q '^    if False:$' "$work/orca" || fail "could not let Orca start beside another"
 export ORCA_LOG=$work/orca.log WORK=$work/client
 mkdir "$WORK"
 # Debian's python3, where Orca's modules live (not whatever python3 is first on PATH).
