@@ -392,17 +392,24 @@ QString SummaryWindow::spoken_summary() const {
                             {{"count", summary_.shown_count},
                              {"average", shown_number(texts_.player_average_score)}}));
     }
-    // TRANSLATORS: Spoken with the score summary; {rank} is a rank in capitals, such as
-    // PLAYER.
+    // The ranks in the words of the ladders' rungs.
+    const RankTable& table = rank_table(shell_.state().time_trial_game());
+    const auto rung_word = [&table](int rank) {
+        return trc("rank",
+                   table.rung_words[static_cast<std::size_t>(std::clamp(rank, 0, kRankCount - 1))]);
+    };
+    // TRANSLATORS: Spoken with the score summary; {rank} is the word of a rung of the
+    // summary's ladders, in capitals, such as LEARNER.
     said.push_back(
-        fill(mz::tr("Your rank this game: {rank}."), {{"rank", rank_title(summary_.game_rank)}}));
+        fill(mz::tr("Your rank this game: {rank}."), {{"rank", rung_word(summary_.game_rank)}}));
     if (texts_.average_shown) {
-        // TRANSLATORS: Spoken with the score summary; {rank} is a rank in capitals, such
-        // as PLAYER, won by the average of the last {count} games.
+        // TRANSLATORS: Spoken with the score summary; {rank} is the word of a rung of the
+        // summary's ladders, in capitals, such as LEARNER, won by the average of the last
+        // {count} games.
         said.push_back(
             fill(mz::trn("Your rank for your last game: {rank}.",
                          "Your rank for your last {count} games: {rank}.", count),
-                 {{"count", summary_.shown_count}, {"rank", rank_title(summary_.average_rank)}}));
+                 {{"count", summary_.shown_count}, {"rank", rung_word(summary_.average_rank)}}));
     }
     if (texts_.promotion) {
         const PromotionTexts& p = texts_.promotion_texts;
@@ -426,7 +433,8 @@ bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
         return GameWindow::eventFilter(watched, event);
     // The panel covers Play Again for its ten seconds, for the mouse and the keys alike;
     // the player hears why nothing happens.
-    const int seconds = std::max(1, (promotion_timer_.remainingTime() + 999) / 1000);
+    const int seconds =
+        std::clamp((promotion_timer_.remainingTime() + 500) / 1000, 1, kPromotionMs / 1000);
     notice_.say(qstring(
         // TRANSLATORS: Spoken when Enter is pressed while the promotion message still covers
         // the Play Again button; {seconds} is how long it stays.
