@@ -16,6 +16,8 @@ namespace mz::ui {
 
 GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye), notice_(this) {
     setObjectName("Good_bye_form");
+    // Its pictures and empty panels are no more than decoration to a screen reader.
+    read_only_readable_children();
     set_client_area(this, 632, 444, rgb(kCyan));
 
     const LabelLook big{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,

@@ -111,6 +111,8 @@ quint64 key_identity(const QKeyEvent& key) {
 
 SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     setObjectName("name_form");
+    // Its pictures and empty panels are no more than decoration to a screen reader.
+    read_only_readable_children();
     set_client_area(this, 632, 444, rgb(kCyan));
 
     const LabelLook heading{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,

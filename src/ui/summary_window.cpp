@@ -114,6 +114,8 @@ SummaryWindow::SummaryWindow(Shell& shell)
     // alone when it could not be saved either (a note on the card then says the score
     // is not kept); the player is told why once the summary is on screen.
     setObjectName("show_scores_form");
+    // Its pictures and empty panels are no more than decoration to a screen reader.
+    read_only_readable_children();
     setWindowTitle(qstring(texts_.window_caption));
 
     auto* layout = new QVBoxLayout(this);

@@ -467,7 +467,6 @@ void set_text_area(QWidget* parent, const QRect& area) {
 
 QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
                    const LabelLook& look) {
-    read_only_readable_children();
     auto* label = new QLabel(caption, parent);
     label->setFont(look.font);
     label->setAlignment(look.align);

@@ -139,8 +139,8 @@ QString without_mnemonic(const QString& caption);
 // From now on a plain widget (a window, a panel, a card) shows a screen reader only the
 // children it can read something in: neither those hidden from it (below) nor unnamed
 // areas that hold nothing readable (a picture, a rule, an empty panel). Call it after
-// the application is made and before the first window is shown; make_label and
-// hide_from_screen_reader call it.
+// the application is made and before the window it is for makes its first widget;
+// hide_from_screen_reader calls it.
 void read_only_readable_children();
 
 // Keeps `widget` out of what a screen reader reads: a caption's shadow, a picture, a
