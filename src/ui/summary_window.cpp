@@ -402,16 +402,17 @@ QString SummaryWindow::spoken_summary() const {
     };
     // TRANSLATORS: Spoken with the score summary; {rank} is the word of a rung of the
     // summary's ladders, in capitals, such as LEARNER.
-    said.push_back(
-        fill(mz::tr("Your rank this game: {rank}."), {{"rank", rung_word(summary_.game_rank)}}));
+    const std::string_view game_rank = mz::tr("Your rank this game: {rank}.");
+    said.push_back(fill(game_rank, {{"rank", rung_word(summary_.game_rank)}}));
     if (texts_.average_shown) {
-        // TRANSLATORS: Spoken with the score summary; {rank} is the word of a rung of the
-        // summary's ladders, in capitals, such as LEARNER, won by the average of the last
-        // {count} games.
-        said.push_back(
-            fill(mz::trn("Your rank for your last game: {rank}.",
-                         "Your rank for your last {count} games: {rank}.", count),
-                 {{"count", summary_.shown_count}, {"rank", rung_word(summary_.average_rank)}}));
+        const std::string_view average_rank =
+            // TRANSLATORS: Spoken with the score summary; {rank} is the word of a rung of
+            // the summary's ladders, in capitals, such as LEARNER, won by the average of
+            // the last {count} games.
+            mz::trn("Your rank for your last game: {rank}.",
+                    "Your rank for your last {count} games: {rank}.", count);
+        said.push_back(fill(average_rank, {{"count", summary_.shown_count},
+                                           {"rank", rung_word(summary_.average_rank)}}));
     }
     if (texts_.promotion) {
         const PromotionTexts& p = texts_.promotion_texts;
