@@ -15,6 +15,7 @@ The last line says "screens: N passed, M failed".
 
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -118,7 +119,17 @@ class Screens:
     def goodbye(self):
         mark = self.ear.mark()
         key("alt+e")  # Exit, on the summary's menu bar
-        self.ear.wait("the quit question", "push button", mark, timeout=20)
+        self.ear.wait("the quit question", "Are You Sure You Want To Quit?", mark, timeout=20)
+        self.ear.wait("the quit question's button", "push button", mark)
+        # No has the focus; Yes is the other button.
+        for _ in range(3):
+            if "Yes push button" in self.ear.since(mark)[-1]:
+                break
+            press_mark = self.ear.mark()
+            key("Tab")
+            self.ear.wait("the next button", "push button", press_mark)
+        else:
+            raise StepFailed("Tab did not reach Yes")
         heard = self.ear.since(mark)
         mark = self.ear.mark()
         key("Return")  # Yes
@@ -127,10 +138,24 @@ class Screens:
             raise StepFailed(f"the goodbye did not say all its text: {said}")
         return "\n".join(heard + self.ear.since(mark))
 
+    def exits(self):
+        key("Return")  # Exit has the focus
+        try:
+            status = self.game.wait(20)
+        except subprocess.TimeoutExpired as error:
+            raise StepFailed("the game did not end on Exit within 20 s") from error
+        if status != 0:
+            raise StepFailed(f"the game ended with status {status}")
+        return None
+
     def stop(self):
         if self.game is not None and self.game.poll() is None:
             self.game.terminate()
-            self.game.wait(10)
+            try:
+                self.game.wait(10)
+            except subprocess.TimeoutExpired:
+                self.game.kill()
+                self.game.wait(10)
 
 
 def main():
@@ -144,6 +169,7 @@ def main():
         ("the game ends", screens.game_over),
         ("the score summary is told once", screens.summary_told_once),
         ("the goodbye window is told", screens.goodbye),
+        ("Exit ends the game", screens.exits),
     ]
     try:
         return run_steps(steps, "screens")

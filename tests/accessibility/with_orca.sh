@@ -92,10 +92,14 @@ export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse.sock
 wait_until 30 pactl info || fail "the sound server did not start"
 
 # Orca's own launcher, but writing its debug file a line at a time (the launcher
-# opens it block-buffered, so the client would hear late or not at all).
-sed 's/open(args\.debug_file, *.w.)/open(args.debug_file, "w", buffering=1)/' \
+# opens it block-buffered, so the client would hear late or not at all), and taking
+# for "another screen reader" only an Orca started from here: the launcher refuses to
+# start beside any Orca of the same user, and private desktops may run side by side.
+sed -e 's/open(args\.debug_file, *.w.)/open(args.debug_file, "w", buffering=1)/' \
+    -e "s/'pgrep -u %s -x orca' % os.getuid()/'pgrep -u %s -x orca -P %d' % (os.getuid(), os.getppid())/" \
     "$(command -v orca)" >"$work/orca"
 grep -q 'buffering=1' "$work/orca" || fail "could not make Orca's debug file line-buffered"
+grep -q 'os.getppid()' "$work/orca" || fail "could not keep Orca from other desktops' screen readers"
 export ORCA_LOG=$work/orca.log WORK=$work/client
 mkdir "$WORK"
 # Debian's python3, where Orca's modules live (not whatever python3 is first on PATH).
