@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the game from sign-in to goodbye by keys alone and checks what the Orca
 screen reader speaks on the way: the sign-in instructions, the framed name in the
-players list, a whole Ten Problem Game, the score summary told once, and the
-goodbye. Run it inside with_orca.sh (see there), with MZ_PROGRAM the game:
+players list, a whole Ten Problem Game, the score summary with its promotion told
+once, Enter over the promotion told to wait, and the goodbye. Run it inside with_orca.sh (see there), with MZ_PROGRAM the game:
 
   MZ_PROGRAM=$PWD/build/release/src/app/mathzentrix \\
     xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" dbus-run-session -- \\
@@ -22,9 +22,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_ear import Ear, StepFailed, key, run_steps, start_game  # noqa: E402
 
 PLAYER = "Ann Lee"
-# Earlier games of the player on level 1, and players listed around her: the list
-# reads "Ann Lee", "Bob Day", "Cy Young".
-HISTORY = [(PLAYER, 700), ("Bob Day", 900), (PLAYER, 800), ("Cy Young", 1000)]
+# Ten earlier games of the player on level 1 that average exactly 800 (NOVICE, as a
+# whole number must pass 800), the first of them 0: whatever this game scores, the
+# last ten average at least 800 (LEARNER on the ladder), a promotion to PLAYER. And
+# players listed around her: the list reads "Ann Lee", "Bob Day", "Cy Young".
+HISTORY = ([(PLAYER, 0)] + [(PLAYER, 889)] * 8 + [(PLAYER, 888)]
+           + [("Bob Day", 900), ("Cy Young", 1000)])
 ANSWERS = re.compile(r"answers ((?:\d+: [^,.]+(?:, )?)+)")
 
 
@@ -37,7 +40,6 @@ class Screens:
         self.ear = Ear()
         self.folder = os.path.join(os.environ["WORK"], "game")
         self.game = None
-        self.summary_mark = None
 
     def start(self):
         os.makedirs(self.folder, exist_ok=True)
@@ -102,19 +104,36 @@ class Screens:
 
     def summary_told_once(self):
         mark = self.ear.mark()
-        self.summary_mark = mark
         key("Return")  # show scores
         _, said = self.ear.wait_news("the score summary", "Score summary.", mark, timeout=20)
-        for part in ("This game: ", "Your highest score: ", "Your average over your last 3 games: ",
-                     "Your rank this game: ", "Your rank for your last 3 games: "):
+        score = re.search(r"This game: (\d+)\.", said)
+        if score is None:
+            raise StepFailed(f"the summary did not say this game's score: {said}")
+        highest = max(int(score.group(1)), max(earlier for _, earlier in HISTORY[:10]))
+        for part in (f"Your highest score: {highest}.",
+                     "Your average over your last 10 games: ", "Your rank this game: ",
+                     "Your rank for your last 10 games: ",
+                     "Congratulations, Ann! You've been promoted. Your old rank was NOVICE. "
+                     "Your new rank is ", "Keep up the good work!"):
             if part not in said:
                 raise StepFailed(f"the summary did not say {part!r}: {said}")
         # Anything late would come within a few seconds.
-        heard = self.ear.quiet_for(4, mark)
+        heard = self.ear.quiet_for(3, mark)
         told = [text for text in heard if "Score summary." in text]
         if len(told) != 1:
             raise StepFailed(f"the summary was told {len(told)} times: {told}")
         return "\n".join(heard)
+
+    def enter_over_the_promotion(self):
+        mark = self.ear.mark()
+        key("Return")  # the promotion still covers Play Again for its ten seconds
+        _, said = self.ear.wait_news("the word to wait",
+                                     "Play Again comes back when the promotion message goes",
+                                     mark)
+        if self.ear.news(mark).count(said) != 1 or any("Score summary." in text
+                                                       for text in self.ear.since(mark)):
+            raise StepFailed(f"Enter was told more than to wait: {self.ear.since(mark)}")
+        return "\n".join(self.ear.since(mark))
 
     def goodbye(self):
         mark = self.ear.mark()
@@ -168,6 +187,7 @@ def main():
         ("a Ten Problem Game is played to its end", screens.plays_a_game),
         ("the game ends", screens.game_over),
         ("the score summary is told once", screens.summary_told_once),
+        ("Enter over the promotion is told to wait", screens.enter_over_the_promotion),
         ("the goodbye window is told", screens.goodbye),
         ("Exit ends the game", screens.exits),
     ]
