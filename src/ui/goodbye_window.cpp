@@ -14,8 +14,10 @@
 
 namespace mz::ui {
 
-GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) {
+GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye), notice_(this) {
     setObjectName("Good_bye_form");
+    // Its pictures and empty panels are no more than decoration to a screen reader.
+    read_only_readable_children();
     set_client_area(this, 632, 444, rgb(kCyan));
 
     const LabelLook big{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,
@@ -24,7 +26,8 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) 
         // TRANSLATORS: The goodbye screen. {name} is the player's first name.
         fill(mz::tr("Goodbye, {name}!!!"), {{"name", shell_.state().player_first_name}});
     goodbye_label_ = make_label(this, qstring(goodbye), QRect(18, 3, 283, 28), big);
-    make_label(this, qtr("Hope you enjoyed playing!"), QRect(18, 36, 302, 28), big);
+    enjoyed_label_ =
+        make_label(this, qtr("Hope you enjoyed playing!"), QRect(18, 36, 302, 28), big);
     make_picture(this, art::Role::goodbye_face, QRect(336, 36, 32, 32));
 
     exit_command_ = new QPushButton(qtr("Exit"), this);
@@ -41,6 +44,12 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye) 
 
     apply_scale(this, opening_factor(this, size()));
     place(0);
+}
+
+void GoodbyeWindow::after_shown() {
+    when_active(this, [this] {
+        notice_.say(as_spoken(goodbye_label_->text() + QLatin1Char(' ') + enjoyed_label_->text()));
+    });
 }
 
 }  // namespace mz::ui

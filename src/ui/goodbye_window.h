@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "ui/game_window.h"
+#include "ui/spoken_notice.h"
 
 class QPushButton;
 class QLabel;
@@ -20,9 +21,15 @@ class GoodbyeWindow final : public GameWindow<QWidget> {
     explicit GoodbyeWindow(Shell& shell);
     QPushButton* exit_button() const { return exit_command_; }
     QLabel* goodbye_label() const { return goodbye_label_; }
+    // Tells a screen reader the window's two lines once the window is active.
+    void after_shown() override;
+    // What the window has told a screen reader.
+    const SpokenNotice& notice() const { return notice_; }
 
   private:
+    SpokenNotice notice_;
     QLabel* goodbye_label_ = nullptr;
+    QLabel* enjoyed_label_ = nullptr;
     QPushButton* exit_command_ = nullptr;
 };
 

@@ -111,6 +111,8 @@ quint64 key_identity(const QKeyEvent& key) {
 
 SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     setObjectName("name_form");
+    // Its pictures and empty panels are no more than decoration to a screen reader.
+    read_only_readable_children();
     set_client_area(this, 632, 444, rgb(kCyan));
 
     const LabelLook heading{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,
@@ -121,8 +123,9 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
 
     const QFont times = game_font(Face::times_new_roman, 12);
     const LabelLook text{times, Qt::black, std::nullopt, Qt::AlignLeft | Qt::AlignTop, true, false};
-    make_label(this, qtr("First time players, please type your name.  When you're done, click OK."),
-               QRect(30, 107, 258, 38), text);
+    QLabel* first_time = make_label(
+        this, qtr("First time players, please type your name.  When you're done, click OK."),
+        QRect(30, 107, 258, 38), text);
     // Too wide for one line of its box at the designed size: "list." goes onto a second
     // line, as in the paragraph above (the box is as tall as two lines need).
     other_players_label_ =
@@ -132,6 +135,8 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     player_name_textbox_ = new QLineEdit(this);
     player_name_textbox_->setObjectName("player_name_textbox");
     player_name_textbox_->setAccessibleName(qtr("player name"));
+    // A screen reader says what to do as the box takes the focus, the window open.
+    player_name_textbox_->setAccessibleDescription(first_time->text().simplified());
     player_name_textbox_->setFont(times);
     player_name_textbox_->setGeometry(344, 112, 200, 28);
 
@@ -146,6 +151,7 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     player_name_list_ = new QListWidget(this);
     player_name_list_->setObjectName("player_name_list");
     player_name_list_->setAccessibleName(qtr("known players"));
+    player_name_list_->setAccessibleDescription(other_players_label_->text());
     player_name_list_->setFont(times);
     player_name_list_->setGeometry(345, 190, 200, 213);
     player_name_list_->installEventFilter(this);

@@ -3,12 +3,15 @@
 
 #include "ui/summary_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "players/record_file.h"
 #include "screens/help_texts.h"
@@ -61,6 +64,8 @@ Shadowed make_shadowed(QWidget* parent, const QString& name, const QString& shad
     QLabel* label = make_label(parent, caption, place, look);
     label->setObjectName(name);
     keep_text_like(shadow, label);
+    // Read once: the shadow is drawing, not a second caption.
+    hide_from_screen_reader(shadow);
     return {label, shadow};
 }
 
@@ -103,11 +108,14 @@ SummaryWindow::SummaryWindow(Shell& shell)
     : GameWindow(shell, Window::summary),
       summary_(read_summary(shell.state(), read_)),
       texts_(make_summary_texts(summary_, shell.state())),
-      ladders_(summary_.game_rank, summary_.average_rank) {
+      ladders_(summary_.game_rank, summary_.average_rank),
+      notice_(this) {
     // A data file that cannot be read shows the summary of no games, or of this game
     // alone when it could not be saved either (a note on the card then says the score
     // is not kept); the player is told why once the summary is on screen.
     setObjectName("show_scores_form");
+    // Its pictures and empty panels are no more than decoration to a screen reader.
+    read_only_readable_children();
     setWindowTitle(qstring(texts_.window_caption));
 
     auto* layout = new QVBoxLayout(this);
@@ -137,6 +145,9 @@ SummaryWindow::SummaryWindow(Shell& shell)
     play_again_->setDefault(true);
     // While the promotion panel covers it, it can no more be pressed than clicked.
     press_on_keys(play_again_, {Qt::Key_Return, Qt::Key_Enter});
+    // A key that cannot press it is told so (watched before press_on_keys drops it).
+    play_again_->installEventFilter(this);
+    installEventFilter(this);
     connect(play_again_, &QPushButton::clicked, this,
             [this] { shell_.flow().summary_play_again(); });
 
@@ -333,6 +344,7 @@ void SummaryWindow::build_promotion_panel() {
 
 void SummaryWindow::after_shown() {
     shell_.flow().summary_shown();
+    when_active(this, [this] { notice_.say(spoken_summary()); });
     if (texts_.promotion) {
         // The panel waits on a timer, not a nested loop: the ladders tick on behind
         // it and the menus still answer.
@@ -357,6 +369,85 @@ void SummaryWindow::after_shown() {
     }
 }
 
+namespace {
+
+// A shown number without the blanks that line it up on the card.
+std::string shown_number(const ScoreText& score) {
+    return qstring(score.caption).trimmed().toStdString();
+}
+
+}  // namespace
+
+QString SummaryWindow::spoken_summary() const {
+    std::vector<std::string> said;
+    // TRANSLATORS: Spoken to a blind player when the score summary opens; {score} is
+    // this game's score, {highest} the player's highest score.
+    said.push_back(fill(mz::tr("Score summary. This game: {score}. Your highest score: {highest}."),
+                        {{"score", shown_number(texts_.player_score)},
+                         {"highest", shown_number(texts_.player_highest_score)}}));
+    const auto count = static_cast<unsigned long>(summary_.shown_count);
+    if (texts_.average_shown) {
+        // TRANSLATORS: Spoken with the score summary; {count} games, {average} their
+        // average score.
+        said.push_back(fill(mz::trn("Your average over your last game: {average}.",
+                                    "Your average over your last {count} games: {average}.", count),
+                            {{"count", summary_.shown_count},
+                             {"average", shown_number(texts_.player_average_score)}}));
+    }
+    // The ranks in the words of the ladders' rungs.
+    const RankTable& table = rank_table(shell_.state().time_trial_game());
+    const auto rung_word = [&table](int rank) {
+        return trc("rank",
+                   table.rung_words[static_cast<std::size_t>(std::clamp(rank, 0, kRankCount - 1))]);
+    };
+    // TRANSLATORS: Spoken with the score summary; {rank} is the word of a rung of the
+    // summary's ladders, in capitals, such as LEARNER.
+    const std::string_view game_rank = mz::tr("Your rank this game: {rank}.");
+    said.push_back(fill(game_rank, {{"rank", rung_word(summary_.game_rank)}}));
+    if (texts_.average_shown) {
+        const std::string_view average_rank =
+            // TRANSLATORS: Spoken with the score summary; {rank} is the word of a rung of
+            // the summary's ladders, in capitals, such as LEARNER, won by the average of
+            // the last {count} games.
+            mz::trn("Your rank for your last game: {rank}.",
+                    "Your rank for your last {count} games: {rank}.", count);
+        said.push_back(fill(average_rank, {{"count", summary_.shown_count},
+                                           {"rank", rung_word(summary_.average_rank)}}));
+    }
+    if (texts_.promotion) {
+        const PromotionTexts& p = texts_.promotion_texts;
+        for (const std::string* line : {&p.congratulations_label, &p.promotion_label,
+                                        &p.old_rank_label, &p.new_rank_label, &p.good_work_label})
+            said.push_back(*line);
+    }
+    QStringList sentences;
+    for (const std::string& sentence : said)
+        sentences.append(as_spoken(qstring(sentence)));
+    return sentences.join(QLatin1Char(' '));
+}
+
+bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !promotion_panel_->isVisible())
+        return GameWindow::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool space_on_button = key->key() == Qt::Key_Space && watched == play_again_;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !(enter || space_on_button))
+        return GameWindow::eventFilter(watched, event);
+    // The panel covers Play Again for its ten seconds, for the mouse and the keys alike;
+    // the player hears why nothing happens.
+    const int seconds =
+        std::clamp((promotion_timer_.remainingTime() + 500) / 1000, 1, kPromotionMs / 1000);
+    notice_.say(qstring(
+        // TRANSLATORS: Spoken when Enter is pressed while the promotion message still covers
+        // the Play Again button; {seconds} is how long it stays.
+        fill(mz::trn("Play Again comes back when the promotion message goes, in {seconds} second.",
+                     "Play Again comes back when the promotion message goes, in {seconds} seconds.",
+                     static_cast<unsigned long>(seconds)),
+             {{"seconds", seconds}})));
+    return true;
+}
+
 void SummaryWindow::end_promotion() {
     promotion_panel_->hide();
 }
@@ -368,9 +459,11 @@ void SummaryWindow::on_timer1() {
 
 void SummaryWindow::show_rungs() {
     for (int rung = 0; rung < kRungCount; ++rung) {
+        // Drawn or not, never shown and hidden: a screen reader would be told of each
+        // blink, twice a second for as long as the window is open.
         const bool visible = ladders_.rung_visible(rung);
-        rank_name_label_[static_cast<std::size_t>(rung)]->setVisible(visible);
-        rank_name_background_[static_cast<std::size_t>(rung)]->setVisible(visible);
+        set_drawn(rank_name_label_[static_cast<std::size_t>(rung)], visible);
+        set_drawn(rank_name_background_[static_cast<std::size_t>(rung)], visible);
     }
 }
 

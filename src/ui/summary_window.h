@@ -10,6 +10,7 @@
 #include "players/score_summary.h"
 #include "players/summary_model.h"
 #include "ui/game_window.h"
+#include "ui/spoken_notice.h"
 
 class QLabel;
 class QMenuBar;
@@ -43,10 +44,19 @@ class SummaryWindow final : public GameWindow<QWidget> {
     QMenuBar* menu_bar() const { return menu_bar_; }
     QPushButton* play_again_button() const { return play_again_; }
     QWidget* promotion_panel() const { return promotion_panel_; }
+    // What a screen reader is told once the window is active: this game's score, the
+    // highest score, the average, the ranks and a promotion, as the window shows them.
+    QString spoken_summary() const;
+    // What the window has told a screen reader: the summary, then a word to wait for
+    // each Enter pressed while the promotion panel covers Play Again.
+    const SpokenNotice& notice() const { return notice_; }
     // `Timer1`, the 500 ms ladder clock, running from creation.
     QTimer& ladder_timer() { return timer1_; }
     // Holds the promotion panel for 10 seconds, then hides it.
     QTimer& promotion_timer() { return promotion_timer_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build_menus();
@@ -77,6 +87,7 @@ class SummaryWindow final : public GameWindow<QWidget> {
 
     QTimer timer1_;
     QTimer promotion_timer_;
+    SpokenNotice notice_;
 };
 
 }  // namespace mz::ui

@@ -3,11 +3,14 @@
 
 #include "ui/widget_kit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -506,6 +509,165 @@ void press_on_keys(QPushButton* button, std::initializer_list<Qt::Key> keys) {
     auto* presser = new KeyPresser(button, std::move(codes));
     button->installEventFilter(presser);
     button->window()->installEventFilter(presser);
+}
+
+namespace {
+
+constexpr const char* kHiddenFromReader = "mz_hidden_from_screen_reader";
+
+// Whether a screen reader has anything to read in `widget`: it is not hidden from it,
+// and it is more than an unnamed plain area (a filler) with nothing readable inside.
+bool readable(QWidget* widget);
+
+// The children of `widget` that a screen reader reads, in Qt's order.
+QList<QWidget*> readable_children(const QWidget* widget) {
+    QList<QWidget*> found;
+    for (QObject* child : widget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        // Windows and menus are not children on the screen (as Qt's own tree has it).
+        if (w != nullptr && !w->isWindow() && readable(w))
+            found.append(w);
+    }
+    return found;
+}
+
+bool readable(QWidget* widget) {
+    if (hidden_from_screen_reader(widget))
+        return false;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face == nullptr)
+        return false;
+    const bool filler = face->role() == QAccessible::Client &&
+                        face->text(QAccessible::Name).isEmpty() &&
+                        face->text(QAccessible::Description).isEmpty();
+    return !filler || !readable_children(widget).isEmpty();
+}
+
+// A plain widget (a window, a panel, a card) as a screen reader sees it: as Qt shows
+// it, but without the children it has nothing to read in.
+class ReadableChildrenAccessible final : public QAccessibleWidget {
+  public:
+    explicit ReadableChildrenAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    int childCount() const override { return static_cast<int>(readable_children(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = readable_children(widget());
+        return index >= 0 && index < children.size()
+                   ? QAccessible::queryAccessibleInterface(children.at(index))
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(
+            readable_children(widget()).indexOf(static_cast<QWidget*>(child->object())));
+    }
+};
+
+QAccessibleInterface* readable_children_factory(const QString& class_name, QObject* object) {
+    // Only plain widgets: every other kind has Qt's own accessible interface.
+    if (class_name != QLatin1String("QWidget") || object == nullptr || !object->isWidgetType())
+        return nullptr;
+    return new ReadableChildrenAccessible(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
+void read_only_readable_children() {
+    // Installed after Qt's own factories (the application installs them), so it is
+    // asked first.
+    static const bool installed = [] {
+        QAccessible::installFactory(readable_children_factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+namespace {
+
+// Keeps a widget's paint events from it while it is not drawn.
+class NotDrawn final : public QObject {
+  public:
+    static constexpr const char* kName = "mz_not_drawn";
+    explicit NotDrawn(QWidget* widget) : QObject(widget) {
+        setObjectName(kName);
+        widget->installEventFilter(this);
+    }
+    bool drawn = true;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return !drawn && event->type() == QEvent::Paint;
+    }
+};
+
+NotDrawn* not_drawn_of(const QWidget* widget) {
+    return static_cast<NotDrawn*>(
+        widget->findChild<QObject*>(QLatin1String(NotDrawn::kName), Qt::FindDirectChildrenOnly));
+}
+
+// Runs a step once its window is active.
+class ActiveWatcher final : public QObject {
+  public:
+    ActiveWatcher(QWidget* window, std::function<void()> then)
+        : QObject(window), window_(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+        QMetaObject::invokeMethod(this, &ActiveWatcher::run_if_active, Qt::QueuedConnection);
+    }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            QMetaObject::invokeMethod(this, &ActiveWatcher::run_if_active, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    void run_if_active() {
+        if (done_ || !window_->isActiveWindow())
+            return;
+        done_ = true;
+        window_->removeEventFilter(this);
+        then_();
+        deleteLater();
+    }
+    QWidget* window_;
+    std::function<void()> then_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+void hide_from_screen_reader(QWidget* widget) {
+    read_only_readable_children();
+    widget->setProperty(kHiddenFromReader, true);
+}
+
+bool hidden_from_screen_reader(const QWidget* widget) {
+    return widget->property(kHiddenFromReader).toBool();
+}
+
+void set_drawn(QWidget* widget, bool drawn) {
+    NotDrawn* filter = not_drawn_of(widget);
+    if (filter == nullptr) {
+        if (drawn)
+            return;
+        filter = new NotDrawn(widget);
+    }
+    if (filter->drawn != drawn) {
+        filter->drawn = drawn;
+        widget->update();
+    }
+}
+
+bool is_drawn(const QWidget* widget) {
+    const NotDrawn* filter = not_drawn_of(widget);
+    return filter == nullptr || filter->drawn;
+}
+
+QString as_spoken(QString caption) {
+    static const QRegularExpression marks(QStringLiteral("([!.?])\\1+"));
+    return caption.replace(marks, QStringLiteral("\\1"));
+}
+
+void when_active(QWidget* window, std::function<void()> then) {
+    new ActiveWatcher(window, std::move(then));
 }
 
 }  // namespace mz::ui

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -134,6 +135,36 @@ void set_label_colours(QLabel* label, const QColor& text, std::optional<QColor> 
 // A caption as the player reads it: without the "&" that underlines a menu's or an
 // item's mnemonic letter ("&Level" is "Level"); "&&" stands for one "&".
 QString without_mnemonic(const QString& caption);
+
+// From now on a plain widget (a window, a panel, a card) shows a screen reader only the
+// children it can read something in: neither those hidden from it (below) nor unnamed
+// areas that hold nothing readable (a picture, a rule, an empty panel). Call it after
+// the application is made and before the window it is for makes its first widget;
+// hide_from_screen_reader calls it.
+void read_only_readable_children();
+
+// Keeps `widget` out of what a screen reader reads: a caption's shadow, a picture, a
+// coloured rule. It stays on the screen as it is; the screen reader finds it neither
+// among its parent's children nor anywhere else.
+void hide_from_screen_reader(QWidget* widget);
+// Whether hide_from_screen_reader was called for `widget`.
+bool hidden_from_screen_reader(const QWidget* widget);
+
+// Draws or stops drawing what `widget` shows without hiding or showing the widget, so
+// a caption that blinks does not come and go (nor tell a screen reader so) at every
+// blink. A widget starts drawn.
+void set_drawn(QWidget* widget, bool drawn);
+// Whether `widget` draws what it shows (see set_drawn).
+bool is_drawn(const QWidget* widget);
+
+// Runs `then` once, as soon as `window` is the active window (from the event loop,
+// when it already is): a screen reader presents a window when it becomes active, and
+// news told before then is lost behind it.
+void when_active(QWidget* window, std::function<void()> then);
+
+// A caption as a screen reader should speak it: a run of one mark ("!!!!", "...") is
+// one mark, not a mark named four times.
+QString as_spoken(QString caption);
 
 // Makes each of `keys` press `button` (its clicked signal, as a click) when the key
 // reaches the button's window unused: the focused control may take it first (a

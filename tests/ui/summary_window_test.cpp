@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_tree.h"
 #include "common/clock.h"
 #include "common/random.h"
 #include "state/app_state.h"
@@ -284,32 +285,188 @@ TEST_F(SummaryWindowTest, FirstTimeTrialHidesTheAverageAndShowsTheTimeTrialLadde
     EXPECT_TRUE(cues_.played.empty());  // no applause with the sound off
 }
 
-TEST_F(SummaryWindowTest, LadderRungsFollowTheClockDownToTheRankAndBlink) {
+// What Qt tells the accessibility bus while it is on, as a screen reader would hear it.
+class AccessibilityEvents {
+  public:
+    AccessibilityEvents() {
+        QAccessible::setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&AccessibilityEvents::heard);
+        events().clear();
+    }
+    AccessibilityEvents(const AccessibilityEvents&) = delete;
+    AccessibilityEvents& operator=(const AccessibilityEvents&) = delete;
+    ~AccessibilityEvents() {
+        QAccessible::installUpdateHandler(previous_);
+        QAccessible::setActive(false);
+    }
+    // The events about `object`, by type.
+    static std::vector<QAccessible::Event> about(const QObject* object) {
+        std::vector<QAccessible::Event> found;
+        for (const auto& [source, type] : events())
+            if (source == object)
+                found.push_back(type);
+        return found;
+    }
+
+  private:
+    static std::vector<std::pair<const QObject*, QAccessible::Event>>& events() {
+        static std::vector<std::pair<const QObject*, QAccessible::Event>> heard;
+        return heard;
+    }
+    static void heard(QAccessibleEvent* event) {
+        events().emplace_back(event->object(), event->type());
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(SummaryWindowTest, LadderRungsFollowTheClockDownToTheRankAndBlinkWithoutAWordToTheBus) {
     write_games({1050, 1050, 1050});  // calculator on both ladders
     SummaryWindow& window = open_summary();
     ASSERT_EQ(window.ladders().game_rank(), 3);
     ASSERT_EQ(window.ladders().average_rank(), 3);
+    std::vector<QLabel*> rungs;
+    for (int rung = 0; rung < kRungCount; ++rung) {
+        rungs.push_back(label(window, qPrintable(QString("rank_name_label_%1").arg(rung))));
+        rungs.push_back(label(window, qPrintable(QString("rank_name_background_%1").arg(rung))));
+    }
+    // A rung that is not drawn still stands where it is: it only stops drawing.
     const auto same_as_model = [&] {
-        for (int rung = 0; rung < kRungCount; ++rung) {
-            const QLabel* caption =
-                label(window, qPrintable(QString("rank_name_label_%1").arg(rung)));
-            const QLabel* shadow =
-                label(window, qPrintable(QString("rank_name_background_%1").arg(rung)));
-            const bool shown = window.ladders().rung_visible(rung);
-            if (caption->isVisibleTo(caption->parentWidget()) != shown ||
-                shadow->isVisibleTo(shadow->parentWidget()) != shown) {
+        for (std::size_t i = 0; i < rungs.size(); ++i) {
+            const bool shown = window.ladders().rung_visible(static_cast<int>(i / 2));
+            if (!rungs[i]->isVisibleTo(rungs[i]->parentWidget()) || is_drawn(rungs[i]) != shown)
                 return false;
-            }
         }
         return true;
     };
+    AccessibilityEvents bus;
     run_ladders(window, 2);  // the gap is on rung 1
     EXPECT_FALSE(window.ladders().rung_visible(1));
     EXPECT_TRUE(same_as_model());
     screenshot(window, "summary_ladder_gap");
-    run_ladders(window, 20);
+    run_ladders(window, 20);  // down to the rank, then blinking
     EXPECT_TRUE(same_as_model());
     EXPECT_GE(window.ladders().game_rank_step(), 4);
+    for (const QLabel* rung : rungs)
+        EXPECT_TRUE(AccessibilityEvents::about(rung).empty()) << rung->objectName().toStdString();
+}
+
+TEST_F(SummaryWindowTest, AScreenReaderFindsEachCaptionOnceAndNoDecoration) {
+    // With the promotion panel, whose pictures and captions are in the tree too.
+    write_games({790, 790, 790, 790, 790, 790, 790, 790, 790, 790, 1015});
+    SummaryWindow& window = open_summary();
+    const test::ReadTree tree = test::read_tree(&window);
+    EXPECT_TRUE(tree.broken.empty()) << tree.broken.front();
+    EXPECT_EQ(tree.decoration(), std::vector<std::string>{});
+    // Every caption on the cards, the ladders and the promotion panel is still there.
+    for (const QLabel* caption : test::captions(&window))
+        EXPECT_TRUE(tree.holds(caption)) << caption->objectName().toStdString();
+    // No shadow is: each caption is read once.
+    int headers = 0;
+    for (const test::ReadObject& read : tree.objects) {
+        EXPECT_FALSE(read.object->objectName().contains("_black")) << read.name.toStdString();
+        EXPECT_FALSE(read.object->objectName().contains("background")) << read.name.toStdString();
+        headers += read.name == "SCORE SUMMARY" ? 1 : 0;
+    }
+    EXPECT_EQ(headers, 1);
+}
+
+// The notices of the window that are on screen: each is a text told.
+int notices_shown(const QWidget& window) {
+    int shown = 0;
+    for (const QWidget* notice : window.findChildren<QWidget*>("spoken_notice"))
+        shown += notice->isVisible() ? 1 : 0;
+    return shown;
+}
+
+TEST_F(SummaryWindowTest, TheSummaryIsToldOnceInTheWordsTheWindowShows) {
+    struct Case {
+        const char* what;
+        bool time_trial;
+        std::vector<int> games;
+        std::vector<std::string> told;
+        std::vector<std::string> untold;
+    };
+    const Case cases[] = {
+        {"three games, no promotion",
+         false,
+         {700, 900, 1000},
+         {"Score summary. This game: 1000. Your highest score: 1000.",
+          "Your average over your last 3 games: 866.", "Your rank this game: VETERAN.",
+          "Your rank for your last 3 games: LEARNER."},
+         {"promoted", "!"}},
+        {"a first game: no average",
+         false,
+         {1015},
+         {"This game: 1015. Your highest score: 1015.", "Your rank this game: CALCULATOR."},
+         {"average", "last"}},
+        {"a Time Trial's rung, spelled as its ladder spells it",
+         true,
+         {1300},
+         {"This game: 1300.", "Your rank this game: EINSTEN."},
+         {"EINSTEIN"}},
+        {"a promotion",
+         false,
+         {790, 790, 790, 790, 790, 790, 790, 790, 790, 790, 1015},
+         {"This game: 1015. Your highest score: 1015.",
+          "Your average over your last 10 games: 812.",
+          "Your rank for your last 10 games: LEARNER.",
+          "Congratulations, Ann! You've been promoted. Your old rank was NOVICE. Your new rank is "
+          "PLAYER. Keep up the good work!"},
+         {"!!", ".."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose_game(c.time_trial ? GameKind::time_trial : GameKind::ten_problem);
+        write_games(c.games, c.time_trial);
+        SummaryWindow& window = open_summary();
+        // Told once the window is active, not before.
+        QTRY_VERIFY(!window.notice().last().isEmpty());
+        QTest::qWait(50);
+        const std::string told = window.notice().last().toStdString();
+        EXPECT_EQ(told, window.spoken_summary().toStdString());
+        EXPECT_EQ(notices_shown(window), 1);
+        for (const std::string& part : c.told)
+            EXPECT_NE(told.find(part), std::string::npos) << part << " in: " << told;
+        for (const std::string& part : c.untold)
+            EXPECT_EQ(told.find(part), std::string::npos) << part << " in: " << told;
+        // The score on the card is the one told.
+        EXPECT_NE(told.find(label(window, "player_score")->text().trimmed().toStdString()),
+                  std::string::npos);
+    }
+}
+
+TEST_F(SummaryWindowTest, EnterOverThePromotionIsToldToWaitAndPlaysAgainOnceItHasGone) {
+    state_.sound_on = false;
+    write_games({790, 790, 790, 790, 790, 790, 790, 790, 790, 790, 1015});
+    SummaryWindow& window = open_summary();
+    QTRY_VERIFY(!window.notice().last().isEmpty());
+    const QString summary = window.notice().last();
+    ASSERT_TRUE(window.promotion_panel()->isVisible());
+
+    // Enter on the covered button, Enter that reaches the window from elsewhere, and
+    // Space on the button: each is told to wait, none plays.
+    const auto press = [&](QWidget* target, Qt::Key key) {
+        QTest::keyClick(target, key);
+        const QString told = window.notice().last();
+        EXPECT_TRUE(told.startsWith("Play Again comes back when the promotion message goes, in "))
+            << told.toStdString();
+        EXPECT_NE(told, summary);
+        EXPECT_EQ(shell_->window(Window::board), nullptr);
+    };
+    press(window.play_again_button(), Qt::Key_Return);
+    press(&window, Qt::Key_Enter);
+    press(window.play_again_button(), Qt::Key_Space);
+    EXPECT_TRUE(window.notice().last().endsWith(" 10 seconds."))
+        << window.notice().last().toStdString();
+
+    // The panel gone, Enter plays again.
+    window.promotion_timer().start(0);
+    QTRY_VERIFY(!window.promotion_panel()->isVisible());
+    const QString last = window.notice().last();
+    QPointer<SummaryWindow> open(&window);
+    QTest::keyClick(window.play_again_button(), Qt::Key_Return);
+    QTRY_VERIFY(open.isNull());
+    EXPECT_NE(shell_->window(Window::board), nullptr);
 }
 
 TEST_F(SummaryWindowTest, PromotionCoversTheWindowForItsTimeWhileTheWindowGoesOn) {

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "accessible_tree.h"
 #include "common/clock.h"
 #include "common/random.h"
 #include "support/fake_clock.h"
@@ -31,6 +32,7 @@
 #include "ui/board_window.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/goodbye_window.h"
 #include "ui/help_window.h"
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
@@ -354,6 +356,50 @@ TEST_F(WindowTest, QuitQuestionNoKeepsTheBoardYesOpensTheGoodbyeScreen) {
     ASSERT_NE(goodbye, nullptr);
     EXPECT_EQ(dialogs_.quit_questions, 2);
     EXPECT_EQ(goodbye->findChild<QLabel*>()->text(), "Goodbye, Sam!!!");
+}
+
+// Whether a screen reader finds every caption and button of `window`, and nothing
+// that only decorates it.
+void expect_read_without_decoration(QWidget* window) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const test::ReadTree tree = test::read_tree(window);
+    EXPECT_TRUE(tree.broken.empty()) << tree.broken.front();
+    EXPECT_EQ(tree.decoration(), std::vector<std::string>{});
+    for (const QLabel* caption : test::captions(window))
+        EXPECT_TRUE(tree.holds(caption)) << caption->text().toStdString();
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        EXPECT_TRUE(tree.holds(button)) << button->text().toStdString();
+}
+
+TEST_F(WindowTest, SignInAndGoodbyeShowAScreenReaderTheirWordsAndNoDecoration) {
+    write_file("\"Bob Day\",\"03-14-1998\",1,#FALSE#,700,30\r\n");
+    SignInWindow* window = sign_in();
+    ASSERT_NE(window, nullptr);
+    // What to do is said as the name box and the list take the focus.
+    const auto instruction = [&](int y) {
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->y() == y)
+                return label->text().simplified();
+        return QString();
+    };
+    EXPECT_EQ(window->name_box()->accessibleDescription(), instruction(107));
+    EXPECT_TRUE(window->name_box()->accessibleDescription().startsWith("First time players"));
+    EXPECT_EQ(window->name_list()->accessibleDescription(), window->other_players_label()->text());
+    expect_read_without_decoration(window);
+
+    window->name_box()->setText("Sam Smith");
+    QTest::keyClick(window->name_box(), Qt::Key_Return);
+    settle();
+    BoardWindow* b = board();
+    ASSERT_NE(b, nullptr);
+    dialogs_.quit_answers = {true};
+    b->close();
+    settle();
+    auto* goodbye = qobject_cast<GoodbyeWindow*>(shell_->window(Window::goodbye));
+    ASSERT_NE(goodbye, nullptr);
+    // The goodbye is told once the window is active, its marks said once.
+    QTRY_COMPARE(goodbye->notice().last(), QString("Goodbye, Sam! Hope you enjoyed playing!"));
+    expect_read_without_decoration(goodbye);
 }
 
 TEST_F(WindowTest, TheBoardsExitAsksOnce) {
