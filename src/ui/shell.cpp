@@ -19,6 +19,7 @@
 #include "ui/sign_in_window.h"
 #include "ui/splash_window.h"
 #include "ui/summary_window.h"
+#include "ui/widget_kit.h"
 
 namespace mz::ui {
 
@@ -62,7 +63,11 @@ Shell::Shell(AppState& state, Dialogs& dialogs, CuePlayer& sound, Clock& clock, 
       clock_(clock),
       random_(random),
       flow_(state, *this),
-      read_roster_(std::move(read_roster)) {}
+      read_roster_(std::move(read_roster)) {
+    // In every window a screen reader reads only what has something to say: no
+    // shadows, pictures, rules or empty panels.
+    read_only_readable_children();
+}
 
 Shell::~Shell() {
     ended_ = true;
