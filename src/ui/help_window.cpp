@@ -20,9 +20,10 @@ HelpWindow::HelpWindow(Shell& shell)
     : GameWindow(shell, Window::help), topic_(shell.state().help_topic) {
     setObjectName("definitions_form");
     set_client_area(this, 395, 343, std::nullopt);
-    setWindowTitle(QString::fromUtf8(help_window_caption(topic_)));
-
+    // The window is called what its text is called, as the title above the text says:
+    // the screen reader names the window first when it opens.
     const QString title = QString::fromUtf8(help_title(topic_));
+    setWindowTitle(title);
     definition_label_ =
         make_label(this, title, QRect(28, 15, 56, 26),
                    LabelLook{game_font(Face::times_new_roman, 18, true), Qt::black, std::nullopt,
@@ -33,6 +34,11 @@ HelpWindow::HelpWindow(Shell& shell)
     explanation_->setObjectName("explanation");
     explanation_->setAccessibleName(title);
     explanation_->setReadOnly(true);
+    // Read-only, but with a caret the arrow keys move, so that a screen reader reads
+    // the line the caret comes to; Tab still goes on to OK.
+    explanation_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    explanation_->setTabChangesFocus(true);
+    explanation_->setFocusPolicy(Qt::StrongFocus);
     explanation_->setFont(game_font(Face::arial, 12));
     explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     explanation_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -52,6 +58,10 @@ HelpWindow::HelpWindow(Shell& shell)
     // (the text takes neither: it is only read).
     ok_button_->setDefault(true);
     press_on_keys(ok_button_, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape});
+    // The text has the focus when the window opens, its caret on the first line; Tab
+    // goes on to OK and Shift+Tab comes back.
+    setTabOrder(explanation_, ok_button_);
+    explanation_->setFocus();
 
     // The program does not centre this window: its client area opens at 234,144.
     setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame

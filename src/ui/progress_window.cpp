@@ -662,6 +662,9 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move from cell to cell; Tab and Shift+Tab leave the table for the
+    // next and the previous control, as everywhere else in the window.
+    table_->setTabKeyNavigation(false);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
