@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+#include <memory>
 #include <span>
 
 #include "functions/function_catalogue.h"
@@ -194,6 +196,14 @@ class MenuAccessible final : public QAccessibleWidget {
     }
 };
 
+// Tells a screen reader that the keys have reached this item.
+void tell_focus(QAction* item) {
+    if (QAccessibleInterface* reached = QAccessible::queryAccessibleInterface(item)) {
+        QAccessibleEvent focus(reached, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 QAccessibleInterface* menu_interfaces(const QString& key, QObject* object) {
     if (key == QLatin1String("QAction")) {
         auto* action = static_cast<QAction*>(object);
@@ -275,6 +285,44 @@ void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
 }
 
 void add_menu_bar_key(QMenuBar* bar) {
+    // Right and Left in an open menu close it and move along the bar, opening the next
+    // menu. Closing it hands the focus back to the window for a moment, so a screen
+    // reader hears the window's focused control (the start button) and then nothing of
+    // what the keys reached on the bar, nor the first item they quietly reached in the
+    // menu that opened. So once a menu of the bar has closed, the bar tells again what
+    // has the focus on it, and the menu that opened waits for Down to reach (and speak)
+    // its first item, as when Alt and a letter open it.
+    auto closed = std::make_shared<int>(0);
+    auto told = std::make_shared<int>(0);
+    for (QAction* entry : bar->actions()) {
+        if (QMenu* menu = entry->menu())
+            QObject::connect(menu, &QMenu::aboutToHide, bar, [closed] { ++*closed; });
+    }
+    QObject::connect(bar, &QMenuBar::hovered, bar, [bar, closed, told](QAction* reached) {
+        QTimer::singleShot(0, bar, [bar, closed, told, reached = QPointer<QAction>(reached)] {
+            if (reached.isNull() || bar->activeAction() != reached || *closed == *told)
+                return;
+            *told = *closed;
+            if (QMenu* menu = reached->menu(); menu != nullptr && menu->isVisible())
+                menu->setActiveAction(nullptr);
+            tell_focus(reached);
+        });
+    });
+    // Left (or Escape) in a submenu closes it and goes back to the item that opened it,
+    // which Qt does not tell a screen reader: the item tells it once the submenu is gone.
+    for (QMenu* submenu : bar->findChildren<QMenu*>()) {
+        auto* opener_menu = qobject_cast<QMenu*>(submenu->parentWidget());
+        if (opener_menu == nullptr)
+            continue;
+        QObject::connect(submenu, &QMenu::aboutToHide, opener_menu, [opener_menu, submenu] {
+            QTimer::singleShot(0, opener_menu,
+                               [opener_menu, opener = QPointer<QAction>(submenu->menuAction())] {
+                                   if (!opener.isNull() && opener_menu->isVisible() &&
+                                       opener_menu->activeAction() == opener)
+                                       tell_focus(opener);
+                               });
+        });
+    }
     // Qt on Linux gives F10 no meaning of its own. The shortcut lives on the bar, so it
     // answers while the bar's window is the active one.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar);

@@ -3,6 +3,7 @@
 
 #include "ui/help_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,6 +68,20 @@ HelpWindow::HelpWindow(Shell& shell)
     setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame
     // Drawn at the zoom the player chose last, growing right and down from there.
     apply_scale(this, opening_factor(this, size()));
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    GameWindow::showEvent(event);
+    // The window takes the keys when it opens, so the arrow keys read its text at once
+    // (the board goes on behind it), and gives them back when it closes.
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this)
+        came_from_ = active;
+    activateWindow();
+}
+
+void HelpWindow::closing() {
+    if (!came_from_.isNull() && came_from_->isVisible())
+        came_from_->activateWindow();
 }
 
 }  // namespace mz::ui
