@@ -125,10 +125,13 @@ def my_progress():
     mark = ear.mark()
     key("Return")
     index, title = ear.wait("the window's title", "My Progress - Ann Lee", mark, 15)
-    _, level = ear.wait("the level filter", "Level combo box", index)
+    _, level = ear.wait("the level filter and its value",
+                         lambda t: said(t, "Level: All levels combo box"), index)
     heard += [title, level]
-    heard.append(hear(["Tab"], "the kind filter", "Kind of game combo box"))
-    heard.append(hear(["Down"], "the kind filter's new value", "Ten Problem Game"))
+    heard.append(hear(["Tab"], "the kind filter and its value",
+                      lambda t: said(t, "Kind of game: Both kinds combo box")))
+    heard.append(hear(["Down"], "the kind filter's new value",
+                      lambda t: t.startswith("notification Ten Problem Game. 2 games shown")))
     heard.append(hear(["Tab"], "the table", "Your games"))
     heard.append(hear(["Tab"], "the Close button", "Close push button"))
     heard.append(hear(["shift+Tab"], "the table again", "Your games"))
