@@ -286,9 +286,10 @@ TEST_F(ProgressWindowTest, TabLeavesTheTableWhileTheArrowKeysMoveInIt) {
     EXPECT_EQ(QApplication::focusWidget(), table);
 }
 
-// Each filter is named by its label (which is its buddy, so Alt and the label's letter
-// reach it) and tells its value, which a screen reader speaks when it changes.
-TEST_F(ProgressWindowTest, TheFiltersAreNamedByTheirLabelsAndTellTheirValue) {
+// Each filter is labelled by its label (its buddy, so Alt and the label's letter reach
+// it), and the label tells the filter's value, which a screen reader speaks with the
+// label when the filter gets the focus.
+TEST_F(ProgressWindowTest, TheFiltersLabelsTellWhatTheyFilterAndTheirValue) {
     write_file(kAnnGames);
     ProgressWindow& w = open();
     struct Case {
@@ -298,23 +299,22 @@ TEST_F(ProgressWindowTest, TheFiltersAreNamedByTheirLabelsAndTellTheirValue) {
         QString second;
     };
     const Case cases[] = {
-        {w.level_filter(), "Level", "All levels", w.level_filter()->itemText(1)},
-        {w.kind_filter(), "Kind of game", "Both kinds", "Ten Problem Game"},
+        {w.level_filter(), "Level:", "All levels", w.level_filter()->itemText(1)},
+        {w.kind_filter(), "Kind of game:", "Both kinds", "Ten Problem Game"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.filter);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(QAccessible::Name), c.name);
-        EXPECT_EQ(box->text(QAccessible::Value), c.first);
         const auto labels = box->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << c.name.toStdString();
         auto* label = qobject_cast<QLabel*>(labels.front().first->object());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->buddy(), c.filter);
-        EXPECT_EQ(label->text().remove('&').remove(':'), c.name);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.name + " " + c.first);
         c.filter->setCurrentIndex(1);
-        EXPECT_EQ(box->text(QAccessible::Value), c.second);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.name + " " + c.second);
         c.filter->setCurrentIndex(0);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.name + " " + c.first);
     }
 }
 

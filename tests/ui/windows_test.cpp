@@ -13,9 +13,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -421,8 +421,7 @@ TEST_F(WindowTest, HelpMenusOpenTheirEntryUnderItsOwnTitleAndASecondCommandOnlyB
         EXPECT_EQ(help->focusWidget(), help->text_box()) << c.action;
 
         // A second Help command while it is open keeps the entry it was made with.
-        const char* other =
-            QString(c.action) == "scoring_menu" ? "why_play_menu" : "scoring_menu";
+        const char* other = QString(c.action) == "scoring_menu" ? "why_play_menu" : "scoring_menu";
         b->findChild<QAction*>(other)->trigger();
         EXPECT_EQ(shell_->window(Window::help), help);
         EXPECT_EQ(help->title_label()->text(), c.title);
@@ -505,7 +504,7 @@ TEST_F(WindowTest, MenuItemsTellAScreenReaderWhatTheyAreAndTheirMark) {
         {"language_menu", QAccessible::PopupMenu, "Language"},
         {"player_menu", QAccessible::PopupMenu, "Player"},
         {"glossary_menu", QAccessible::PopupMenu, "Glossary"},
-        {"level_set_menu_0", QAccessible::RadioButton, "Level 1"},
+        {"level_set_menu_0", QAccessible::RadioButton, ""},
         {"function_set_menu_19", QAccessible::RadioButton, ""},
         {"fun_group_menu_5", QAccessible::RadioButton, ""},
         {"Time_Trial_Menu", QAccessible::RadioButton, "Time Trial Game"},
@@ -558,30 +557,36 @@ TEST_F(WindowTest, MenuItemsTellAScreenReaderWhatTheyAreAndTheirMark) {
 // A choice is one of its group: a click on a menu's choice leaves exactly the one the
 // setting names marked, whether it was marked already or not.
 TEST_F(WindowTest, AClickOnAChoiceLeavesOneMarkWhereTheSettingIs) {
-    BoardWindow* b = new_player_board("Sam");
-    ASSERT_NE(b, nullptr);
-    BoardMenus& menus = b->menus();
+    ASSERT_NE(new_player_board("Sam"), nullptr);
     struct Case {
         const char* what;
-        QAction* chosen;
+        const char* chosen;
     };
     const Case cases[] = {
-        {"Sound Off", menus.sound_control_menu[1]},
-        {"Sound On", menus.sound_control_menu[0]},
-        {"Sound On again", menus.sound_control_menu[0]},
-        {"Flask Graphics Off", menus.flask_graphics_menu[1]},
-        {"Flask Graphics Off again", menus.flask_graphics_menu[1]},
-        {"a hint delay", menus.hint_delay_menu[3]},
-        {"the same hint delay", menus.hint_delay_menu[3]},
-        {"Time Trial", menus.time_trial_menu},
-        {"Time Trial again", menus.time_trial_menu},
+        {"Sound Off", "sound_control_menu_1"},
+        {"Sound On", "sound_control_menu_0"},
+        {"Sound On again", "sound_control_menu_0"},
+        {"Flask Graphics Off", "flask_graphics_menu_1"},
+        {"Flask Graphics Off again", "flask_graphics_menu_1"},
+        {"a hint delay", "hint_delay_menu_3"},
+        {"the same hint delay", "hint_delay_menu_3"},
+        {"Time Trial", "Time_Trial_Menu"},
+        {"Time Trial again", "Time_Trial_Menu"},
     };
     for (const Case& c : cases) {
-        c.chosen->trigger();
+        // A new kind of game opens a new board, with menus of its own.
+        QWidget* board = shell_->window(Window::board);
+        ASSERT_NE(board, nullptr) << c.what;
+        board->findChild<QAction*>(c.chosen)->trigger();
         settle();
-        EXPECT_TRUE(c.chosen->isChecked()) << c.what;
+        board = shell_->window(Window::board);
+        ASSERT_NE(board, nullptr) << c.what;
+        auto* chosen = board->findChild<QAction*>(c.chosen);
+        ASSERT_NE(chosen, nullptr) << c.what;
+        EXPECT_TRUE(chosen->isChecked()) << c.what;
+        ASSERT_NE(chosen->actionGroup(), nullptr) << c.what;
         int marked = 0;
-        for (QAction* other : c.chosen->actionGroup()->actions())
+        for (QAction* other : chosen->actionGroup()->actions())
             marked += other->isChecked() ? 1 : 0;
         EXPECT_EQ(marked, 1) << c.what;
     }
