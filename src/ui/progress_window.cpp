@@ -816,8 +816,10 @@ void ProgressWindow::build_filters(QWidget* bar) {
     // On Linux Qt names a combo box by the item it shows, and a screen reader names it
     // by its label instead, so the item chosen goes unheard. The label tells both: what
     // the filter is and what it shows now, whenever that changes.
-    for (auto [label, filter] :
+    for (const std::pair<QLabel*, QComboBox*>& labelled :
          {std::pair{level_label, level_filter_}, std::pair{kind_label, kind_filter_}}) {
+        QLabel* label = labelled.first;
+        QComboBox* filter = labelled.second;
         const QString name = label->text().remove(QLatin1Char('&'));
         const auto tell = [label, filter, name] {
             label->setAccessibleName(name + QLatin1Char(' ') + filter->currentText());
