@@ -3,9 +3,13 @@
 
 #include "ui/board_menus.h"
 
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QMenu>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+#include <memory>
 #include <span>
 
 #include "functions/function_catalogue.h"
@@ -18,16 +22,199 @@
 namespace mz::ui {
 namespace {
 
-QAction* item(QMenu* menu, const QString& caption, const QString& name, std::function<void()> run) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, action, [run = std::move(run), action] {
-        // The check marks follow the settings, not the click: the board sets them.
-        action->setChecked(!action->isChecked());
-        run();
-    });
-    return action;
+// A caption as spoken: without the "&" that underlines a letter ("&&" is one "&")
+// and without the key shown after a tab.
+QString spoken_caption(const QString& text) {
+    QString spoken;
+    const QString caption = text.section(QLatin1Char('\t'), 0, 0);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        spoken += caption[i];
+    }
+    return spoken;
+}
+
+// The menu or the bar an item is shown in.
+QWidget* owner_of(const QAction* action) {
+    for (QObject* object : action->associatedObjects()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if ((qobject_cast<QMenu*>(object) != nullptr ||
+             qobject_cast<QMenuBar*>(object) != nullptr) &&
+            widget->actions().contains(const_cast<QAction*>(action)))
+            return widget;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* item_interface(QAction* action) {
+    return QAccessible::queryAccessibleInterface(action);
+}
+
+// The items of a menu or of the bar, and where an item is among them.
+int index_of_item(const QWidget* owner, const QAccessibleInterface* child) {
+    if (owner == nullptr || child == nullptr)
+        return -1;
+    return static_cast<int>(owner->actions().indexOf(qobject_cast<QAction*>(child->object())));
+}
+
+// One item of a menu or of the bar, as a screen reader sees it: its role as
+// menu_item_role() says, its caption, its mark, whether it is the one the arrow keys
+// reached, and the one thing it does (open its menu, or run).
+class MenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    MenuItemAccessible(QWidget* owner, QAction* action) : owner_(owner), action_(action) {}
+
+    bool isValid() const override { return !action_.isNull() && !owner_.isNull(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override {
+        return owner_.isNull() ? nullptr : owner_->window()->windowHandle();
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* menu = child(0);
+        return menu != nullptr && menu->rect().contains(x, y) ? menu : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(owner_.data());
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && action_->menu() != nullptr
+                   ? QAccessible::queryAccessibleInterface(action_->menu())
+                   : nullptr;
+    }
+    int childCount() const override { return action_->menu() != nullptr ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && action_->menu() != nullptr && child->object() == action_->menu()
+                   ? 0
+                   : -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return spoken_caption(action_->text());
+        if (t == QAccessible::Accelerator) {
+            if (!action_->shortcut().isEmpty())
+                return action_->shortcut().toString();
+            return action_->text().section(QLatin1Char('\t'), 1);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+    QRect rect() const override {
+        QRect place;
+        if (auto* bar = qobject_cast<QMenuBar*>(owner_.data()))
+            place = bar->actionGeometry(action_);
+        else if (auto* menu = qobject_cast<QMenu*>(owner_.data()))
+            place = menu->actionGeometry(action_);
+        return place.translated(owner_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return menu_item_role(action_); }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !owner_->isVisible() || !action_->isVisible();
+        state.disabled = action_->isSeparator() || !action_->isEnabled();
+        state.focusable = !state.disabled;
+        state.checkable = action_->isCheckable();
+        state.checked = action_->isChecked();
+        if (auto* bar = qobject_cast<QMenuBar*>(owner_.data()))
+            state.focused = bar->activeAction() == action_;
+        else if (auto* menu = qobject_cast<QMenu*>(owner_.data()))
+            state.focused = menu->activeAction() == action_;
+        if (action_->menu() != nullptr) {
+            state.hasPopup = true;
+            state.expanded = action_->menu()->isVisible();
+        }
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (action_.isNull() || action_->isSeparator())
+            return {};
+        return {action_->menu() != nullptr ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (!action_->isEnabled())
+            return;
+        if (name == pressAction()) {
+            action_->trigger();
+        } else if (name == showMenuAction()) {
+            if (action_->menu() != nullptr && action_->menu()->isVisible())
+                action_->menu()->hide();
+            else if (auto* bar = qobject_cast<QMenuBar*>(owner_.data()))
+                bar->setActiveAction(action_);
+            else if (auto* menu = qobject_cast<QMenu*>(owner_.data()))
+                menu->setActiveAction(action_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
+
+  private:
+    QPointer<QWidget> owner_;
+    QPointer<QAction> action_;
+};
+
+// A menu (or the bar) whose children are its items, whatever role each item has.
+class MenuAccessible final : public QAccessibleWidget {
+  public:
+    MenuAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(widget()->actions().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAction*> items = widget()->actions();
+        return index >= 0 && index < items.size() ? item_interface(items[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return index_of_item(widget(), child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* item = child(i);
+            if (item != nullptr && item->rect().contains(x, y))
+                return item;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        // A menu belongs to the item that opens it.
+        if (auto* menu = qobject_cast<QMenu*>(widget())) {
+            QAction* opener = menu->menuAction();
+            if (opener != nullptr && owner_of(opener) != nullptr)
+                return item_interface(opener);
+        }
+        return QAccessibleWidget::parent();
+    }
+    QString text(QAccessible::Text t) const override {
+        QString said = QAccessibleWidget::text(t);
+        if (said.isEmpty() && t == QAccessible::Name) {
+            if (auto* menu = qobject_cast<QMenu*>(widget()))
+                said = spoken_caption(menu->title());
+        }
+        return said;
+    }
+};
+
+// Tells a screen reader that the keys have reached this item.
+void tell_focus(QAction* item) {
+    if (QAccessibleInterface* reached = QAccessible::queryAccessibleInterface(item)) {
+        QAccessibleEvent focus(reached, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+QAccessibleInterface* menu_interfaces(const QString& key, QObject* object) {
+    if (key == QLatin1String("QAction")) {
+        auto* action = static_cast<QAction*>(object);
+        QWidget* owner = owner_of(action);
+        return owner != nullptr ? new MenuItemAccessible(owner, action) : nullptr;
+    }
+    if (key == QLatin1String("QMenu"))
+        return new MenuAccessible(static_cast<QWidget*>(object), QAccessible::PopupMenu);
+    if (key == QLatin1String("QMenuBar"))
+        return new MenuAccessible(static_cast<QWidget*>(object), QAccessible::MenuBar);
+    return nullptr;
 }
 
 QAction* command(QMenu* menu, const QString& caption, const QString& name,
@@ -44,8 +231,30 @@ QString indexed(const char* name, int i) {
 
 }  // namespace
 
+QAccessible::Role menu_item_role(const QAction* action) {
+    if (action->isSeparator())
+        return QAccessible::Separator;
+    if (action->menu() != nullptr)
+        return QAccessible::PopupMenu;
+    if (!action->isCheckable())
+        return QAccessible::MenuItem;
+    const QActionGroup* group = action->actionGroup();
+    return group != nullptr && group->exclusionPolicy() == QActionGroup::ExclusionPolicy::Exclusive
+               ? QAccessible::RadioButton
+               : QAccessible::CheckBox;
+}
+
+void tell_menu_roles() {
+    static bool told = false;
+    if (!told) {
+        QAccessible::installFactory(menu_interfaces);
+        told = true;
+    }
+}
+
 PlayerMenu add_player_menu(QMenuBar* bar, const std::function<void()>& my_progress,
                            const std::function<void()>& switch_player) {
+    tell_menu_roles();
     QMenu* player = bar->addMenu(qtr("&Player"));
     player->setObjectName("player_menu");
     PlayerMenu made;
@@ -56,6 +265,7 @@ PlayerMenu add_player_menu(QMenuBar* bar, const std::function<void()>& my_progre
 }
 
 void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
+    tell_menu_roles();
     struct Topic {
         const char* caption;
         const char* name;
@@ -75,6 +285,44 @@ void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
 }
 
 void add_menu_bar_key(QMenuBar* bar) {
+    // Right and Left in an open menu close it and move along the bar, opening the next
+    // menu. Closing it hands the focus back to the window for a moment, so a screen
+    // reader hears the window's focused control (the start button) and then nothing of
+    // what the keys reached on the bar, nor the first item they quietly reached in the
+    // menu that opened. So once a menu of the bar has closed, the bar tells again what
+    // has the focus on it, and the menu that opened waits for Down to reach (and speak)
+    // its first item, as when Alt and a letter open it.
+    auto closed = std::make_shared<int>(0);
+    auto told = std::make_shared<int>(0);
+    for (QAction* entry : bar->actions()) {
+        if (QMenu* menu = entry->menu())
+            QObject::connect(menu, &QMenu::aboutToHide, bar, [closed] { ++*closed; });
+    }
+    QObject::connect(bar, &QMenuBar::hovered, bar, [bar, closed, told](QAction* reached) {
+        QTimer::singleShot(0, bar, [bar, closed, told, reached = QPointer<QAction>(reached)] {
+            if (reached.isNull() || bar->activeAction() != reached || *closed == *told)
+                return;
+            *told = *closed;
+            if (QMenu* menu = reached->menu(); menu != nullptr && menu->isVisible())
+                menu->setActiveAction(nullptr);
+            tell_focus(reached);
+        });
+    });
+    // Left (or Escape) in a submenu closes it and goes back to the item that opened it,
+    // which Qt does not tell a screen reader: the item tells it once the submenu is gone.
+    for (QMenu* submenu : bar->findChildren<QMenu*>()) {
+        auto* opener_menu = qobject_cast<QMenu*>(submenu->parentWidget());
+        if (opener_menu == nullptr)
+            continue;
+        QObject::connect(submenu, &QMenu::aboutToHide, opener_menu, [opener_menu, submenu] {
+            QTimer::singleShot(0, opener_menu,
+                               [opener_menu, opener = QPointer<QAction>(submenu->menuAction())] {
+                                   if (!opener.isNull() && opener_menu->isVisible() &&
+                                       opener_menu->activeAction() == opener)
+                                       tell_focus(opener);
+                               });
+        });
+    }
     // Qt on Linux gives F10 no meaning of its own. The shortcut lives on the bar, so it
     // answers while the bar's window is the active one.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar);
@@ -90,12 +338,15 @@ void add_menu_bar_key(QMenuBar* bar) {
 }
 
 BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
+    tell_menu_roles();
     // TRANSLATORS: Menus and their items: "&" marks the letter that opens the item with
     // Alt; give each item of one menu a letter of its own.
     QMenu* level_menu = bar->addMenu(qtr("&Level"));
     level_menu->setObjectName("level_menu");
     // A submenu for each kind of level, in the order of the game's level ranges, each
-    // with an item for every code of its range.
+    // with an item for every code of its range. One level is played at a time, so the
+    // items of all three submenus are one choice.
+    auto* levels = new QActionGroup(level_menu);
     struct LevelSubmenu {
         const char* caption;
         const char* name;
@@ -115,39 +366,44 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
         QMenu* menu = level_menu->addMenu(qtr(submenu.caption));
         menu->setObjectName(submenu.name);
         for (int i = 0; i < range.count; ++i) {
-            submenu.items[static_cast<std::size_t>(i)] =
-                item(menu, QString::fromUtf8(menu_caption(LevelCode::at(range.kind, i))),
-                     indexed(submenu.item_name, i), [choose = submenu.choose, i] { choose(i); });
+            submenu.items[static_cast<std::size_t>(i)] = marked_item(
+                menu, levels, QString::fromUtf8(menu_caption(LevelCode::at(range.kind, i))),
+                indexed(submenu.item_name, i), [choose = submenu.choose, i] { choose(i); });
         }
     }
 
     QMenu* options = bar->addMenu(qtr("&Options"));
     options->setObjectName("Options_menu");
+    auto* games = new QActionGroup(options);
     for (const GameKindInfo& kind : kGameKinds) {
-        game_menu(kind.kind) = item(options, qtr(kind.menu_caption), kind.menu_name,
-                                    [c, chosen = kind.kind] { c.game(chosen); });
+        game_menu(kind.kind) = marked_item(options, games, qtr(kind.menu_caption), kind.menu_name,
+                                           [c, chosen = kind.kind] { c.game(chosen); });
     }
 
     QMenu* settings = bar->addMenu(qtr("&Settings"));
     settings->setObjectName("settings_menu");
     QMenu* sound = settings->addMenu(qtr("&Sound"));
     sound->setObjectName("sound_menu");
-    sound_control_menu[0] = item(sound, qtr("O&n"), "sound_control_menu_0", [c] { c.sound(true); });
+    auto* sounds = new QActionGroup(sound);
+    sound_control_menu[0] =
+        marked_item(sound, sounds, qtr("O&n"), "sound_control_menu_0", [c] { c.sound(true); });
     sound_control_menu[1] =
-        item(sound, qtr("O&ff"), "sound_control_menu_1", [c] { c.sound(false); });
+        marked_item(sound, sounds, qtr("O&ff"), "sound_control_menu_1", [c] { c.sound(false); });
     QMenu* hints = settings->addMenu(qtr("&Hint Delay"));
     hints->setObjectName("hint_delay_list");
+    auto* delays = new QActionGroup(hints);
     for (int i = 0; i < kHintDelayCount; ++i) {
         hint_delay_menu[static_cast<std::size_t>(i)] =
-            item(hints, qtr(kHintDelays[static_cast<std::size_t>(i)].caption),
-                 indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
+            marked_item(hints, delays, qtr(kHintDelays[static_cast<std::size_t>(i)].caption),
+                        indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
     }
     QMenu* flask = settings->addMenu(qtr("&Flask Graphics"));
     flask->setObjectName("flask_menu");
-    flask_graphics_menu[0] =
-        item(flask, qtr("O&n"), "flask_graphics_menu_0", [c] { c.flask_graphics(true); });
-    flask_graphics_menu[1] =
-        item(flask, qtr("O&ff"), "flask_graphics_menu_1", [c] { c.flask_graphics(false); });
+    auto* flasks = new QActionGroup(flask);
+    flask_graphics_menu[0] = marked_item(flask, flasks, qtr("O&n"), "flask_graphics_menu_0",
+                                         [c] { c.flask_graphics(true); });
+    flask_graphics_menu[1] = marked_item(flask, flasks, qtr("O&ff"), "flask_graphics_menu_1",
+                                         [c] { c.flask_graphics(false); });
 
     // How large the board is drawn: one choice of four, marked as a radio button. The
     // mark follows the zoom the board keeps, not the click.
@@ -223,6 +479,29 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     add_menu_bar_key(bar);
 }
 
+QAction* BoardMenus::marked_item(QMenu* menu, QActionGroup* group, const QString& caption,
+                                 const QString& name, std::function<void()> run) {
+    // Each group is one choice of several (QActionGroup is exclusive unless told
+    // otherwise): a screen reader hears each item as a radio button, marked or not.
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    group->addAction(action);
+    QObject::connect(action, &QAction::triggered, action, [this, run = std::move(run)] {
+        // The marks follow the settings, not the click: the click has moved the group's
+        // mark, so it goes back to where the board put it, and the board moves it
+        // when the setting changes.
+        restore_checks();
+        run();
+    });
+    return action;
+}
+
+void BoardMenus::restore_checks() {
+    if (shown_checks_)
+        set_checks(*shown_checks_);
+}
+
 QAction*& BoardMenus::game_menu(GameKind kind) {
     switch (kind) {
         case GameKind::time_trial:
@@ -248,6 +527,7 @@ void BoardMenus::show_zoom(Zoom zoom) {
 }
 
 void BoardMenus::set_checks(const MenuChecks& checks) {
+    shown_checks_ = checks;
     auto put = [](auto& actions, const auto& marks) {
         for (std::size_t i = 0; i < actions.size(); ++i)
             actions[i]->setChecked(marks[i]);

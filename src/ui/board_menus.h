@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "state/app_state.h"
@@ -33,6 +35,17 @@ struct BoardMenuCommands {
     std::function<void()> switch_player;  // Player > Switch Player
     std::function<void()> exit;
 };
+
+// What a screen reader is told an item of a menu (or of the bar) is: an item that
+// opens a menu is a menu; an item with a mark is a radio button when it is one of an
+// exclusive group (one choice of several) and a check box otherwise, so that its state
+// is spoken whether it is marked or not; any other item is a menu item. Qt's own menu
+// items tell none of this on Linux: they are all plain menu items there.
+QAccessible::Role menu_item_role(const QAction* action);
+
+// Makes the menus, the menu bars and their items tell a screen reader the roles above
+// (once per program; every menu made afterwards answers with them).
+void tell_menu_roles();
 
 // The five help topics that the board's and the summary's Help menus share, each
 // opening its topic through `open`.
@@ -87,6 +100,13 @@ class BoardMenus {
   private:
     // The Options item of a kind of game.
     QAction*& game_menu(GameKind kind);
+    // An item with a mark in `group`: the board, not the click, sets the marks.
+    QAction* marked_item(QMenu* menu, QActionGroup* group, const QString& caption,
+                         const QString& name, std::function<void()> run);
+    // Puts the marks back as the board last set them.
+    void restore_checks();
+
+    std::optional<MenuChecks> shown_checks_;
 };
 
 }  // namespace mz::ui

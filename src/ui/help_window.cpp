@@ -3,6 +3,7 @@
 
 #include "ui/help_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,9 +21,10 @@ HelpWindow::HelpWindow(Shell& shell)
     : GameWindow(shell, Window::help), topic_(shell.state().help_topic) {
     setObjectName("definitions_form");
     set_client_area(this, 395, 343, std::nullopt);
-    setWindowTitle(QString::fromUtf8(help_window_caption(topic_)));
-
+    // The window is called what its text is called, as the title above the text says:
+    // the screen reader names the window first when it opens.
     const QString title = QString::fromUtf8(help_title(topic_));
+    setWindowTitle(title);
     definition_label_ =
         make_label(this, title, QRect(28, 15, 56, 26),
                    LabelLook{game_font(Face::times_new_roman, 18, true), Qt::black, std::nullopt,
@@ -33,6 +35,11 @@ HelpWindow::HelpWindow(Shell& shell)
     explanation_->setObjectName("explanation");
     explanation_->setAccessibleName(title);
     explanation_->setReadOnly(true);
+    // Read-only, but with a caret the arrow keys move, so that a screen reader reads
+    // the line the caret comes to; Tab still goes on to OK.
+    explanation_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    explanation_->setTabChangesFocus(true);
+    explanation_->setFocusPolicy(Qt::StrongFocus);
     explanation_->setFont(game_font(Face::arial, 12));
     explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     explanation_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -52,11 +59,29 @@ HelpWindow::HelpWindow(Shell& shell)
     // (the text takes neither: it is only read).
     ok_button_->setDefault(true);
     press_on_keys(ok_button_, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape});
+    // The text has the focus when the window opens, its caret on the first line; Tab
+    // goes on to OK and Shift+Tab comes back.
+    setTabOrder(explanation_, ok_button_);
+    explanation_->setFocus();
 
     // The program does not centre this window: its client area opens at 234,144.
     setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame
     // Drawn at the zoom the player chose last, growing right and down from there.
     apply_scale(this, opening_factor(this, size()));
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    GameWindow::showEvent(event);
+    // The window takes the keys when it opens, so the arrow keys read its text at once
+    // (the board goes on behind it), and gives them back when it closes.
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this)
+        came_from_ = active;
+    activateWindow();
+}
+
+void HelpWindow::closing() {
+    if (!came_from_.isNull() && came_from_->isVisible())
+        came_from_->activateWindow();
 }
 
 }  // namespace mz::ui

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QPointer>
+#include <QShowEvent>
 #include <QWidget>
 
 #include "ui/game_window.h"
@@ -25,11 +27,17 @@ class HelpWindow final : public GameWindow<QWidget> {
     QPlainTextEdit* text_box() const { return explanation_; }
     QPushButton* ok_button() const { return ok_button_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closing() override;
+
   private:
     int topic_ = 0;
     QLabel* definition_label_ = nullptr;
     QPlainTextEdit* explanation_ = nullptr;
     QPushButton* ok_button_ = nullptr;
+    // The window that had the keys before this one took them, which gets them back.
+    QPointer<QWidget> came_from_;
 };
 
 }  // namespace mz::ui

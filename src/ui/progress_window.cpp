@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress_window.h"
 
+#include <QApplication>
 #include <QChart>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
@@ -22,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -36,6 +39,7 @@
 #include "state/app_state.h"
 #include "state/level_code.h"
 #include "ui/dialogs.h"
+#include "ui/spoken_notice.h"
 #include "ui/view_scale.h"
 #include "ui/widget_kit.h"
 
@@ -631,6 +635,7 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
       model_(read_games(data_file_path, player_name_, read_)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("my_progress_form"));
+    notice_ = std::make_unique<SpokenNotice>(this);
     // TRANSLATORS: the window's title; {name} is the player's name.
     setWindowTitle(qstring(fill(mz::tr("My Progress - {name}"), {{"name", player_name_}})));
 
@@ -662,6 +667,9 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move from cell to cell; Tab and Shift+Tab leave the table for the
+    // next and the previous control, as everywhere else in the window.
+    table_->setTabKeyNavigation(false);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
@@ -744,6 +752,21 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     (empty ? static_cast<QWidget*>(close) : level_filter_)->setFocus();
 }
 
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != this)
+        came_from_ = active;
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+    // The keys go back to the window the player came from (the board or the summary).
+    if (!came_from_.isNull() && came_from_->isVisible())
+        came_from_->activateWindow();
+    QWidget::closeEvent(event);
+}
+
 void ProgressWindow::build_filters(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -780,8 +803,30 @@ void ProgressWindow::build_filters(QWidget* bar) {
     row->addSpacing(12);
     row->addWidget(shown_label_, 1);
 
-    connect(level_filter_, &QComboBox::currentIndexChanged, this, [this] { apply_filter(); });
-    connect(kind_filter_, &QComboBox::currentIndexChanged, this, [this] { apply_filter(); });
+    // A screen reader does not speak a combo box's new item (Orca 43 hears nothing of
+    // it), so the filter chosen with the keys is told by a notice, with the games shown.
+    for (QComboBox* filter : {level_filter_, kind_filter_}) {
+        connect(filter, &QComboBox::currentIndexChanged, this, [this, filter] {
+            apply_filter();
+            if (filter->hasFocus())
+                notice_->say(filter->currentText() + QStringLiteral(". ") + shown_label_->text());
+        });
+    }
+
+    // On Linux Qt names a combo box by the item it shows, and a screen reader names it
+    // by its label instead, so the item chosen goes unheard. The label tells both: what
+    // the filter is and what it shows now, whenever that changes.
+    for (const std::pair<QLabel*, QComboBox*>& labelled :
+         {std::pair{level_label, level_filter_}, std::pair{kind_label, kind_filter_}}) {
+        QLabel* label = labelled.first;
+        QComboBox* filter = labelled.second;
+        const QString name = label->text().remove(QLatin1Char('&'));
+        const auto tell = [label, filter, name] {
+            label->setAccessibleName(name + QLatin1Char(' ') + filter->currentText());
+        };
+        tell();
+        connect(filter, &QComboBox::currentIndexChanged, label, tell);
+    }
 }
 
 void ProgressWindow::apply_filter() {

@@ -6,8 +6,10 @@
 #include <QChartView>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ class QTableView;
 namespace mz::ui {
 
 class Dialogs;
+class SpokenNotice;
 class RankBandsItem;
 class GamePointsItem;
 
@@ -100,6 +103,7 @@ class ProgressWindow final : public QWidget {
     Q_OBJECT
   public:
     ProgressWindow(std::string player_name, const std::string& data_file_path, Dialogs& dialogs);
+    ~ProgressWindow() override;
 
     // Once it is on screen: the one warning when the score file could not be read.
     void after_shown();
@@ -115,6 +119,10 @@ class ProgressWindow final : public QWidget {
     ProgressChart* chart() const { return chart_; }
     QTableView* table() const { return table_; }
     ProgressTableModel* table_model() const { return table_model_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void build_filters(QWidget* bar);
@@ -133,6 +141,10 @@ class ProgressWindow final : public QWidget {
     ProgressChart* chart_ = nullptr;
     QTableView* table_ = nullptr;
     ProgressTableModel* table_model_ = nullptr;
+    // Tells a screen reader what a filter chose and how many games it shows.
+    std::unique_ptr<SpokenNotice> notice_;
+    // The window that had the keys before this one, which gets them back.
+    QPointer<QWidget> came_from_;
 };
 
 }  // namespace mz::ui

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QTableView>
 #include <QTest>
@@ -252,6 +254,68 @@ TEST_F(ProgressWindowTest, OpensFromTheBoardsPlayerMenuOnceForTheSignedInPlayer)
     test::settle();
     EXPECT_EQ(progress_windows().size(), 1U);
     EXPECT_TRUE(dialogs_.warnings.empty());
+}
+
+// The keyboard alone reaches every control: Tab and Shift+Tab walk the filters, the
+// table and Close (the table does not keep Tab for itself), while the arrow keys move
+// from cell to cell inside the table.
+TEST_F(ProgressWindowTest, TabLeavesTheTableWhileTheArrowKeysMoveInIt) {
+    write_file(kAnnGames);
+    ProgressWindow& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* close = w.findChild<QPushButton*>("close_button");
+    ASSERT_NE(close, nullptr);
+    const std::vector<QWidget*> order = {w.level_filter(), w.kind_filter(), w.table(), close};
+    ASSERT_EQ(QApplication::focusWidget(), order.front());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Tab to control " << i;
+    }
+    for (std::size_t i = order.size() - 1; i-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Shift+Tab to control " << i;
+    }
+
+    QTableView* table = w.table();
+    table->setFocus();
+    table->setCurrentIndex(w.table_model()->index(0, 0));
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);
+    EXPECT_EQ(table->currentIndex(), w.table_model()->index(1, 1));
+    EXPECT_EQ(QApplication::focusWidget(), table);
+}
+
+// Each filter is labelled by its label (its buddy, so Alt and the label's letter reach
+// it), and the label tells the filter's value, which a screen reader speaks with the
+// label when the filter gets the focus.
+TEST_F(ProgressWindowTest, TheFiltersLabelsTellWhatTheyFilterAndTheirValue) {
+    write_file(kAnnGames);
+    ProgressWindow& w = open();
+    struct Case {
+        QComboBox* filter;
+        QString name;
+        QString first;
+        QString second;
+    };
+    const Case cases[] = {
+        {w.level_filter(), "Level:", "All levels", w.level_filter()->itemText(1)},
+        {w.kind_filter(), "Kind of game:", "Both kinds", "Ten Problem Game"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.filter);
+        ASSERT_NE(box, nullptr);
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << c.name.toStdString();
+        auto* label = qobject_cast<QLabel*>(labels.front().first->object());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->buddy(), c.filter);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.name + " " + c.first);
+        c.filter->setCurrentIndex(1);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.name + " " + c.second);
+        c.filter->setCurrentIndex(0);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.name + " " + c.first);
+    }
 }
 
 TEST_F(ProgressWindowTest, SaysSoWhenThePlayerHasNoGames) {

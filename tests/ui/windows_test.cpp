@@ -4,14 +4,18 @@
 // The real windows, offscreen: sign-in, the board, menus and the quit rules.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -27,6 +31,7 @@
 #include "accessible_tree.h"
 #include "common/clock.h"
 #include "common/random.h"
+#include "screens/help_texts.h"
 #include "support/fake_clock.h"
 #include "ui/board_menus.h"
 #include "ui/board_window.h"
@@ -427,20 +432,26 @@ TEST_F(WindowTest, SplashHandsOverOnAKeyAndItsCloseBoxAsks) {
     EXPECT_NE(shell_->window(Window::sign_in), nullptr);
 }
 
-TEST_F(WindowTest, HelpMenusOpenTheirEntryAndASecondCommandOnlyBringsItForward) {
+// Every Help and Glossary item opens a window called what its text is called, with
+// the text's caret ready for the arrow keys.
+TEST_F(WindowTest, HelpMenusOpenTheirEntryUnderItsOwnTitleAndASecondCommandOnlyBringsItForward) {
     BoardWindow* b = new_player_board("Sam");
     ASSERT_NE(b, nullptr);
     struct Case {
         const char* action;
-        QString caption;
         QString title;
         QString text_start;
     };
     const Case cases[] = {
-        {"scoring_menu", "Scoring", "Scoring", "Each problem is worth a maximum of 100 points"},
-        {"instructions_menu", "Glossary", "Instructions", "Welcome to Math Zentrix!  Functions"},
-        {"def_menu_2", "Glossary", "Remainder After Division", "A remainder after division"},
-        {"why_play_menu", "Why Play?", "Why Play?", "\n\nFunctions are very important"},
+        {"instructions_menu", "Instructions", "Welcome to Math Zentrix!  Functions"},
+        {"scoring_menu", "Scoring", "Each problem is worth a maximum of 100 points"},
+        {"combat_game_instructions_menu", "Combat! Game Instructions",
+         "The Combat! Game is an exciting two-player"},
+        {"why_play_menu", "Why Play?", "\n\nFunctions are very important"},
+        {"suggestions_menu", "Hints and Strategies", "1.  Before advancing to a higher level"},
+        {"def_menu_0", "Factors", "The factors of a number"},
+        {"def_menu_1", "Prime Numbers", "Prime numbers are counting numbers"},
+        {"def_menu_2", "Remainder After Division", "A remainder after division"},
     };
     for (const auto& c : cases) {
         auto* action = b->findChild<QAction*>(c.action);
@@ -448,15 +459,19 @@ TEST_F(WindowTest, HelpMenusOpenTheirEntryAndASecondCommandOnlyBringsItForward) 
         action->trigger();
         auto* help = qobject_cast<HelpWindow*>(shell_->window(Window::help));
         ASSERT_NE(help, nullptr) << c.action;
-        EXPECT_EQ(help->windowTitle(), c.caption) << c.action;
+        EXPECT_EQ(help->windowTitle(), c.title) << c.action;
         EXPECT_EQ(help->title_label()->text(), c.title) << c.action;
+        EXPECT_FALSE(help->text_box()->toPlainText().isEmpty()) << c.action;
         EXPECT_TRUE(help->text_box()->toPlainText().startsWith(c.text_start)) << c.action;
         EXPECT_EQ(help->text_box()->geometry(), QRect(32, 47, 337, 251));
+        EXPECT_EQ(help->focusWidget(), help->text_box()) << c.action;
 
         // A second Help command while it is open keeps the entry it was made with.
-        b->findChild<QAction*>("combat_game_instructions_menu")->trigger();
+        const char* other = QString(c.action) == "scoring_menu" ? "why_play_menu" : "scoring_menu";
+        b->findChild<QAction*>(other)->trigger();
         EXPECT_EQ(shell_->window(Window::help), help);
         EXPECT_EQ(help->title_label()->text(), c.title);
+        EXPECT_EQ(help->windowTitle(), c.title);
 
         // OK clicks even with the sound off, and closes the window.
         state_.sound_on = false;
@@ -468,6 +483,159 @@ TEST_F(WindowTest, HelpMenusOpenTheirEntryAndASecondCommandOnlyBringsItForward) 
         state_.sound_on = true;
     }
     EXPECT_TRUE(shell_->flow().is_open(Window::board)) << "help never touches the board";
+}
+
+// The help text is read with the arrow keys: its caret moves a line at a time (a
+// screen reader speaks the line it comes to); Tab goes on to OK and back, and Enter
+// and Escape still press OK while the text has the focus.
+TEST_F(WindowTest, TheHelpTextsCaretMovesByLineAndTabEnterAndEscapeStillWork) {
+    BoardWindow* b = new_player_board("Sam");
+    ASSERT_NE(b, nullptr);
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
+        b->findChild<QAction*>("instructions_menu")->trigger();
+        auto* help = qobject_cast<HelpWindow*>(shell_->window(Window::help));
+        ASSERT_NE(help, nullptr);
+        help->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        QPlainTextEdit* text = help->text_box();
+        ASSERT_EQ(QApplication::focusWidget(), text);
+        EXPECT_EQ(text->textCursor().position(), 0);
+        QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_Down);
+        const QTextCursor caret = text->textCursor();
+        EXPECT_GT(caret.position(), 0) << "Down moves the caret, not only the view";
+        EXPECT_FALSE(caret.hasSelection());
+        QTest::keyClick(text, Qt::Key_Up);
+        EXPECT_LT(text->textCursor().position(), caret.position());
+        EXPECT_EQ(text->toPlainText(), QString::fromUtf8(help_text(kHelpInstructions)))
+            << "the keys never change the text";
+
+        QTest::keyClick(text, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), help->ok_button());
+        QTest::keyClick(help->ok_button(), Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), text);
+
+        QTest::keyClick(text, closing);
+        settle();
+        EXPECT_EQ(shell_->window(Window::help), nullptr) << closing;
+    }
+}
+
+// The item named `name`, or the item that opens the menu named `name`.
+QAction* menu_entry(QWidget* window, const char* name) {
+    if (auto* action = window->findChild<QAction*>(name))
+        return action;
+    auto* menu = window->findChild<QMenu*>(name);
+    return menu != nullptr ? menu->menuAction() : nullptr;
+}
+
+// What a screen reader is told of the board's menus: an item that opens a menu is a
+// menu, a marked choice a radio button (spoken "selected" or "not selected"), any other
+// item a menu item; each sits at its own place in its menu, as Orca counts them.
+TEST_F(WindowTest, MenuItemsTellAScreenReaderWhatTheyAreAndTheirMark) {
+    BoardWindow* b = new_player_board("Sam");
+    ASSERT_NE(b, nullptr);
+    struct Case {
+        const char* name;
+        QAccessible::Role role;
+        QString spoken;
+    };
+    const Case cases[] = {
+        {"level_menu", QAccessible::PopupMenu, "Level"},
+        {"Multiple_fun_menu", QAccessible::PopupMenu, "Zentrix Game"},
+        {"Options_menu", QAccessible::PopupMenu, "Options"},
+        {"sound_menu", QAccessible::PopupMenu, "Sound"},
+        {"hint_delay_list", QAccessible::PopupMenu, "Hint Delay"},
+        {"zoom_menu", QAccessible::PopupMenu, "Zoom"},
+        {"language_menu", QAccessible::PopupMenu, "Language"},
+        {"player_menu", QAccessible::PopupMenu, "Player"},
+        {"glossary_menu", QAccessible::PopupMenu, "Glossary"},
+        {"level_set_menu_0", QAccessible::RadioButton, ""},
+        {"function_set_menu_19", QAccessible::RadioButton, ""},
+        {"fun_group_menu_5", QAccessible::RadioButton, ""},
+        {"Time_Trial_Menu", QAccessible::RadioButton, "Time Trial Game"},
+        {"combat_menu", QAccessible::RadioButton, "Combat! Two Players"},
+        {"sound_control_menu_1", QAccessible::RadioButton, "Off"},
+        {"hint_delay_menu_12", QAccessible::RadioButton, ""},
+        {"flask_graphics_menu_0", QAccessible::RadioButton, "On"},
+        {"zoom_menu_2", QAccessible::RadioButton, "200 %"},
+        {"language_menu_system", QAccessible::RadioButton, ""},
+        {"full_screen_menu", QAccessible::MenuItem, "Full Screen"},
+        {"my_progress_menu", QAccessible::MenuItem, "My Progress..."},
+        {"instructions_menu", QAccessible::MenuItem, "Instructions"},
+        {"def_menu_1", QAccessible::MenuItem, "Prime Numbers"},
+        {"exit_menu", QAccessible::MenuItem, "Exit"},
+    };
+    for (const Case& c : cases) {
+        QAction* action = menu_entry(b, c.name);
+        ASSERT_NE(action, nullptr) << c.name;
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+        ASSERT_NE(item, nullptr) << c.name;
+        EXPECT_EQ(item->role(), c.role) << c.name;
+        if (!c.spoken.isEmpty())
+            EXPECT_EQ(item->text(QAccessible::Name), c.spoken) << c.name;
+        else
+            EXPECT_FALSE(item->text(QAccessible::Name).contains('&')) << c.name;
+
+        // Its menu (or the bar) has it at its place, and a menu it opens is its child.
+        QAccessibleInterface* owner = item->parent();
+        ASSERT_NE(owner, nullptr) << c.name;
+        const int place = owner->indexOfChild(item);
+        ASSERT_GE(place, 0) << c.name;
+        EXPECT_EQ(owner->child(place), item) << c.name;
+        if (c.role == QAccessible::PopupMenu) {
+            ASSERT_EQ(item->childCount(), 1) << c.name;
+            EXPECT_EQ(item->child(0)->object(), action->menu()) << c.name;
+            EXPECT_EQ(item->child(0)->parent(), item) << c.name;
+        }
+
+        // A choice tells its mark, whichever it is.
+        if (c.role == QAccessible::RadioButton) {
+            const bool was = action->isChecked();
+            EXPECT_EQ(item->state().checked, was) << c.name;
+            action->setChecked(!was);
+            EXPECT_EQ(item->state().checked, !was) << c.name;
+            action->setChecked(was);
+        }
+    }
+}
+
+// A choice is one of its group: a click on a menu's choice leaves exactly the one the
+// setting names marked, whether it was marked already or not.
+TEST_F(WindowTest, AClickOnAChoiceLeavesOneMarkWhereTheSettingIs) {
+    ASSERT_NE(new_player_board("Sam"), nullptr);
+    struct Case {
+        const char* what;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"Sound Off", "sound_control_menu_1"},
+        {"Sound On", "sound_control_menu_0"},
+        {"Sound On again", "sound_control_menu_0"},
+        {"Flask Graphics Off", "flask_graphics_menu_1"},
+        {"Flask Graphics Off again", "flask_graphics_menu_1"},
+        {"a hint delay", "hint_delay_menu_3"},
+        {"the same hint delay", "hint_delay_menu_3"},
+        {"Time Trial", "Time_Trial_Menu"},
+        {"Time Trial again", "Time_Trial_Menu"},
+    };
+    for (const Case& c : cases) {
+        // A new kind of game opens a new board, with menus of its own.
+        QWidget* board = shell_->window(Window::board);
+        ASSERT_NE(board, nullptr) << c.what;
+        board->findChild<QAction*>(c.chosen)->trigger();
+        settle();
+        board = shell_->window(Window::board);
+        ASSERT_NE(board, nullptr) << c.what;
+        auto* chosen = board->findChild<QAction*>(c.chosen);
+        ASSERT_NE(chosen, nullptr) << c.what;
+        EXPECT_TRUE(chosen->isChecked()) << c.what;
+        ASSERT_NE(chosen->actionGroup(), nullptr) << c.what;
+        int marked = 0;
+        for (QAction* other : chosen->actionGroup()->actions())
+            marked += other->isChecked() ? 1 : 0;
+        EXPECT_EQ(marked, 1) << c.what;
+    }
 }
 
 TEST_F(WindowTest, InCombatQAndPReachTheBoardEvenWhileSkipHasTheFocus) {
