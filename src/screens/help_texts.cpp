@@ -201,10 +201,4 @@ std::string_view help_text(int topic) {
     return {};
 }
 
-std::string_view help_window_caption(int topic) {
-    // Above 16 the window takes the entry's title; the Instructions (16) and the
-    // three glossary entries keep "Glossary".
-    return topic > 16 ? help_title(topic) : tr("Glossary");
-}
-
 }  // namespace mz

@@ -22,7 +22,5 @@ constexpr int kHelpCombat = 21;
 std::string_view help_title(int topic);
 // The text of one of the eight topics with a text, empty for the others.
 std::string_view help_text(int topic);
-// The help window's caption: the title above topic 16, "Glossary" otherwise.
-std::string_view help_window_caption(int topic);
 
 }  // namespace mz

@@ -89,8 +89,8 @@ std::vector<CoreText> core_texts() {
          "Math Zentrix - Level 3" + level_blanks + "Ann Playing" + gap + "Ten Problem Game",
          "Math Zentrix - Stufe 3" + level_blanks + "Zehn-Aufgaben-Spiel" + std::string(24, ' ') +
              "Ann spielt"},
-        {"the help window's caption", [] { return std::string(help_window_caption(7)); },
-         "Glossary", "Glossar"},
+        {"a help topic's title, which is its window's too",
+         [] { return std::string(help_title(kHelpInstructions)); }, "Instructions", "Anleitung"},
         {"a text the catalogue leaves untranslated", [] { return std::string(help_title(21)); },
          "Combat! Game Instructions", "Combat! Game Instructions"},
     };
