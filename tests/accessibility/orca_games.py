@@ -70,14 +70,16 @@ class Pupil:
             self.game.wait()
         mark = self.ear.mark()
         self.game = start_game(os.path.join(self.work, name))
-        self.ear.wait("the splash window's name", "Math Zentrix", mark, 30)
+        # A new window floods Orca with events: on a busy machine it may take a while
+        # to say what has the focus.
+        self.ear.wait("the splash window's name", "Math Zentrix", mark, 60)
         key("Return")
-        self.ear.wait('"player name text"', "player name text", mark, 20)
+        self.ear.wait('"player name text"', "player name text", mark, 60)
         type_text(PLAYER)
         mark = self.ear.mark()
         key("Return")
         return self.ear.wait('"start button push button"', "start button push button",
-                             mark, 20)[1]
+                             mark, 60)[1]
 
     def problem(self, caption, start_key="Return"):
         """Starts the next problem and waits for its answers; returns the mark before."""
