@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <cerrno>
 #include <cstdlib>
@@ -456,8 +458,13 @@ TEST_F(SummaryWindowTest, EnterOverThePromotionIsToldToWaitAndPlaysAgainOnceItHa
     press(window.play_again_button(), Qt::Key_Return);
     press(&window, Qt::Key_Enter);
     press(window.play_again_button(), Qt::Key_Space);
-    EXPECT_TRUE(window.notice().last().endsWith(" 10 seconds."))
-        << window.notice().last().toStdString();
+    // The seconds the panel has left, counted on the real clock: at most its ten, and
+    // fewer on a machine slow enough to let one go by.
+    const QRegularExpressionMatch seconds =
+        QRegularExpression(QStringLiteral(" in (\\d+) seconds?\\.$")).match(window.notice().last());
+    ASSERT_TRUE(seconds.hasMatch()) << window.notice().last().toStdString();
+    EXPECT_GE(seconds.captured(1).toInt(), 1);
+    EXPECT_LE(seconds.captured(1).toInt(), 10);
 
     // The panel gone, Enter plays again.
     window.promotion_timer().start(0);
