@@ -30,7 +30,6 @@ class SilentHost final : public BoardHost {
     void show_info(std::string_view, std::string_view) override {}
     void reopen_board() override {}
     void open_summary() override {}
-    void score_not_saved(const std::string&, const std::string&) override {}
 };
 
 // The timed games never end, and a benchmark keeps no scores anyway.

@@ -28,9 +28,6 @@ class BoardHost {
     // The game is over and the start button was clicked: close this board (its
     // leaving flag is set), close the score summary if it is open, open the summary.
     virtual void open_summary() = 0;
-    // The finished game's record could not be appended to the data file; tell the
-    // player the score was not saved. The game ends normally all the same.
-    virtual void score_not_saved(const std::string& path, const std::string& reason) = 0;
 };
 
 }  // namespace mz

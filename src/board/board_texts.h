@@ -22,6 +22,9 @@ inline constexpr const char* kClickPurpleSquare =
 inline constexpr const char* kClickNextProblem = N_("Please click on next problem button.");
 inline constexpr const char* kClickShowScores =
     N_("Now click on the show scores button to see your results.");
+// While another copy of the game holds the score file, the finished game waits
+// for its turn to be written.
+inline constexpr const char* kSavingScore = N_("Saving your score...");
 inline constexpr const char* kClickPlayAgain =
     N_("Click on the Play Again button to start another game.");
 inline constexpr const char* kPlayerQPleaseClick =

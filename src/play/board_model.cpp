@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/board_setup.h"
+#include "board/board_texts.h"
 #include "play/answer_checking.h"
 #include "play/combat.h"
 #include "play/game_clock.h"
@@ -22,6 +23,12 @@ void BoardModel::load() {
 bool BoardModel::game_in_progress() const {
     return !closed() && board_.state.problem_number > 0 &&
            board_.state.phase() != GamePhase::game_over;
+}
+
+void BoardModel::game_saved() {
+    if (!closed() && board_.state.phase() == GamePhase::game_over && !board_.app.combat_game()) {
+        board_.controls.instruction_label.set_caption(tr(board_text::kClickShowScores));
+    }
 }
 
 void BoardModel::subscribe(std::function<void(const BoardEvent&)> listener) {

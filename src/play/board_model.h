@@ -75,6 +75,10 @@ class BoardModel {
     void choose_sound(bool on);
     void choose_flask_graphics(bool on);
 
+    // The store has answered the save of the finished game (the program's store
+    // answers later, from the event loop): the instruction asks for the scores again.
+    void game_saved();
+
     // A problem has been started and the game has not ended: closing the board now
     // would lose the game (nothing of it is recorded until it ends). Between games,
     // before the first problem or once the start button offers the scores (or, in

@@ -171,7 +171,8 @@ void update_time_bonus(BoardContext& board, double t) {
 }
 
 // One record per finished one-player game. A store that cannot take it costs
-// the record, never the game: the host tells the player.
+// the record, never the game: the summary counts the game all the same, and the
+// program keeps it to try again (the store tells the player why).
 void record_game(BoardContext& board) {
     AppState& app = board.app;
     app.final_score = board.state.total_score;
@@ -181,14 +182,18 @@ void record_game(BoardContext& board) {
                             .time_trial = app.time_trial_game(),
                             .score = app.final_score,
                             .hint_delay = app.hint_delay_seconds};
-    const FileResult result = board.records.append(record);
-    app.last_game_saved = result.ok;
     app.games_played = saturate_int16(app.games_played + 1);
     if (app.time_trial_game()) {
         app.tried_time_trial = true;
     }
-    if (!result.ok) {
-        board.host.score_not_saved(board.records.describe(), result.reason);
+    app.last_game_save = GameSave::saving;
+    // The answer may come after this board is gone: it touches only the program's
+    // state, which lasts the whole run.
+    board.records.append_then(record, [&app](const FileResult& result) {
+        app.last_game_save = result.ok ? GameSave::saved : GameSave::not_saved;
+    });
+    if (app.last_game_save == GameSave::saving) {
+        board.controls.instruction_label.set_caption(tr(text::kSavingScore));
     }
 }
 

@@ -208,7 +208,7 @@ FileRead<ScoreSummary> read_summary_after_game(const AppState& state, GameRecord
     read.file = records.scan_player(query.player_name,
                                     [&](const GameRecord& record) { tally.add(record); });
     // A failed append leaves the records as they were, so the game is not counted twice.
-    if (!state.last_game_saved)
+    if (state.last_game_save != GameSave::saved)
         tally.add_this_game();
     read.value = tally.summary();
     return read;

@@ -108,7 +108,7 @@ FileRead<ScoreSummary> read_score_summary(GameRecords& records, const ScoreQuery
 
 // The summary the score window shows when a game ends: the player's games in the
 // records, and the game just finished as the last of them when its record could
-// not be written (`state.last_game_saved` false), so the summary never leaves out
+// not be written (`state.last_game_save` not `saved`), so the summary never leaves out
 // the game on the screen. A failed read says why the records could not be read.
 FileRead<ScoreSummary> read_summary_after_game(const AppState& state, GameRecords& records);
 

@@ -62,7 +62,7 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
     t.level_label = game_type_title_for(recorded_kind(state.time_trial_game()));
     t.level_number_label = LevelCode(state.level_code).summary_text();
     t.high_scores_label = high_scores_line(summary);
-    if (!state.last_game_saved) {
+    if (state.last_game_save != GameSave::saved) {
         t.not_saved_label = std::string(tr("(This score could not be saved.)"));
     }
 

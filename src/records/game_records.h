@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,19 @@ namespace mz {
 class GameRecords {
   public:
     using OnRecord = std::function<void(const GameRecord&)>;
+    using OnAppended = std::function<void(const FileResult&)>;
 
     virtual ~GameRecords() = default;
     // Adds one finished game, whole or not at all. A failure says why, in words
     // fit to show the player.
     virtual FileResult append(const GameRecord& record) = 0;
+    // Adds one finished game as append does and hands the outcome to `on_appended`.
+    // A store may write beside the caller and answer later, from the caller's own
+    // event loop (the program's file waits while another copy of the game holds
+    // it, and the window must stay live meanwhile); this one answers at once.
+    virtual void append_then(const GameRecord& record, const OnAppended& on_appended) {
+        on_appended(append(record));
+    }
     // Every readable record, oldest first.
     virtual FileResult scan(const OnRecord& on_record) = 0;
     // The records whose name equals `name` exactly, oldest first.
@@ -29,5 +39,16 @@ class GameRecords {
     // Where the records are kept, as a message names it (the file's path).
     virtual std::string describe() const = 0;
 };
+
+// Appends `games` in their order through `append`, stopping at the first that
+// cannot be written: games kept after a failed save go before a newer one, so
+// the records stay in the order they were played. Says how many were written
+// and how the last append went.
+struct AppendedInOrder {
+    std::size_t written = 0;
+    FileResult file;
+};
+AppendedInOrder append_in_order(std::span<const GameRecord> games,
+                                const std::function<FileResult(const GameRecord&)>& append);
 
 }  // namespace mz

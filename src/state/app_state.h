@@ -11,6 +11,10 @@
 
 namespace mz {
 
+// How the record of the last finished game stands (saved also when no game has
+// been finished yet, or the last one was Combat, which stores nothing).
+enum class GameSave { saved, saving, not_saved };
+
 // The one program-wide record of settings, game choice and player identity.
 // It is owned by the program, lives for the whole run and is handed to every
 // window that needs it; only level_code, the kind of game and the hint delay
@@ -26,9 +30,11 @@ struct AppState {
     // The next problem is a new player's worked first problem (y = 2x).
     bool tutorial_pending = true;
     std::int16_t final_score = 0;
-    // False when the record of the game just finished could not be written to the
-    // data file: the summary then counts that game all the same and says so.
-    bool last_game_saved = true;
+    // Where the record of the game just finished stands. The file is written beside
+    // the window (another copy of the game may hold it for a while), so a finished
+    // game is first `saving`; `not_saved` when it could not be written: the summary
+    // then counts that game all the same, says so and offers to try again.
+    GameSave last_game_save = GameSave::saved;
     std::string player_name;
     std::vector<std::string> roster_names;  // distinct names, first appearance first
     // Seconds on view before the hint shows; 1000 means no hint.

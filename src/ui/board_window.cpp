@@ -31,8 +31,7 @@ constexpr QSize kDesignedClient(632, 404);
 
 BoardWindow::BoardWindow(Shell& shell)
     : GameWindow(shell, Window::board),
-      records_(shell.state().data_file_path),
-      model_(shell.state(), shell.clock(), shell.random(), records_, *this) {
+      model_(shell.state(), shell.clock(), shell.random(), shell.saver(), *this) {
     setObjectName("series_form");
 
     // The board in the middle of a stage of its own colour: the stage takes whatever
@@ -75,6 +74,14 @@ BoardWindow::BoardWindow(Shell& shell)
     // The screen reader hears the board's events; it speaks them once the step that
     // caused them is on the screen.
     model_.subscribe([this](const BoardEvent& event) { announcer_->hear(event); });
+    // The finished game is written beside the board; the scores wait for it.
+    connect(&shell_.saver(), &ScoreSaver::finished, this, [this] {
+        forward([&] { model_.game_saved(); });
+        if (summary_waits_for_save_ && !shell_.saver().busy()) {
+            summary_waits_for_save_ = false;
+            shell_.flow().game_over();
+        }
+    });
     // At the size chosen last, before the load step places the window.
     resize(window_size_for(saved_zoom()));
 
@@ -130,7 +137,8 @@ QSize BoardWindow::window_size_for(Zoom zoom) const {
 }
 
 void BoardWindow::set_zoom(Zoom zoom) {
-    save_zoom(zoom);
+    if (!save_zoom(zoom))
+        tell_setting_not_kept(this);
     if (isFullScreen() || isMaximized())
         showNormal();
     resize(window_size_for(zoom));
@@ -627,18 +635,13 @@ void BoardWindow::reopen_board() {
 }
 
 void BoardWindow::open_summary() {
+    // The summary reads the file: it opens once the game just finished is in it (or
+    // could not be written). The board says meanwhile that it is saving.
+    if (shell_.saver().busy()) {
+        summary_waits_for_save_ = true;
+        return;
+    }
     shell_.flow().game_over();
-}
-
-void BoardWindow::score_not_saved(const std::string& path, const std::string& reason) {
-    shell_.dialogs().warning(
-        this, qtr("Score not saved"),
-        // TRANSLATORS: {file} is the score file's name, {reason} why the score could not be
-        // written ("No space left on device").
-        qstring(fill(mz::tr("Your score could not be saved to \"{file}\": {reason}.\n"
-                            "The game is over as usual, but this game will not count in your "
-                            "history."),
-                     {{"file", path}, {"reason", reason}})));
 }
 
 }  // namespace mz::ui

@@ -76,7 +76,6 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     void show_info(std::string_view title, std::string_view text) override;
     void reopen_board() override;
     void open_summary() override;
-    void score_not_saved(const std::string& path, const std::string& reason) override;
 
   protected:
     bool may_close() override;
@@ -128,10 +127,9 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     void settle_focus();
     void frame_focus(QWidget* focused);
 
-    // The data file the finished game is appended to, as the program state names it
-    // when the board opens.
-    FileGameRecords records_;
     BoardModel model_;
+    // "show scores" was pressed while the finished game was still being written.
+    bool summary_waits_for_save_ = false;
     // The central widget: the room the window gives the board, in the board's cyan.
     QWidget* stage_ = nullptr;
     QWidget* client_ = nullptr;

@@ -49,10 +49,10 @@ std::string saved_language() {
     return program_settings().value(QLatin1String(kLanguageKey)).toString().toStdString();
 }
 
-void save_language(std::string_view code) {
+bool save_language(std::string_view code) {
     QSettings settings = program_settings();
     settings.setValue(QLatin1String(kLanguageKey), qstring(code));
-    settings.sync();
+    return write_settings(settings);
 }
 
 std::string start_language(std::string_view command_line_code) {
@@ -83,7 +83,8 @@ std::vector<LanguageChoice> language_choices() {
 }
 
 void choose_language_in_settings(QWidget* parent, std::string_view code) {
-    save_language(code);
+    if (!save_language(code))
+        tell_setting_not_kept(parent);
     if (code == running_language())
         return;
     auto* box =

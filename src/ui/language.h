@@ -17,7 +17,8 @@ namespace mz::ui {
 
 // The choice kept in the settings: "" for the desktop's language, "en", "de", ...
 std::string saved_language();
-void save_language(std::string_view code);
+// False when it could not be kept (see write_settings in ui/view_scale.h).
+bool save_language(std::string_view code);
 
 // Chooses the language for this run; main() calls it once, right after making the
 // QApplication (which takes the desktop's locale) and before any window or text.

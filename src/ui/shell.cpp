@@ -56,14 +56,20 @@ class SplashHold {
 }  // namespace
 
 Shell::Shell(AppState& state, Dialogs& dialogs, CuePlayer& sound, Clock& clock, Random& random,
-             RosterReader read_roster)
+             RosterReader read_roster, std::chrono::milliseconds score_file_wait)
     : state_(state),
       dialogs_(dialogs),
       sound_(sound),
       clock_(clock),
       random_(random),
       flow_(state, *this),
+      saver_(state, score_file_wait),
       read_roster_(std::move(read_roster)) {
+    QObject::connect(&saver_, &ScoreSaver::finished, &roster_inbox_,
+                     [this](bool ok, const QString& reason) {
+                         if (!ok)
+                             tell_score_not_saved(reason);
+                     });
     // In every window a screen reader reads only what has something to say: no
     // shadows, pictures, rules or empty panels.
     read_only_readable_children();
@@ -151,6 +157,23 @@ void Shell::tell_about_score_file(const RosterLoad& load) {
     }
     const SplashHold hold(window(Window::splash));
     dialogs_.warning(message_parent(), QStringLiteral("Math Zentrix"), text);
+}
+
+void Shell::tell_score_not_saved(const QString& reason) {
+    // Over the summary when it is open (a second try), else over the board.
+    QWidget* parent = window(Window::summary);
+    if (parent == nullptr)
+        parent = window(Window::board);
+    if (parent == nullptr)
+        parent = message_parent();
+    dialogs_.warning(
+        parent, qtr("Score not saved"),
+        // TRANSLATORS: {file} is the score file's name, {reason} why the score could not be
+        // written ("No space left on device", "The score file is busy").
+        qstring(fill(mz::tr("Your score could not be saved to \"{file}\": {reason}.\n"
+                            "The game keeps it until you close Math Zentrix: the score summary "
+                            "can try to save it again."),
+                     {{"file", state_.data_file_path}, {"reason", reason.toStdString()}})));
 }
 
 QWidget* Shell::message_parent() const {

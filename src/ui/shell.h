@@ -19,6 +19,7 @@
 #include "players/sign_in.h"
 #include "screens/screen_flow.h"
 #include "state/app_state.h"
+#include "ui/score_saver.h"
 
 namespace mz::ui {
 
@@ -44,7 +45,8 @@ RosterArrival read_roster_at(const std::string& path);
 class Shell final : public FlowHost {
   public:
     Shell(AppState& state, Dialogs& dialogs, CuePlayer& sound, Clock& clock, Random& random,
-          RosterReader read_roster = read_roster_at);
+          RosterReader read_roster = read_roster_at,
+          std::chrono::milliseconds score_file_wait = kAppendLockWait);
     ~Shell() override;
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -54,6 +56,9 @@ class Shell final : public FlowHost {
     Dialogs& dialogs() { return dialogs_; }
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
+    // Where finished games go: the score file, written beside the windows. A game
+    // that could not be written is kept here to try again.
+    ScoreSaver& saver() { return saver_; }
 
     // The splash's load step: start-up values and a fresh seed; then the splash
     // opens at once while the roster is read beside it (a long file takes seconds).
@@ -100,6 +105,8 @@ class Shell final : public FlowHost {
     void roster_read(unsigned serial, RosterArrival arrival);
     // The one message about a score file that cannot be used or read.
     void tell_about_score_file(const RosterLoad& load);
+    // The warning after a finished game could not be written to the score file.
+    void tell_score_not_saved(const QString& reason);
     // The window a message box comes over: the splash or sign-in screen while they
     // are open, else the active window.
     QWidget* message_parent() const;
@@ -110,6 +117,7 @@ class Shell final : public FlowHost {
     Clock& clock_;
     Random& random_;
     ScreenFlow flow_;
+    ScoreSaver saver_;
     std::array<QPointer<QWidget>, 6> windows_{};
     bool ended_ = false;
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_texts.h"
 #include "players/record_file.h"
 #include "screens/help_texts.h"
 #include "ui/board_menus.h"
@@ -151,6 +152,7 @@ SummaryWindow::SummaryWindow(Shell& shell)
     connect(play_again_, &QPushButton::clicked, this,
             [this] { shell_.flow().summary_play_again(); });
 
+    build_save_again();
     build_status_bar();
     // Built last and raised, so it covers everything while it is shown.
     build_promotion_panel();
@@ -178,6 +180,51 @@ SummaryWindow::SummaryWindow(Shell& shell)
     promotion_timer_.setSingleShot(true);
     promotion_timer_.setInterval(kPromotionMs);
     connect(&promotion_timer_, &QTimer::timeout, this, &SummaryWindow::end_promotion);
+}
+
+void SummaryWindow::build_save_again() {
+    if (shell_.state().last_game_save != GameSave::not_saved || shell_.saver().kept().empty())
+        return;
+    save_again_ = new QPushButton(qtr("Save Again"), client_);
+    save_again_->setObjectName("save_again_command");
+    save_again_->setAccessibleName(qtr("Save Again"));
+    save_again_->setAccessibleDescription(qstring(texts_.not_saved_label));
+    save_again_->setFont(game_font(Face::arial, 12, true));
+    save_again_->setGeometry(35, 362, 150, 24);
+    save_again_->setCursor(hand_cursor(this));
+    save_again_->setAutoDefault(false);
+    connect(save_again_, &QPushButton::clicked, this, &SummaryWindow::save_again);
+    connect(&shell_.saver(), &ScoreSaver::finished, this, &SummaryWindow::save_answered);
+}
+
+void SummaryWindow::save_again() {
+    if (shell_.saver().busy())
+        return;
+    save_again_->setEnabled(false);
+    save_again_->setText(qtr(board_text::kSavingScore));
+    AppState& state = shell_.state();
+    shell_.saver().try_again([&state](const FileResult& result) {
+        state.last_game_save = result.ok ? GameSave::saved : GameSave::not_saved;
+    });
+}
+
+// The summary already counts this game (from memory while it was not in the file),
+// so its figures stay as they are; only the note and the button go.
+void SummaryWindow::save_answered() {
+    if (save_again_ == nullptr || shell_.saver().busy())
+        return;
+    if (shell_.state().last_game_save == GameSave::saved) {
+        const bool had_focus = save_again_->hasFocus();
+        save_again_->hide();
+        if (not_saved_note_ != nullptr)
+            not_saved_note_->hide();
+        if (had_focus)
+            play_again_->setFocus();
+        notice_.say(qtr("Your score is saved."));
+        return;
+    }
+    save_again_->setText(qtr("Save Again"));
+    save_again_->setEnabled(true);
 }
 
 void SummaryWindow::build_menus() {
@@ -209,9 +256,9 @@ void SummaryWindow::build_score_boxes() {
                   header);
     if (!texts_.not_saved_label.empty()) {
         // On the card between the header and the score boxes, which it speaks for.
-        QLabel* note = make_label(first, qstring(texts_.not_saved_label), QRect(7, 82, 165, 32),
-                                  red_caption(9.75, true, true, true));
-        note->setObjectName("not_saved_label");
+        not_saved_note_ = make_label(first, qstring(texts_.not_saved_label), QRect(7, 82, 165, 32),
+                                     red_caption(9.75, true, true, true));
+        not_saved_note_->setObjectName("not_saved_label");
     }
 
     const LabelLook magenta = magenta_caption();

@@ -43,6 +43,8 @@ class SummaryWindow final : public GameWindow<QWidget> {
     QWidget* client() const { return client_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
     QPushButton* play_again_button() const { return play_again_; }
+    // Shown while this game could not be written to the score file: it tries again.
+    QPushButton* save_again_button() const { return save_again_; }
     QWidget* promotion_panel() const { return promotion_panel_; }
     // What a screen reader is told once the window is active: this game's score, the
     // highest score, the average, the ranks and a promotion, as the window shows them.
@@ -67,6 +69,11 @@ class SummaryWindow final : public GameWindow<QWidget> {
     void show_rungs();
     void on_timer1();
     void end_promotion();
+    // A game that could not be saved: the note on the card and the button that
+    // tries again, until the game is in the file.
+    void build_save_again();
+    void save_again();
+    void save_answered();
 
     // Whether the score file could be read for this summary (told once it is shown).
     FileResult read_;
@@ -80,6 +87,8 @@ class SummaryWindow final : public GameWindow<QWidget> {
     QWidget* last_panel_ = nullptr;
     QWidget* your_last_10_game_container_ = nullptr;
     QPushButton* play_again_ = nullptr;
+    QLabel* not_saved_note_ = nullptr;
+    QPushButton* save_again_ = nullptr;
     QWidget* promotion_panel_ = nullptr;
     // Each rung is a caption and its shadow, shown and hidden together.
     std::array<QLabel*, kRungCount> rank_name_label_{};

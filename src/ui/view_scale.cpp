@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QVariant>
@@ -118,6 +119,28 @@ QSettings program_settings() {
                      QStringLiteral("mathzentrix"));
 }
 
+bool write_settings(QSettings& settings) {
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void tell_setting_not_kept(QWidget* parent) {
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Math Zentrix"),
+        // TRANSLATORS: {file} is the settings file's name. Said once a run.
+        qstring(fill(mz::tr("Your choice could not be saved to \"{file}\": the settings "
+                            "folder cannot be written.\nIt holds until you close Math Zentrix."),
+                     {{"file", program_settings().fileName().toStdString()}})),
+        QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("settings_message"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 double fit_factor(QSize design, QSize available) {
     if (design.isEmpty() || available.isEmpty())
         return 1.0;
@@ -150,10 +173,10 @@ Zoom saved_zoom() {
     return Zoom::normal;
 }
 
-void save_zoom(Zoom zoom) {
+bool save_zoom(Zoom zoom) {
     QSettings settings = program_settings();
     settings.setValue(QLatin1String(kZoomKey), zoom_text(zoom));
-    settings.sync();
+    return write_settings(settings);
 }
 
 ViewScale::ViewScale(double factor) : factor_(factor > 0 ? factor : 1.0) {}

@@ -34,11 +34,21 @@ double fit_factor(QSize design, QSize available);
 // (under $XDG_CONFIG_HOME when it is set). The score file holds none of them.
 QSettings program_settings();
 
+// Writes `settings` out now. False when the settings folder cannot take it (a
+// read-only or full folder, a file in the folder's place): the choice then holds
+// for this run only.
+bool write_settings(QSettings& settings);
+
+// Tells the player, over `parent`, that a choice could not be kept for the next
+// run, with where it should have gone. Once a run: a second failure says nothing new.
+void tell_setting_not_kept(QWidget* parent);
+
 // The zoom the player chose last, remembered between runs in the program's own
 // settings (never in the score file). Normal size when none was chosen yet or the
 // stored value is not one of the choices.
 Zoom saved_zoom();
-void save_zoom(Zoom zoom);
+// False when it could not be kept (see write_settings).
+bool save_zoom(Zoom zoom);
 
 // Designed pixels to screen pixels at one factor. Rectangles are scaled by their
 // edges, not by their sizes, so controls that touch in the design still touch.

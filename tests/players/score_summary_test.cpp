@@ -305,12 +305,12 @@ TEST(ScoreSummary, AGameThatCouldNotBeSavedCountsAsTheLastGame) {
         }
 
         FileGameRecords records(state.data_file_path);
-        state.last_game_saved = false;
+        state.last_game_save = GameSave::not_saved;
         const ScoreSummary unsaved = read_summary_after_game(state, records).value;
 
         ASSERT_TRUE(
             append_game_record(state.data_file_path, make_record("Ann Lee", 5, false, c.score)));
-        state.last_game_saved = true;
+        state.last_game_save = GameSave::saved;
         const ScoreSummary saved = read_summary_after_game(state, records).value;
 
         EXPECT_EQ(unsaved.match_count, static_cast<std::int64_t>(c.earlier.size()) + 1);

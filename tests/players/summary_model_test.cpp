@@ -207,7 +207,7 @@ TEST(SummaryTexts, AGameThatCouldNotBeSavedIsCountedAndSaysSo) {
             test::make_record("Ann Lee", 5, false, static_cast<std::int16_t>(score))));
     }
     FileGameRecords records(state.data_file_path);
-    state.last_game_saved = false;
+    state.last_game_save = GameSave::not_saved;
     const SummaryTexts t = make_summary_texts(read_summary_after_game(state, records).value, state);
     EXPECT_EQ(t.player_score.caption, " 1240");
     EXPECT_EQ(t.player_highest_score.caption, " 1240");
@@ -220,7 +220,7 @@ TEST(SummaryTexts, AGameThatCouldNotBeSavedIsCountedAndSaysSo) {
     // Saved, the same game is read back from the file and nothing is noted.
     ASSERT_TRUE(
         append_game_record(state.data_file_path, test::make_record("Ann Lee", 5, false, 1240)));
-    state.last_game_saved = true;
+    state.last_game_save = GameSave::saved;
     const SummaryTexts saved =
         make_summary_texts(read_summary_after_game(state, records).value, state);
     EXPECT_EQ(saved.rank_for_10_label, "For Your Last  4 Games");

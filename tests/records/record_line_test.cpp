@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "records/game_record.h"
+#include "records/game_records.h"
 #include "support/record_line_reference.h"
 
 namespace mz {
@@ -155,3 +156,30 @@ TEST(RecordLine, BentAndTornLinesReadAsTheRulesReadThem) {
 
 }  // namespace
 }  // namespace mz
+
+// Games kept after a failed save go out before a newer one, in the order played,
+// and nothing after the first game that cannot be written: the next try starts there.
+TEST(GameRecordsInOrder, WritesUpToTheFirstFailureAndSaysWhy) {
+    const std::vector<GameRecord> games = {{"Ann Lee", "03-14-1998", 1, false, 500, 30},
+                                           {"Ann Lee", "03-14-1998", 2, false, 600, 30},
+                                           {"Ann Lee", "03-14-1998", 3, true, 700, 30}};
+    struct Case {
+        int fail_at;  // the append that fails (0: none)
+        std::size_t written;
+    };
+    for (const Case c : {Case{0, 3}, Case{1, 0}, Case{2, 1}, Case{3, 2}}) {
+        std::vector<GameRecord> file;
+        int tried = 0;
+        const AppendedInOrder appended = append_in_order(games, [&](const GameRecord& game) {
+            if (++tried == c.fail_at)
+                return FileResult{false, "No space left on device"};
+            file.push_back(game);
+            return FileResult{};
+        });
+        EXPECT_EQ(appended.written, c.written) << c.fail_at;
+        EXPECT_EQ(appended.file.ok, c.fail_at == 0);
+        EXPECT_EQ(appended.file.reason, c.fail_at == 0 ? "" : "No space left on device");
+        EXPECT_EQ(file, std::vector<GameRecord>(games.begin(), games.begin() + c.written));
+        EXPECT_EQ(tried, c.fail_at == 0 ? 3 : c.fail_at) << "nothing tried after a failure";
+    }
+}

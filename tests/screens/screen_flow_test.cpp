@@ -417,7 +417,7 @@ TEST_F(FlowFixture, TheNextPlayerStartsFromTheStartUpStateButSoundAndFlaskStay) 
     state.tried_time_trial = true;
     state.games_played = 7;
     state.final_score = 1130;
-    state.last_game_saved = false;
+    state.last_game_save = GameSave::not_saved;
     state.roster_names = {"Ann Lee", "Bob"};
     state.level_title = " Level 5";
 
@@ -435,7 +435,7 @@ TEST_F(FlowFixture, TheNextPlayerStartsFromTheStartUpStateButSoundAndFlaskStay) 
     EXPECT_EQ(state.tried_time_trial, start.tried_time_trial);
     EXPECT_EQ(state.games_played, start.games_played);
     EXPECT_EQ(state.final_score, start.final_score);
-    EXPECT_EQ(state.last_game_saved, start.last_game_saved);
+    EXPECT_EQ(state.last_game_save, start.last_game_save);
     EXPECT_EQ(state.level_title, start.level_title);
     EXPECT_TRUE(state.roster_names.empty()) << "read afresh from the file";
 }

@@ -35,10 +35,6 @@ class RecordingHost final : public BoardHost {
     }
     void reopen_board() override { events.push_back("reopen"); }
     void open_summary() override { events.push_back("summary"); }
-    void score_not_saved(const std::string& path, const std::string& reason) override {
-        events.push_back("not saved " + path);
-        not_saved_reasons.push_back(reason);
-    }
 
     int count(std::string_view event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
@@ -52,7 +48,6 @@ class RecordingHost final : public BoardHost {
 
     std::vector<std::string> events;
     std::vector<std::string> info_texts;
-    std::vector<std::string> not_saved_reasons;
 };
 
 // A Level 1 problem (y = ax + b) as the generator will draw it: the six x values in

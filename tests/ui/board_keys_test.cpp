@@ -478,6 +478,7 @@ TEST_F(BoardKeysTest, AWholeTenProblemGameIsPlayedWithKeysOnlyAndShowScoresOpens
     EXPECT_EQ(caption(controls().start_label), "show scores");
     ASSERT_EQ(QApplication::focusWidget(), start_button());
     EXPECT_EQ(shell_->window(Window::summary), nullptr);
+    test::wait_for_saves(*shell_);  // the game reaches the file beside the board
     type(Qt::Key_Return);
     settle();
     EXPECT_NE(shell_->window(Window::summary), nullptr) << "the summary opened";

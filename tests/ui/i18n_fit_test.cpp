@@ -255,6 +255,7 @@ TEST_F(TextFitTest, EveryStateOfATenProblemGameAndItsSummary) {
     expect_whole_board(*b, "the formula back after the chalk board");
 
     // show scores: the summary, with its promotion panel over it.
+    test::wait_for_saves(*shell_);
     QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
     test::settle();
     auto* summary = qobject_cast<SummaryWindow*>(shell_->window(Window::summary));
@@ -336,7 +337,7 @@ TEST_F(TextFitTest, TheWindowsAroundTheBoard) {
     state_.level_code = -26;
     select_game(state_, GameKind::time_trial);
     state_.final_score = 1250;
-    state_.last_game_saved = false;
+    state_.last_game_save = GameSave::not_saved;
     state_.level_title = LevelCode(state_.level_code).board_title();
     shell_->flow().game_over();
     test::settle();

@@ -218,7 +218,7 @@ TEST_F(SummaryWindowTest, AScoreThatCouldNotBeSavedIsCountedAndNotedOnTheCard) {
     // Two games in the file; the third, 1240, could not be written to it.
     write_games({700, 900});
     state_.final_score = 1240;
-    state_.last_game_saved = false;
+    state_.last_game_save = GameSave::not_saved;
     SummaryWindow& window = open_summary();
     screenshot(window, "summary_not_saved");
 
@@ -249,7 +249,7 @@ TEST_F(SummaryWindowTest, AScoreFileThatCannotBeReadIsToldOnceAndThisGameStillCo
     // games be read back. The summary shows this game and says why the rest is missing.
     ASSERT_EQ(::mkdir(state_.data_file_path.c_str(), 0755), 0);
     state_.final_score = 1240;
-    state_.last_game_saved = false;
+    state_.last_game_save = GameSave::not_saved;
     SummaryWindow& window = open_summary();
     EXPECT_EQ(label(window, "player_score")->text(), " 1240");
     EXPECT_EQ(label(window, "player_highest_score")->text(), " 1240");

@@ -2,18 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Player > Switch Player on the real windows, offscreen: one machine, one pupil after
-// another, in one run of the program.
+// another, in one run of the program; and the end of a game while another copy of the
+// game holds the shared score file.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <cstdlib>
 #include <deque>
@@ -26,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "players/record_file.h"
 #include "screens/help_texts.h"
 #include "support/fake_clock.h"
 #include "support/scripted_random.h"
@@ -132,6 +141,8 @@ class SwitchPlayerTest : public ::testing::Test {
         install_font_substitutions();
         folder_.emplace("switch-player");
     }
+    // How long an append waits for another copy's lock before it gives up.
+    std::chrono::milliseconds score_file_wait_ = kAppendLockWait;
     void TearDown() override {
         reads_.let_go();  // a failed test must not leave the shell waiting for its read
         shell_.reset();
@@ -150,7 +161,8 @@ class SwitchPlayerTest : public ::testing::Test {
     // Starts the game and signs in the one listed player as a pupil does; the size of
     // the sign-in window on the way is kept in sign_in_size_at_start_.
     BoardWindow* sign_in_the_listed_player() {
-        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_, reads_.reader());
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, random_, reads_.reader(),
+                                         score_file_wait_);
         shell_->start();
         shell_->flow().splash_finished();
         test::settle();
@@ -316,6 +328,7 @@ TEST_F(SwitchPlayerTest, AfterAFinishedGameNothingAsksAndANewPlayerStartsAfresh)
         for (int problem = 1; problem <= 10; ++problem)
             play_problem();
         ASSERT_EQ(controls().start_label.caption(), "show scores");
+        test::wait_for_saves(*shell_);
         const std::string saved = file_text();
         ASSERT_EQ(saved, record("Ann Lee", 1, false, 900, 20) +
                              record("Ann Lee", 1, false, state_.final_score, 20))
@@ -395,6 +408,157 @@ TEST_F(SwitchPlayerTest, InCombatAltPOpensThePlayerMenuAndAPlainPBuzzes) {
 
     type(board(), Qt::Key_P, "p");
     EXPECT_TRUE(board()->model().state().p_buzzed_in);
+}
+
+}  // namespace
+}  // namespace mz::ui
+
+namespace mz::ui {
+namespace {
+
+// Another copy of the game, on this machine or another sharing the folder, in the
+// middle of its own write: it holds the whole score file locked until let go.
+class OtherCopyWriting {
+  public:
+    OtherCopyWriting() : fd_(::open("fmath.txt", O_RDWR | O_CLOEXEC)) {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        held_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &whole) == 0;
+    }
+    ~OtherCopyWriting() { let_go(); }
+    OtherCopyWriting(const OtherCopyWriting&) = delete;
+    OtherCopyWriting& operator=(const OtherCopyWriting&) = delete;
+    bool held() const { return held_; }
+    void let_go() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+    bool held_ = false;
+};
+
+// Runs the event loop until `done` or `seconds` have passed; whether it is done.
+template <class Done>
+bool wait_until(Done&& done, double seconds) {
+    QElapsedTimer since;
+    since.start();
+    while (!done() && since.elapsed() < seconds * 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        test::settle();
+    }
+    return done();
+}
+
+// The board stays live while another copy holds the file: it says it is saving, and
+// "show scores" opens the summary once the game is in the file.
+TEST_F(SwitchPlayerTest, AFinishedGameWaitsForTheFileBesideALiveWindow) {
+    const std::string ann = record("Ann Lee", 1, false, 900, 20);
+    std::ofstream("fmath.txt", std::ios::binary) << ann;
+    ASSERT_NE(sign_in_the_listed_player(), nullptr);
+    OtherCopyWriting other;
+    ASSERT_TRUE(other.held());
+    for (int problem = 1; problem <= 10; ++problem)
+        play_problem();
+    ASSERT_EQ(controls().start_label.caption(), "show scores");
+    EXPECT_EQ(controls().instruction_label.caption(), "Saving your score...");
+    EXPECT_EQ(state_.last_game_save, GameSave::saving);
+    click(controls().start_image);
+
+    // The window goes on running its events (a timer fires) and the summary waits.
+    bool timer_fired = false;
+    QTimer::singleShot(50, [&] { timer_fired = true; });
+    EXPECT_TRUE(wait_until([&] { return timer_fired; }, 2.0));
+    wait_until([] { return false; }, 0.3);
+    EXPECT_EQ(summary(), nullptr);
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(file_text(), ann) << "nothing written while the other copy holds the file";
+
+    other.let_go();
+    ASSERT_TRUE(wait_until([&] { return summary() != nullptr; }, 10.0));
+    EXPECT_EQ(file_text(), ann + record("Ann Lee", 1, false, state_.final_score, 20));
+    EXPECT_EQ(state_.last_game_save, GameSave::saved);
+    EXPECT_TRUE(dialogs_.warnings.empty());
+    EXPECT_EQ(summary()->findChild<QLabel*>("not_saved_label"), nullptr);
+    EXPECT_EQ(summary()->save_again_button(), nullptr);
+}
+
+// A game that could not be written is not lost: the summary counts it, says so and
+// tries again on request; a later game is written after it, in the order played.
+TEST_F(SwitchPlayerTest, AGameThatCouldNotBeSavedIsKeptAndSavedAgainInOrder) {
+    score_file_wait_ = std::chrono::milliseconds(100);
+    const std::string ann = record("Ann Lee", 1, false, 900, 20);
+    std::ofstream("fmath.txt", std::ios::binary) << ann;
+    ASSERT_NE(sign_in_the_listed_player(), nullptr);
+    auto other = std::make_unique<OtherCopyWriting>();
+    ASSERT_TRUE(other->held());
+    for (int problem = 1; problem <= 10; ++problem)
+        play_problem();
+    test::wait_for_saves(*shell_);
+    EXPECT_EQ(state_.last_game_save, GameSave::not_saved);
+    EXPECT_EQ(dialogs_.warnings, std::vector<QString>{"Score not saved"});
+    EXPECT_EQ(controls().instruction_label.caption(),
+              "Now click on the show scores button to see your results.");
+    const std::int16_t first_score = state_.final_score;
+    ASSERT_EQ(shell_->saver().kept().size(), 1U);
+
+    click(controls().start_image);
+    ASSERT_TRUE(wait_until([&] { return summary() != nullptr; }, 5.0));
+    EXPECT_EQ(summary()->summary().match_count, 2) << "the kept game counts";
+    QPushButton* again = summary()->save_again_button();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(summary()->findChild<QLabel*>("not_saved_label")->isVisibleTo(summary()));
+
+    // Still held: the second try fails as the first did, and can be tried again.
+    QTest::mouseClick(again, Qt::LeftButton);
+    EXPECT_FALSE(again->isEnabled());
+    test::wait_for_saves(*shell_);
+    EXPECT_EQ(dialogs_.warnings.size(), 2U);
+    EXPECT_TRUE(again->isEnabled());
+    EXPECT_EQ(file_text(), ann);
+
+    // Let go, but play on instead: the next game takes the kept one along, first.
+    other.reset();
+    QTest::mouseClick(summary()->play_again_button(), Qt::LeftButton);
+    test::settle();
+    ASSERT_NE(board(), nullptr);
+    for (int problem = 1; problem <= 10; ++problem)
+        play_problem();
+    test::wait_for_saves(*shell_);
+    EXPECT_EQ(file_text(), ann + record("Ann Lee", 1, false, first_score, 20) +
+                               record("Ann Lee", 1, false, state_.final_score, 20));
+    EXPECT_TRUE(shell_->saver().kept().empty());
+    EXPECT_EQ(state_.last_game_save, GameSave::saved);
+    EXPECT_EQ(dialogs_.warnings.size(), 2U);
+}
+
+// The summary's second try, when it works: the note and the button go, the focus
+// stays on what can be pressed, and a screen reader hears that the score is saved.
+TEST_F(SwitchPlayerTest, SaveAgainWritesTheKeptGameOnceAndTheNoteGoes) {
+    score_file_wait_ = std::chrono::milliseconds(100);
+    std::ofstream("fmath.txt", std::ios::binary) << record("Ann Lee", 1, false, 900, 20);
+    ASSERT_NE(sign_in_the_listed_player(), nullptr);
+    auto other = std::make_unique<OtherCopyWriting>();
+    for (int problem = 1; problem <= 10; ++problem)
+        play_problem();
+    test::wait_for_saves(*shell_);
+    click(controls().start_image);
+    ASSERT_TRUE(wait_until([&] { return summary() != nullptr; }, 5.0));
+    other.reset();
+    QPushButton* again = summary()->save_again_button();
+    ASSERT_NE(again, nullptr);
+    again->setFocus();
+    QTest::mouseClick(again, Qt::LeftButton);
+    test::wait_for_saves(*shell_);
+    EXPECT_EQ(file_text(), record("Ann Lee", 1, false, 900, 20) +
+                               record("Ann Lee", 1, false, state_.final_score, 20));
+    EXPECT_FALSE(again->isVisibleTo(summary()));
+    EXPECT_FALSE(summary()->findChild<QLabel*>("not_saved_label")->isVisibleTo(summary()));
+    EXPECT_EQ(summary()->notice().last(), "Your score is saved.");
+    EXPECT_EQ(dialogs_.warnings.size(), 1U);
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace mz::ui {
@@ -91,6 +94,32 @@ TEST(ViewScale, TheChosenZoomIsRememberedInTheProgramsOwnSettings) {
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     QSettings(file, QSettings::IniFormat).setValue("view/zoom", "a lot");
     EXPECT_EQ(saved_zoom(), Zoom::normal) << "a value that is not a choice";
+}
+
+// A settings folder that cannot be written (here a file stands in its place, which
+// stops even the superuser): the choice holds for this run, save_zoom says it was
+// not kept, and the player is told once, not at every later choice.
+TEST(ViewScale, AChoiceThatCannotBeKeptIsToldOnce) {
+    const test::PlayFolder folder("settings-not-kept");
+    std::ofstream(folder.config() / "mathzentrix") << "not a folder";
+    EXPECT_FALSE(save_zoom(Zoom::double_size));
+    EXPECT_EQ(saved_zoom(), Zoom::normal);
+
+    QWidget parent;
+    const auto messages = [&] {
+        return parent.findChildren<QMessageBox*>("settings_message").size();
+    };
+    tell_setting_not_kept(&parent);
+    ASSERT_EQ(messages(), 1);
+    const QMessageBox* box = parent.findChild<QMessageBox*>("settings_message");
+    EXPECT_TRUE(box->text().contains("mathzentrix.conf")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("until you close Math Zentrix"));
+    tell_setting_not_kept(&parent);
+    EXPECT_EQ(messages(), 1) << "told once a run";
+
+    std::filesystem::remove(folder.config() / "mathzentrix");
+    EXPECT_TRUE(save_zoom(Zoom::double_size)) << "a folder that can be written again";
+    EXPECT_EQ(saved_zoom(), Zoom::double_size);
 }
 
 // A window like the game's: a menu bar in a layout above a client area of fixed size,

@@ -134,6 +134,13 @@ inline bool wait_for_roster(const ui::Shell& shell) {
     return shell.roster_arrived();
 }
 
+// Lets every finished game the shell is writing beside the windows reach the file
+// (or fail), and the windows hear the answer.
+inline void wait_for_saves(ui::Shell& shell) {
+    shell.saver().wait_until_idle();
+    settle();
+}
+
 // Starts the game, skips the splash and signs in the one player the roster lists by
 // Enter on the list, as a pupil does; the board that opens, or null.
 inline ui::BoardWindow* sign_in_the_listed_player(ui::Shell& shell) {
