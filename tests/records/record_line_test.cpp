@@ -154,9 +154,6 @@ TEST(RecordLine, BentAndTornLinesReadAsTheRulesReadThem) {
     }
 }
 
-}  // namespace
-}  // namespace mz
-
 // Games kept after a failed save go out before a newer one, in the order played,
 // and nothing after the first game that cannot be written: the next try starts there.
 TEST(GameRecordsInOrder, WritesUpToTheFirstFailureAndSaysWhy) {
@@ -183,3 +180,6 @@ TEST(GameRecordsInOrder, WritesUpToTheFirstFailureAndSaysWhy) {
         EXPECT_EQ(tried, c.fail_at == 0 ? 3 : c.fail_at) << "nothing tried after a failure";
     }
 }
+
+}  // namespace
+}  // namespace mz
