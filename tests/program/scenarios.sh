@@ -112,6 +112,40 @@ whole_game_to_the_summary() {
     wait_new_window "$(caption_regex "$(board_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")" "$old_boards" 20 >/dev/null
 }
 
+# Another copy of the game (here a stand-in process) holds fmath.txt locked for the
+# whole game: the board says why the score was not saved, the summary counts the game
+# and offers Save Again, and once the other copy lets go that one click writes the
+# game, once.
+a_score_the_file_could_not_take_is_saved_again() {
+    start_game "$1"
+    local board summary_regex summary_id warning holder
+    board=$(sign_in_new_player "Pat Doe" "Pat" | tail -1) || return 1
+    python3 -c 'import fcntl, sys, time
+f = open(sys.argv[1], "r+")
+fcntl.lockf(f, fcntl.LOCK_EX)
+open(sys.argv[2], "w").close()
+time.sleep(600)' "$1/fmath.txt" "$1/held" &
+    holder=$!
+    wait_until 10 test -e "$1/held" || { kill $holder; echo "the stand-in took no lock"; return 1; }
+    summary_regex=$(caption_regex "$(summary_caption " Level 1$(blanks 23)" "Pat" "Ten Problem Game")")
+    # The warning comes after about five seconds of waiting for the lock.
+    warning=$(play_to_the_summary "$1" "$board" '^Score not saved$') || { kill $holder; return 1; }
+    focus_window "${warning##*$'\n'}"
+    xdotool key Return
+    summary_id=$(play_to_the_summary "$1" "$board" "$summary_regex") || { kill $holder; return 1; }
+    [ ! -s "$1/fmath.txt" ] || { kill $holder; echo "written under another copy's lock"; return 1; }
+    kill $holder
+    wait $holder 2>/dev/null
+    click_client "$summary_id" 434 110 374  # Save Again
+    wait_until 15 one_level_one_record "$1" "Pat Doe" >/dev/null || { one_level_one_record "$1" "Pat Doe"; return 1; }
+    sleep 1
+    one_level_one_record "$1" "Pat Doe" || return 1
+    if xdotool search --onlyvisible --name '^Score not saved$' >/dev/null 2>&1; then
+        echo "a second warning after the game was saved"
+        return 1
+    fi
+}
+
 # Qt's own options go to Qt, the game's --lang to the game: with each line below the
 # game shows its splash, lives on, and opens its sign-in window after a key, in a
 # right-to-left layout, another widget style, in German as well. (The game once
@@ -276,6 +310,7 @@ run "a damaged fmath.txt still reaches the sign-in screen" damaged_file_still_re
 run "the game starts with Qt's options -reverse, -style and -platform, and with --lang" starts_with_qt_options
 run "a whole Ten Problem Game ends in the summary and one record" whole_game_to_the_summary
 run "a whole Ten Problem Game in German ends with its record in the same format" whole_game_in_german
+run "a game finished while another copy holds fmath.txt is kept and saved again from the summary" a_score_the_file_could_not_take_is_saved_again
 run "under a window manager the windows open centred by their frame, at 100 % and 150 %" windows_open_centred_by_their_frame
 
 finish_cases program
