@@ -290,8 +290,8 @@ void append_csv_text(std::string& out, std::string_view text) {
     // The starts a spreadsheet reads as a formula, as the common advice on CSV
     // injection lists them (a tab or a CR has become U+FFFD above already; they
     // stay listed so the rule holds whatever the cell).
-    const bool formula = !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) !=
-                                              std::string_view::npos;
+    const bool formula =
+        !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
     if (!formula && cell.find_first_of(",\"\r\n") == std::string_view::npos)
         return;
     const std::string written(cell);
@@ -499,18 +499,19 @@ ClassRead read_class_report(const std::string& path, ClassReport& report) {
     // same name, so its player is looked up by name once; later lines find their
     // player by the raw bytes.
     RawNameTable raw_names;
-    return read_records(path, kReportReadSize, [&](std::string_view line, const GameRecord& record) {
-        std::string_view raw;
-        read_raw_name(line, raw);  // the line read as a record: its name is there
-        const std::uint64_t hash = raw_name_hash(raw);
-        std::uint32_t player = raw_names.find(raw, hash);
-        if (player == RawNameTable::kUnknown) {
-            player = report.player_number(record.name);
-            raw_names.insert(raw, hash, player);
-        }
-        report.add_game(player, day_of_date(record.date), record.level, record.time_trial,
-                        record.score);
-    });
+    return read_records(
+        path, kReportReadSize, [&](std::string_view line, const GameRecord& record) {
+            std::string_view raw;
+            read_raw_name(line, raw);  // the line read as a record: its name is there
+            const std::uint64_t hash = raw_name_hash(raw);
+            std::uint32_t player = raw_names.find(raw, hash);
+            if (player == RawNameTable::kUnknown) {
+                player = report.player_number(record.name);
+                raw_names.insert(raw, hash, player);
+            }
+            report.add_game(player, day_of_date(record.date), record.level, record.time_trial,
+                            record.score);
+        });
 }
 
 namespace {

@@ -43,9 +43,10 @@ struct SkippedLine {
 // be read (and why not), and what its lines held. A line is a record when
 // parse_record_line (records/game_record.h) reads it and its level is one the
 // game has; it is damaged when it is neither blank nor a record (only a hand
-// edit writes level 0 or 50, or a score the game cannot reach); an empty line, or
-// one of blanks only, holds nothing; a line longer than the line reader takes is
-// passed over unread. Every line is one of these four, so they add up to `lines`.
+// edit writes level 0 or 50); an empty line, or one of blanks only, holds
+// nothing; a line longer than the line reader takes is passed over unread. Every
+// line is one of these four, so they add up to `lines`. The report and the CSV
+// read by this one rule, so neither counts a line the record reader refuses.
 //
 // A file that holds bytes but no line the game reads as a record (a file of zero
 // bytes left by a crash, one saved as UTF-16, another file in its place) is no

@@ -77,7 +77,8 @@ constexpr bool is_not_a_score_file(bool holds_bytes, bool any_record) {
 }
 // TRANSLATORS: Why the teacher's report or CSV cannot read a file ("mathzentrix:
 // cannot read fmath.txt: not a score file (no line of it holds a game)").
-inline constexpr const char* kNotAScoreFileReason = N_("not a score file (no line of it holds a game)");
+inline constexpr const char* kNotAScoreFileReason =
+    N_("not a score file (no line of it holds a game)");
 
 // The start-up roster read: creates the data file when it is missing, then fills
 // state.roster_names from it. A file that cannot be made or read leaves the

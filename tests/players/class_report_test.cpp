@@ -114,12 +114,16 @@ TEST(ClassReport, HostileNamesReachNeitherSpreadsheetNorTerminalAsCommands) {
         {"\"@SUM(A1)\"", "\"'@SUM(A1)\"", "@SUM(A1)"},
         {"\"=1,2\"", "\"'=1,2\"", "=1,2"},
         {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\"", "=HYPERLINK(\"x\")"},
-        {"\"\x1B]52;c;ZXZpbA==\x07" "Ann\"", osc52, osc52},
+        {"\"\x1B]52;c;ZXZpbA==\x07"
+         "Ann\"",
+         osc52, osc52},
         {"\"\tTab\"", tab, tab},
         {"\"\rCR\"", cr, cr},
         {std::string_view("\"A\0B\"", 5), nul, nul},
         {"\"Bell\x07\"", bel, bel},
-        {"\"A\xC2\x9B" "2J\"", csi, csi},
+        {"\"A\xC2\x9B"
+         "2J\"",
+         csi, csi},
         {"\"A\x7F\"", del, del},
         // A name that is no formula stays as it is; a quote is doubled, as RFC 4180 asks.
         {"O\"Neil", "\"O\"\"Neil\"", "O\"Neil"},
@@ -149,8 +153,8 @@ TEST(ClassReport, HostileNamesReachNeitherSpreadsheetNorTerminalAsCommands) {
 
 TEST(ClassReport, DatesThatNameNoDayAreCellsOfTextToo) {
     const FieldCase cases[] = {
-        {"=1+1", "\"'=1+1\""},           {"-5-2024", "\"'-5-2024\""},
-        {"@now", "\"'@now\""},           {"+03-14-2024", "\"'+03-14-2024\""},
+        {"=1+1", "\"'=1+1\""},          {"-5-2024", "\"'-5-2024\""},
+        {"@now", "\"'@now\""},          {"+03-14-2024", "\"'+03-14-2024\""},
         {"\x1B[2J", "\xEF\xBF\xBD[2J"}, {"03-14-24", "03-14-24"},
     };
     for (const FieldCase& c : cases) {
@@ -194,26 +198,25 @@ TEST(ClassReport, CsvWithAByteOrderMarkOnlyWhenAskedAndNeverAlone) {
 TEST(ClassReport, SkippedLinesAreNamedByNumberAndEveryLineIsCounted) {
     const std::string game = "\"Ann\",\"03-14-2024\",5,#FALSE#,900,30\r\n";
     const std::string too_long(kMaxRecordLineBytes + 1, 'x');
-    std::string file = game +                                            // 1
+    std::string file = game +                                           // 1
                        "garbage\r\n" +                                  // 2 damaged
-                       "  \r\n" +                                        // 3 blank
-                       game +                                            // 4
-                       too_long + "\r\n" +                               // 5 too long
+                       "  \r\n" +                                       // 3 blank
+                       game +                                           // 4
+                       too_long + "\r\n" +                              // 5 too long
                        "\"Ann\",\"03-14-2024\",0,#FALSE#,900,30\r\n" +  // 6 no such level
-                       game;                                             // 7
+                       game;                                            // 7
     for (int line = 8; line <= 19; ++line)
         file += "\"Ann\",\"03-14-2024\",5,#MAYBE#,900,30\n";  // damaged
-    file += too_long;                                        // 20 too long, no line end
+    file += too_long;                                         // 20 too long, no line end
     TempDir dir;
     const std::string path = dir.file("fmath.txt");
     test::write_file(path, file);
 
     using Why = SkippedLine::Why;
-    const std::vector<SkippedLine> listed = {{2, Why::damaged},  {5, Why::too_long},
-                                             {6, Why::damaged},  {8, Why::damaged},
-                                             {9, Why::damaged},  {10, Why::damaged},
-                                             {11, Why::damaged}, {12, Why::damaged},
-                                             {13, Why::damaged}, {14, Why::damaged}};
+    const std::vector<SkippedLine> listed = {
+        {2, Why::damaged},  {5, Why::too_long}, {6, Why::damaged},  {8, Why::damaged},
+        {9, Why::damaged},  {10, Why::damaged}, {11, Why::damaged}, {12, Why::damaged},
+        {13, Why::damaged}, {14, Why::damaged}};
     ClassReport report;
     const ClassRead reads[] = {
         read_class_report(path, report),
@@ -234,9 +237,8 @@ TEST(ClassReport, SkippedLinesAreNamedByNumberAndEveryLineIsCounted) {
     test::write_file(path, game + too_long + "\n\n" + game + "x\n" + too_long);
     const ClassRead few = write_records_csv(path, [](std::string_view) {});
     EXPECT_EQ(few.lines, 6);
-    EXPECT_EQ(few.listed_skipped, (std::vector<SkippedLine>{{2, Why::too_long},
-                                                            {5, Why::damaged},
-                                                            {6, Why::too_long}}));
+    EXPECT_EQ(few.listed_skipped, (std::vector<SkippedLine>{
+                                      {2, Why::too_long}, {5, Why::damaged}, {6, Why::too_long}}));
     EXPECT_EQ(skipped_line_text({7, Why::damaged}), "line 7: damaged, skipped");
     EXPECT_EQ(skipped_line_text({12, Why::too_long}), "line 12: too long, skipped");
     EXPECT_EQ(more_skipped_lines_text(5), "and 5 more");
