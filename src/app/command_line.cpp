@@ -77,9 +77,19 @@ int read_failure(std::FILE* err, const std::string& file, const FileResult& resu
     return kExitUnreadable;
 }
 
-void tell_damaged_lines(std::FILE* err, const std::string& file, const ClassRead& read) {
-    if (read.damaged_lines > 0)
-        tell(err, file + ": " + damaged_lines_text(read.damaged_lines));
+// Names the first skipped lines, one to a line, then how many more there were,
+// then their count: "fmath.txt: line 7: damaged, skipped", ..., "fmath.txt: and 5
+// more", "fmath.txt: 15 damaged lines skipped".
+void tell_skipped_lines(std::FILE* err, const std::string& file, const ClassRead& read) {
+    const std::int64_t skipped = read.skipped_lines();
+    if (skipped == 0)
+        return;
+    for (const SkippedLine& line : read.listed_skipped)
+        tell(err, file + ": " + skipped_line_text(line));
+    const auto listed = static_cast<std::int64_t>(read.listed_skipped.size());
+    if (skipped > listed)
+        tell(err, file + ": " + more_skipped_lines_text(skipped - listed));
+    tell(err, file + ": " + damaged_lines_text(skipped));
 }
 
 // The words that stand for what the user fills in on the command line.
@@ -115,6 +125,7 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     std::vector<std::string_view> files;
     std::vector<std::string> for_qt;
     std::string language;
+    bool byte_order_mark = false;
     // The answer once it is certain: --help, --version or the first wrong argument,
     // whichever comes first. The rest of the line is still read for --lang, the
     // language of that answer.
@@ -155,6 +166,8 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
                 decide(usage_error(UsageFault::missing_value, "--lang"));
             else
                 language = std::string(value);
+        } else if (arg == "--bom") {
+            byte_order_mark = true;
         } else if (arg == "--report" || arg == "--csv") {
             const CommandMode asked = arg == "--csv" ? CommandMode::csv : CommandMode::report;
             if (mode != CommandMode::play && mode != asked)
@@ -177,7 +190,11 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     }
     CommandLine command;
     command.mode = mode;
-    if (mode == CommandMode::play) {
+    if (byte_order_mark && mode != CommandMode::csv) {
+        // The mark is for a spreadsheet reading the CSV; the report is text for a
+        // terminal, and the game writes no output at all.
+        command = usage_error(UsageError{UsageFault::bom_without_csv, "--bom", {}, mode});
+    } else if (mode == CommandMode::play) {
         if (!files.empty())
             command = usage_error(UsageFault::unexpected_argument, files.front());
         else
@@ -191,6 +208,7 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
     } else if (!files.empty()) {
         command.file = std::string(files.front());
     }
+    command.byte_order_mark = command.mode == CommandMode::csv && byte_order_mark;
     command.language = std::move(language);
     return command;
 }
@@ -242,6 +260,10 @@ std::string usage_message(const UsageError& error) {
             // {option} is the option as given.
             return fill(tr("unknown option '{option}' (or one of Qt's options without its value)"),
                         {{"option", error.word}});
+        case UsageFault::bom_without_csv:
+            // TRANSLATORS: A wrong command line: --bom (a byte-order mark at the start of
+            // the CSV) given without --csv; the options stay as they are.
+            return std::string(tr("--bom can only be used with --csv"));
     }
     return {};
 }
@@ -256,7 +278,7 @@ std::string usage_text() {
     std::string text(usage);
     text += " mathzentrix [--lang " + code + "] [" + std::string(qt_option_word()) + "...]\n";
     text += indent + "mathzentrix --report [" + file + "]\n";
-    text += indent + "mathzentrix --csv [" + file + "]\n";
+    text += indent + "mathzentrix --csv [--bom] [" + file + "]\n";
     text += indent + "mathzentrix --help | --version\n\n";
     // TRANSLATORS: The --help text. Keep the lines at most 80 characters long.
     text +=
@@ -278,6 +300,12 @@ std::string usage_text() {
          tr("write every game to standard output as CSV (UTF-8, RFC 4180):\n"
             "name, date (YYYY-MM-DD), level, game, score, hint delay in\n"
             "seconds (1000: no hint)")},
+        {"--bom",
+         // TRANSLATORS: The --help text: what --bom does. "Zoë" and "ZoÃ«" show a name
+         // read right and read wrongly; keep them as they are. Keep the lines at most 60
+         // characters long.
+         tr("with --csv: start with a UTF-8 byte-order mark, for\n"
+            "spreadsheets that read \"Zoë\" as \"ZoÃ«\" without one")},
         {"--lang " + code,
          // TRANSLATORS: The --help text: what --lang does. "Settings > Language" is the
          // menu and its item as the game's menu bar names them. Keep the lines at most
@@ -362,17 +390,18 @@ int run_terminal_command(const CommandLine& command, std::FILE* out, std::FILE* 
             write_class_report(report, list_order_locale(), [&](std::string_view block) {
                 written = written && write_all(out, block);
             });
-            tell_damaged_lines(err, command.file, read);
+            tell_skipped_lines(err, command.file, read);
             return finish_output(out, err, written, kExitDone);
         }
         case CommandMode::csv: {
             bool written = true;
-            const ClassRead read = write_records_csv(command.file, [&](std::string_view piece) {
-                written = written && write_all(out, piece);
-            });
+            const ClassRead read = write_records_csv(
+                command.file,
+                [&](std::string_view piece) { written = written && write_all(out, piece); },
+                command.byte_order_mark ? CsvByteOrderMark::with : CsvByteOrderMark::without);
             if (!read.result)
                 return read_failure(err, command.file, read.result);
-            tell_damaged_lines(err, command.file, read);
+            tell_skipped_lines(err, command.file, read);
             return finish_output(out, err, written, kExitDone);
         }
     }

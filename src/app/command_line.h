@@ -7,7 +7,8 @@
 // in its windows. The teacher's options answer on the terminal instead and
 // never need a display, so main() settles them before Qt starts:
 //   mathzentrix --report [FILE]   each player's standing, as aligned text
-//   mathzentrix --csv [FILE]      every record as CSV
+//   mathzentrix --csv [--bom] [FILE]  every record as CSV (--bom: with a
+//                                 UTF-8 byte-order mark first)
 //   mathzentrix --help | --version
 //   mathzentrix --lang CODE       the game in that language (de, fr, es, en)
 // The terminal's answers speak the desktop's language, or that of --lang; the
@@ -44,6 +45,7 @@ enum class UsageFault {
     unexpected_argument,    // a word where the game takes none
     two_files,              // --report or --csv with more than one file
     not_taken_by_qt,        // an option handed to Qt that Qt did not take
+    bom_without_csv,        // --bom alone or with --report
 };
 
 struct UsageError {
@@ -56,6 +58,7 @@ struct UsageError {
 struct CommandLine {
     CommandMode mode = CommandMode::play;
     std::string file{kDefaultDataFile};  // what --report and --csv read
+    bool byte_order_mark = false;        // --bom: the CSV starts with a UTF-8 byte-order mark
     std::string language;  // --lang CODE: the language of the game or the answer ("" the desktop's)
     // play: the arguments for Qt, in their order (its options and the words after them,
     // which may be their values). Qt knows its own options; the game does not list them.

@@ -15,6 +15,7 @@
 #include "players/name_text.h"
 #include "players/raw_name.h"
 #include "players/score_summary.h"
+#include "players/sign_in.h"
 #include "records/record_date.h"
 #include "records/stored_text.h"
 #include "state/level_code.h"
@@ -132,57 +133,123 @@ GameKind kind_of_slot(std::size_t slot) {
     return static_cast<GameKind>(slot % kRecordedKindCount);
 }
 
-// The name as a terminal should show it: control characters (C0, DEL, C1)
-// become U+FFFD. Names read from the file are always well-formed UTF-8.
-std::string printable_name(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte < 0x20 || byte == 0x7F) {
-            out += kReplacementCharacter;
-        } else if (byte == 0xC2 && i + 1 < name.size() &&
-                   static_cast<unsigned char>(name[i + 1]) < 0xA0) {
-            out += kReplacementCharacter;  // U+0080..U+009F
-            ++i;
-        } else {
-            out += name[i];
-        }
-    }
-    return out;
-}
-
-// Streams the records of `path` to on_record(const GameRecord&) in file order
-// and counts the damaged lines (see ClassRead).
+// Reads every line of `path` and sorts it: a record (handed to
+// on_record(std::string_view line, const GameRecord&) in file order), damaged,
+// blank or too long (see ClassRead). The one rule of what the report and the
+// CSV count, so that they never disagree about a line.
 template <class OnRecord>
-ClassRead read_records(const std::string& path, OnRecord&& on_record) {
+ClassRead read_records(const std::string& path, std::size_t read_size, OnRecord&& on_record) {
     ClassRead read;
+    bool any_record = false;  // any line parse_record_line reads, on a level or not
+    LineSplitter lines(kMaxRecordLineBytes);
+    // The number of the last line delivered: the splitter passes over an
+    // over-long line unseen, so lines missing between two delivered ones (or
+    // after the last) were too long.
+    std::uint64_t last = 0;
+    const auto list = [&](SkippedLine::Why why, std::uint64_t number) {
+        if (read.listed_skipped.size() < kListedSkippedLines)
+            read.listed_skipped.push_back({static_cast<std::int64_t>(number), why});
+    };
+    const auto list_long_lines_before = [&](std::uint64_t number) {
+        for (++last; last < number && read.listed_skipped.size() < kListedSkippedLines; ++last)
+            list(SkippedLine::Why::too_long, last);
+        last = number;
+    };
     read.result = guard_file_operation([&] {
         GameRecord record;  // reused, so its strings keep their room
-        return read_lines(path, [&](std::string_view line) {
-            if (!parse_record_line(line, record)) {
-                if (!is_blank_line(line))
+        return read_lines_with(
+            path, lines,
+            [&](std::string_view line) {
+                const std::uint64_t number = lines.line_number();
+                if (number != last + 1)
+                    list_long_lines_before(number);
+                last = number;
+                if (!parse_record_line(line, record)) {
+                    if (is_blank_line(line)) {
+                        ++read.blank_lines;
+                    } else {
+                        ++read.damaged_lines;
+                        list(SkippedLine::Why::damaged, number);
+                    }
+                    return;
+                }
+                any_record = true;
+                if (!is_valid_level_code(record.level)) {
                     ++read.damaged_lines;
-                return;
-            }
-            if (!is_valid_level_code(record.level)) {
-                ++read.damaged_lines;
-                return;
-            }
-            ++read.records;
-            on_record(record);
-        });
+                    list(SkippedLine::Why::damaged, number);
+                    return;
+                }
+                ++read.records;
+                on_record(line, record);
+            },
+            read_size);
     });
+    read.lines = static_cast<std::int64_t>(lines.line_number());
+    read.long_lines = static_cast<std::int64_t>(lines.long_lines());
+    list_long_lines_before(lines.line_number() + 1);
+    if (read.result && is_not_a_score_file(read.lines > 0, any_record))
+        read.result = FileResult{false, std::string(tr(kNotAScoreFileReason))};
     return read;
 }
 
 }  // namespace
+
+void append_printable_text(std::string& out, std::string_view text) {
+    // Nearly every name is printable throughout: it is appended whole.
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;  // of the control character at i, when there is one
+        if (byte < 0x20 || byte == 0x7F)
+            length = 1;
+        else if (byte == 0xC2 && i + 1 < text.size() &&
+                 static_cast<unsigned char>(text[i + 1]) < 0xA0)
+            length = 2;  // U+0080..U+009F
+        if (length == 0)
+            continue;
+        out.append(text.substr(done, i - done));
+        out += kReplacementCharacter;
+        i += length - 1;
+        done = i + 1;
+    }
+    out.append(text.substr(done));
+}
+
+std::string printable_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    append_printable_text(out, text);
+    return out;
+}
 
 std::string damaged_lines_text(std::int64_t count) {
     // TRANSLATORS: Printed after the teacher's report or CSV ("mathzentrix: fmath.txt:
     // 3 damaged lines skipped"): lines of the score file that hold no readable game.
     return fill(trn("{count} damaged line skipped", "{count} damaged lines skipped",
                     static_cast<unsigned long>(count)),
+                {{"count", static_cast<long long>(count)}});
+}
+
+std::string skipped_line_text(const SkippedLine& skipped) {
+    const auto line = static_cast<long long>(skipped.line);
+    switch (skipped.why) {
+        case SkippedLine::Why::damaged:
+            // TRANSLATORS: Printed after the teacher's report or CSV for each of the
+            // first lines of the score file that hold no readable game ("mathzentrix:
+            // fmath.txt: line 7: damaged, skipped"). {line} is its number, from 1.
+            return fill(tr("line {line}: damaged, skipped"), {{"line", line}});
+        case SkippedLine::Why::too_long:
+            // TRANSLATORS: As "line {line}: damaged, skipped", for a line longer than
+            // any game's (a megabyte or more), which is not read at all.
+            return fill(tr("line {line}: too long, skipped"), {{"line", line}});
+    }
+    return {};
+}
+
+std::string more_skipped_lines_text(std::int64_t count) {
+    // TRANSLATORS: Printed after the first ten "line {line}: damaged, skipped"
+    // ("mathzentrix: fmath.txt: and 5 more"): how many more lines were skipped.
+    return fill(trn("and {count} more", "and {count} more", static_cast<unsigned long>(count)),
                 {{"count", static_cast<long long>(count)}});
 }
 
@@ -214,16 +281,47 @@ void append_csv_field(std::string& out, std::string_view field) {
     out += '"';
 }
 
+void append_csv_text(std::string& out, std::string_view text) {
+    // The cell is written as it will stand, then quoted where it must be; almost
+    // every name needs nothing more.
+    const std::size_t start = out.size();
+    append_printable_text(out, text);
+    const std::string_view cell(out.data() + start, out.size() - start);
+    // The starts a spreadsheet reads as a formula, as the common advice on CSV
+    // injection lists them (a tab or a CR has become U+FFFD above already; they
+    // stay listed so the rule holds whatever the cell).
+    const bool formula =
+        !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+    if (!formula && cell.find_first_of(",\"\r\n") == std::string_view::npos)
+        return;
+    const std::string written(cell);
+    out.resize(start);
+    out += '"';
+    if (formula)
+        out += '\'';
+    for (const char c : written) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
 // The CSV is data for spreadsheets and other programs, so it is the same in every
 // language: its header, the level labels, the kinds of game (in English) and the ISO
-// dates are never translated.
+// dates are never translated. Only the name and a date that names no day come
+// from the file as text, and only they can start like a formula: an ISO date starts
+// with a digit, the labels and kinds are the game's own words, and the level, the
+// score and the hint delay are written as whole numbers, which a spreadsheet reads
+// as numbers (a "-" before digits alone is a negative number, no formula), so they
+// stay numbers to sort and add up.
 void append_csv_record(std::string& out, const GameRecord& record) {
-    append_csv_field(out, record.name);
+    append_csv_text(out, record.name);
     out += ',';
     if (const std::optional<std::chrono::year_month_day> day = parse_record_date(record.date))
         out += iso_date_text(*day);
     else
-        append_csv_field(out, record.date);
+        append_csv_text(out, record.date);
     out += ',';
     out += level_label(record.level);
     out += ',';
@@ -235,17 +333,20 @@ void append_csv_record(std::string& out, const GameRecord& record) {
     out += "\r\n";
 }
 
-ClassRead write_records_csv(const std::string& path, const OnText& out) {
-    std::string piece(kCsvHeader);
+ClassRead write_records_csv(const std::string& path, const OnText& out, CsvByteOrderMark mark) {
+    std::string piece(mark == CsvByteOrderMark::with ? kUtf8ByteOrderMark : std::string_view());
+    piece += kCsvHeader;
     piece.reserve(kCsvPieceSize + 1024);
-    ClassRead read = read_records(path, [&](const GameRecord& record) {
-        append_csv_record(piece, record);
-        if (piece.size() >= kCsvPieceSize) {
-            out(piece);
-            piece.clear();
-        }
-    });
-    // A file that could not be opened gives no output at all, not even the header.
+    ClassRead read =
+        read_records(path, kRecordReadSize, [&](std::string_view, const GameRecord& record) {
+            append_csv_record(piece, record);
+            if (piece.size() >= kCsvPieceSize) {
+                out(piece);
+                piece.clear();
+            }
+        });
+    // A file that could not be opened gives no output at all, not even the header;
+    // nor does one that is no score file, which has no record to hold back.
     if (read.result)
         out(piece);
     return read;
@@ -394,42 +495,23 @@ std::vector<PlayerStanding> ClassReport::standings(const std::string& locale) co
 }
 
 ClassRead read_class_report(const std::string& path, ClassReport& report) {
-    ClassRead read;
-    read.result = guard_file_operation([&] {
-        // Each raw name (the name as it stands in the file) always reads back as
-        // the same name, so it is decoded and looked up by name once; later lines
-        // find their player by the raw bytes.
-        RawNameTable raw_names;
-        std::string name;  // reused
-        return read_lines(
-            path,
-            [&](std::string_view line) {
-                const std::optional<RecordFields> fields = read_record_fields(line);
-                if (!fields) {
-                    if (!is_blank_line(line))
-                        ++read.damaged_lines;
-                    return;
-                }
-                if (!is_valid_level_code(fields->level)) {
-                    ++read.damaged_lines;
-                    return;
-                }
-                ++read.records;
-                const std::uint64_t hash = raw_name_hash(fields->name);
-                std::uint32_t player = raw_names.find(fields->name, hash);
-                if (player == RawNameTable::kUnknown) {
-                    decode_stored_text(fields->name, name);
-                    player = report.player_number(name);
-                    raw_names.insert(fields->name, hash, player);
-                }
-                // The date rule reads ASCII digits and dashes only, which decoding
-                // leaves as they are, so the raw date names the same day.
-                report.add_game(player, day_of_date(fields->date), fields->level,
-                                fields->time_trial, fields->score);
-            },
-            kReportReadSize);
-    });
-    return read;
+    // Each raw name (the name as it stands in the file) always reads back as the
+    // same name, so its player is looked up by name once; later lines find their
+    // player by the raw bytes.
+    RawNameTable raw_names;
+    return read_records(
+        path, kReportReadSize, [&](std::string_view line, const GameRecord& record) {
+            std::string_view raw;
+            read_raw_name(line, raw);  // the line read as a record: its name is there
+            const std::uint64_t hash = raw_name_hash(raw);
+            std::uint32_t player = raw_names.find(raw, hash);
+            if (player == RawNameTable::kUnknown) {
+                player = report.player_number(record.name);
+                raw_names.insert(raw, hash, player);
+            }
+            report.add_game(player, day_of_date(record.date), record.level, record.time_trial,
+                            record.score);
+        });
 }
 
 namespace {
@@ -483,7 +565,7 @@ class ReportText {
         each_player([&](const PlayerStanding& p) {
             block += '\n';
             // TRANSLATORS: The teacher's report: a player whose name is empty.
-            block += p.name.empty() ? std::string(tr("(no name)")) : printable_name(p.name);
+            block += p.name.empty() ? std::string(tr("(no name)")) : printable_text(p.name);
             block += "\n  ";
             // TRANSLATORS: The teacher's report: a player's line under the name. {games}
             // is the number of games, {first} and {last} the dates of the first and the

@@ -26,26 +26,73 @@
 
 namespace mz {
 
+// A line of the file that held no game and was skipped, by its number (from 1,
+// as an editor numbers lines).
+struct SkippedLine {
+    enum class Why : std::uint8_t {
+        damaged,   // no six readable fields, or a level the game has none of
+        too_long,  // longer than the line reader takes (players/line_reader.h)
+    };
+    std::int64_t line = 0;
+    Why why = Why::damaged;
+
+    friend bool operator==(const SkippedLine&, const SkippedLine&) = default;
+};
+
 // The outcome of reading the file for the report or the CSV: whether it could
-// be read (and why not), how many records it held and how many lines held no
-// readable game. A line is damaged when it does not hold six readable fields or
-// names a level the game has none of (only a hand edit writes level 0 or 50);
-// an empty line, or one of blanks only, holds nothing and is not counted, and
-// a line longer than the line reader takes (players/line_reader.h) is passed
-// over unseen.
+// be read (and why not), and what its lines held. A line is a record when
+// parse_record_line (records/game_record.h) reads it and its level is one the
+// game has; it is damaged when it is neither blank nor a record (only a hand
+// edit writes level 0 or 50); an empty line, or one of blanks only, holds
+// nothing; a line longer than the line reader takes is passed over unread. Every
+// line is one of these four, so they add up to `lines`. The report and the CSV
+// read by this one rule, so neither counts a line the record reader refuses.
+//
+// A file that holds bytes but no line the game reads as a record (a file of zero
+// bytes left by a crash, one saved as UTF-16, another file in its place) is no
+// score file, by the same rule as the sign-in list's (is_not_a_score_file in
+// players/sign_in.h): `result` then fails with kNotAScoreFileReason, as for a
+// file that cannot be opened.
 struct ClassRead {
     FileResult result;
+    std::int64_t lines = 0;
     std::int64_t records = 0;
     std::int64_t damaged_lines = 0;
+    std::int64_t blank_lines = 0;
+    std::int64_t long_lines = 0;
+    // The first kListedSkippedLines damaged or over-long lines, in file order; the
+    // rest are only counted.
+    std::vector<SkippedLine> listed_skipped;
+
+    // Lines that held no game and were worth telling the teacher about.
+    std::int64_t skipped_lines() const { return damaged_lines + long_lines; }
 };
+
+// How many skipped lines are named one by one; a file of ten thousand broken
+// lines should not bury the terminal.
+inline constexpr std::size_t kListedSkippedLines = 10;
 
 // "3 damaged lines skipped", "1 damaged line skipped".
 std::string damaged_lines_text(std::int64_t count);
+
+// "line 7: damaged, skipped", "line 9: too long, skipped".
+std::string skipped_line_text(const SkippedLine& skipped);
+
+// What follows the lines named one by one: "and 5 more".
+std::string more_skipped_lines_text(std::int64_t count);
 
 // A record's date as "YYYY-MM-DD" when it names a day by the one date rule
 // (parse_record_date in records/record_date.h: "03-14-2024" and "3-14-2024"
 // alike); a date that names none (a hand edit, a damaged file) as it stands.
 std::string iso_date(std::string_view file_date);
+
+// Text from the file as a terminal or a spreadsheet may be shown it: each
+// control character (C0, DEL, C1 U+0080..U+009F) becomes U+FFFD, so an escape
+// sequence planted in a name (one that clears the screen, or writes the
+// clipboard) shows as text. `text` must be UTF-8, as every text read from the
+// file is once decoded (records/stored_text.h).
+void append_printable_text(std::string& out, std::string_view text);
+std::string printable_text(std::string_view text);
 
 // A level code as a teacher reads it: "Level 5", "Function 12", "Group 3".
 // `level_code` must be a valid code (state/level_code.h).
@@ -63,18 +110,35 @@ inline constexpr std::string_view kCsvHeader = "name,date,level,game,score,hint_
 // comma, a double quote, a CR or an LF; as it is otherwise.
 void append_csv_field(std::string& out, std::string_view field);
 
+// Appends one cell of text that comes from the file (a name, a date that names
+// no day), made safe for a spreadsheet and a terminal: every control character
+// becomes U+FFFD, as in the report (printable_text), and a cell that would then
+// start with "=", "+", "-", "@", a tab or a CR, which a spreadsheet runs as a
+// formula (a pupil's name "=cmd|' /C calc'!A0"), gets a "'" before it and is
+// quoted, which spreadsheets show as the text after the "'". Otherwise as
+// append_csv_field.
+void append_csv_text(std::string& out, std::string_view text);
+
 // Appends one record's line, CR LF included: the name (UTF-8), the ISO date, the
 // level label, the kind of game, the score and the hint delay in seconds (1000:
-// no hint), as stored.
+// no hint), as stored. The name, and a date that names no day, are written by
+// append_csv_text.
 void append_csv_record(std::string& out, const GameRecord& record);
 
 // Receives the output in pieces, in order.
 using OnText = std::function<void(std::string_view)>;
 
+// Whether the CSV starts with a UTF-8 byte-order mark: some spreadsheets read a
+// CSV as UTF-8 only then ("Zoë" would read as "ZoÃ«"), while other programs take
+// the mark for part of the first header.
+enum class CsvByteOrderMark : std::uint8_t { without, with };
+
 // Writes the header and then every record of `path` as CSV to `out`, in pieces
 // of some tens of kilobytes while the file is read. When the file cannot be
-// opened nothing is written.
-ClassRead write_records_csv(const std::string& path, const OnText& out);
+// opened, or is no score file (see ClassRead), nothing is written, not even
+// the byte-order mark.
+ClassRead write_records_csv(const std::string& path, const OnText& out,
+                            CsvByteOrderMark mark = CsvByteOrderMark::without);
 
 // ---- The class report ----
 
@@ -221,9 +285,8 @@ ClassRead read_class_report(const std::string& path, ClassReport& report);
 //     Function 12  Time Trial Game       1   410    410.0  veteran
 //
 // "Last 10" is the average of the last ten games (of all, when fewer), and the
-// rank is that average's. The columns line up across all blocks. Control
-// characters in a name (only a damaged file holds them) are shown as U+FFFD,
-// so they cannot upset the terminal. No players gives "No games recorded.".
+// rank is that average's. The columns line up across all blocks. A name is
+// shown as printable_text shows it. No players gives "No games recorded.".
 std::string format_class_report(const std::vector<PlayerStanding>& players);
 // The same text handed to `out` a block at a time.
 void write_class_report(const std::vector<PlayerStanding>& players, const OnText& out);

@@ -5,9 +5,11 @@
 // A raw name is the first field of a record line as it stands in the file, before
 // any decoding (read_raw_name and read_record_fields in records/game_record.h find
 // it). The sign-in list and the class report both meet the same few raw names on
-// most lines of a long file, so they keep the ones already seen by a hash and pass
-// over a known one after a single lookup, without decoding it again. These are the
-// hash and the table they share; reading the line is the record reader's alone.
+// most lines of a long file, so they keep the ones already seen by a hash: the
+// sign-in list passes over a known one after a single lookup, without decoding it
+// again, and the report finds its player by that lookup instead of by the decoded
+// name. These are the hash and the table they share; reading the line is the
+// record reader's alone.
 
 #include <algorithm>
 #include <bit>

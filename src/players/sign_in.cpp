@@ -80,7 +80,7 @@ RosterLoad load_roster(AppState& state) {
         // Bytes but no record: a file in another encoding (UTF-16), with other
         // line ends (CR only) or no score file at all. It is left as it is.
         const std::optional<std::uint64_t> size = regular_file_size(state.data_file_path);
-        load.not_a_score_file = size && *size > 0;
+        load.not_a_score_file = is_not_a_score_file(size && *size > 0, read.any_record);
     }
     return load;
 }

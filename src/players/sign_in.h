@@ -67,6 +67,19 @@ struct RosterLoad {
     bool not_a_score_file = false;
 };
 
+// Whether a file that was read whole is no score file at all: it holds bytes,
+// yet no line of it reads as a record (parse_record_line) — a file saved as
+// UTF-16 or with CR-only line ends, the zero bytes a crash can leave, or another
+// file in its place. The sign-in list says so (RosterLoad::not_a_score_file), and
+// the teacher's report and CSV refuse such a file with kNotAScoreFileReason.
+constexpr bool is_not_a_score_file(bool holds_bytes, bool any_record) {
+    return holds_bytes && !any_record;
+}
+// TRANSLATORS: Why the teacher's report or CSV cannot read a file ("mathzentrix:
+// cannot read fmath.txt: not a score file (no line of it holds a game)").
+inline constexpr const char* kNotAScoreFileReason =
+    N_("not a score file (no line of it holds a game)");
+
 // The start-up roster read: creates the data file when it is missing, then fills
 // state.roster_names from it. A file that cannot be made or read leaves the
 // roster empty (only new players can sign in) and says why.

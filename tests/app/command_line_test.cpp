@@ -52,6 +52,7 @@ TEST(CommandLine, WhatGoesToQtAndWhatTheTerminalAnswers) {
         // language of the whole line.
         {{"--help", "--frobnicate"}, CommandMode::help},
         {{"--version", "stray", "--lang", "de"}, CommandMode::version, {}, "de"},
+        {{"--bom", "--help"}, CommandMode::help},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -87,6 +88,10 @@ TEST(CommandLine, AWrongLineIsRefusedBeforeQtWithItsFirstFault) {
         {{"--csv", "-style", "fusion"}, UsageFault::game_option_with_mode, "-style"},
         {{"-platform", "offscreen", "--report"}, UsageFault::game_option_with_mode, "-platform"},
         {{"--report", "a", "b"}, UsageFault::two_files, "a"},
+        // The byte-order mark is for the CSV only.
+        {{"--bom"}, UsageFault::bom_without_csv, "--bom"},
+        {{"--report", "--bom"}, UsageFault::bom_without_csv, "--bom"},
+        {{"--bom", "--report", "fmath.txt"}, UsageFault::bom_without_csv, "--bom"},
         // The first fault wins over --help after it, and the language is read from all.
         {{"--frobnicate", "--help", "--lang", "fr"},
          UsageFault::unknown_option,
@@ -102,6 +107,28 @@ TEST(CommandLine, AWrongLineIsRefusedBeforeQtWithItsFirstFault) {
         EXPECT_EQ(command.language, c.language);
         EXPECT_TRUE(command.qt_arguments.empty()) << "nothing goes to Qt";
     }
+}
+
+TEST(CommandLine, ByteOrderMarkGoesWithTheCsvWhereverItStands) {
+    const struct {
+        Words args;
+        bool mark;
+        std::string file;
+    } cases[] = {
+        {{"--csv"}, false, std::string(kDefaultDataFile)},
+        {{"--csv", "--bom"}, true, std::string(kDefaultDataFile)},
+        {{"--bom", "--csv", "class.txt"}, true, "class.txt"},
+        {{"--csv", "class.txt", "--bom"}, true, "class.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CommandLine command = parse_command_line(c.args);
+        EXPECT_EQ(command.mode, CommandMode::csv) << usage_message(command.error);
+        EXPECT_EQ(command.byte_order_mark, c.mark);
+        EXPECT_EQ(command.file, c.file);
+    }
+    EXPECT_NE(usage_text().find("--csv [--bom] [FILE]"), std::string::npos);
+    EXPECT_NE(usage_text().find("\n  --bom "), std::string::npos) << usage_text();
 }
 
 TEST(CommandLine, WhatQtLeavesIsRefusedByItsFirstWord) {
@@ -137,6 +164,7 @@ TEST(CommandLine, EveryFaultIsToldWithTheWordsAtFault) {
         {{UsageFault::unexpected_argument, "stray", "", CommandMode::play}, {"'stray'"}},
         {{UsageFault::two_files, "a", "b", CommandMode::report}, {"--report", "'a'", "'b'"}},
         {{UsageFault::not_taken_by_qt, "-x", "", CommandMode::play}, {"'-x'", "Qt"}},
+        {{UsageFault::bom_without_csv, "--bom", "", CommandMode::report}, {"--bom", "--csv"}},
     };
     for (const auto& c : cases) {
         const std::string message = usage_message(c.error);

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The teacher's command line of the real program: --csv read back with
 Python's csv module, --report (also in German with --lang), an unreadable file,
---help, --version and wrong command lines.
+--help, --version and wrong command lines; names planted to run as a formula or
+a terminal's command, --bom, skipped lines named by number, a file of zero
+bytes.
 
 Usage: command_line_test.py PATH-TO-mathzentrix VERSION
 
@@ -170,6 +172,123 @@ def check_unreadable(program, parent):
     check(os.listdir(empty) == [], f"unreadable: files were made: {os.listdir(empty)}")
 
 
+# Names a pupil could plant in the shared file, and the exact CSV cell each must
+# become: a formula gets a "'" before it (and quotes), every control byte
+# (ESC of an OSC 52 clipboard write, BEL, NUL, a tab, a CR, C1) becomes U+FFFD.
+R = "\ufffd"
+HOSTILE = [
+    (b'"=cmd|\' /C calc\'!A0"', b'"\'=cmd|\' /C calc\'!A0"'),
+    (b'"+1+2"', b'"\'+1+2"'),
+    (b'"-2+3"', b'"\'-2+3"'),
+    (b'"@SUM(A1)"', b'"\'@SUM(A1)"'),
+    (b'=HYPERLINK("x")', b'"\'=HYPERLINK(""x"")"'),
+    (b'"\x1b]52;c;ZXZpbA==\x07Ann"', (R + "]52;c;ZXZpbA==" + R + "Ann").encode()),
+    (b'"\x07Bell"', (R + "Bell").encode()),
+    (b'"A\x00B"', ("A" + R + "B").encode()),
+    (b'"\tTab"', (R + "Tab").encode()),
+    (b'"\rCR"', (R + "CR").encode()),
+    (b'"A\xc2\x9b2J"', ("A" + R + "2J").encode()),
+    (b'O"Neil', b'"O""Neil"'),
+]
+
+
+def control_bytes(out, line_end):
+    """The control characters in `out` other than its line ends: C0, DEL and C1."""
+    text = out.decode("utf-8").replace(line_end, "")
+    return [c for c in text if ord(c) < 0x20 or 0x7F <= ord(c) <= 0x9F]
+
+
+def check_hostile_names(program, parent):
+    folder = fresh_folder(parent, "hostile", with_file=False)
+    with open(os.path.join(folder, "fmath.txt"), "wb") as f:
+        for name, _ in HOSTILE:
+            f.write(name + b',"03-14-2024",5,#FALSE#,900,30\r\n')
+    result = run(program, folder, "--csv")
+    check(result.returncode == 0 and result.stderr == b"",
+          f"hostile --csv: {result.returncode} {result.stderr!r}")
+    lines = result.stdout.split(b"\r\n")
+    check(lines[1:] == [cell + b",2024-03-14,Level 5,Ten Problem Game,900,30" for _, cell in HOSTILE]
+          + [b""], f"hostile --csv: cells\n{lines}")
+    check(control_bytes(result.stdout, "\r\n") == [], f"hostile --csv: {result.stdout!r}")
+    rows = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+    check(all(len(row) == 6 for row in rows)
+          and not any(row[0][:1] in ("=", "+", "-", "@", "\t", "\r") for row in rows),
+          f"hostile --csv: rows {rows}")
+    result = run(program, folder, "--report")
+    check(result.returncode == 0 and control_bytes(result.stdout, "\n") == []
+          and "=cmd|' /C calc'!A0\n" in result.stdout.decode("utf-8"),
+          f"hostile --report: {result.returncode} {result.stdout!r}")
+
+
+def check_byte_order_mark(program, parent):
+    folder = fresh_folder(parent, "bom")
+    plain = run(program, folder, "--csv")
+    marked = run(program, folder, "--csv", "--bom")
+    check(marked.returncode == 0 and marked.stdout == b"\xef\xbb\xbf" + plain.stdout,
+          f"--csv --bom: {marked.returncode} {marked.stdout[:60]!r}")
+    # Read as a spreadsheet that honours the mark reads it: "Zoë" stays "Zoë".
+    rows = list(csv.reader(io.StringIO(marked.stdout.decode("utf-8-sig"), newline="")))
+    check(rows[:1] == [HEADER] and rows[1:] == EXPECTED_ROWS, f"--csv --bom: rows {rows[:3]}")
+    # Without --csv it is a wrong command line, in the language asked for too.
+    for args, message in ((["--bom"], "--bom can only be used with --csv"),
+                          (["--report", "--bom"], "--bom can only be used with --csv"),
+                          (["--lang", "de", "--bom"], "--bom geht nur mit --csv")):
+        result = run(program, folder, *args)
+        err = result.stderr.decode("utf-8")
+        check(result.returncode == 2 and message in err and result.stdout == b"",
+              f"{args}: {result.returncode} {err!r} {result.stdout[:60]!r}")
+    result = run(program, folder, "--help")
+    check(b"--csv [--bom] [FILE]" in result.stdout and b"\n  --bom " in result.stdout,
+          f"--help: {result.stdout!r}")
+
+
+def check_skipped_lines(program, parent):
+    # Damaged lines at known places, a blank one and an over-long one (more than
+    # the megabyte a line may hold): the skipped ones are named by their numbers,
+    # the first ten of them, then how many more, then their count.
+    game = b'"Ann","03-14-2024",5,#FALSE#,900,30\r\n'
+    folder = fresh_folder(parent, "skipped", with_file=False)
+    with open(os.path.join(folder, "fmath.txt"), "wb") as f:
+        f.write(game + b"garbage\r\n" + b"\r\n" + game + b"x" * (1 << 20) + b"y\r\n"
+                + b'"Ann","03-14-2024",50,#FALSE#,900,30\r\n' + game
+                + b'"Ann","03-14-2024",5,#MAYBE#,900,30\r\n' * 12)
+    told = ["mathzentrix: fmath.txt: line 2: damaged, skipped",
+            "mathzentrix: fmath.txt: line 5: too long, skipped",
+            "mathzentrix: fmath.txt: line 6: damaged, skipped"] + [
+        f"mathzentrix: fmath.txt: line {n}: damaged, skipped" for n in range(8, 15)] + [
+        "mathzentrix: fmath.txt: and 5 more",
+        "mathzentrix: fmath.txt: 15 damaged lines skipped"]
+    for mode in ("--report", "--csv"):
+        result = run(program, folder, mode)
+        check(result.returncode == 0 and result.stderr.decode("utf-8").splitlines() == told,
+              f"skipped {mode}: {result.returncode}\n{result.stderr.decode('utf-8')}")
+    result = run(program, folder, "--report")
+    check(result.stdout.startswith(b"1 player, 3 games\n"), f"skipped: {result.stdout[:80]!r}")
+
+
+def check_not_a_score_file(program, parent):
+    # A file of zero bytes (what a crash can leave) is no score file, as the game
+    # says at sign-in: told like a file that cannot be read, with nothing written.
+    for name, content in (("nul", b"\0" * 4096), ("nul-lines", b"\0" * 100 + b"\n" + b"\0" * 100)):
+        folder = fresh_folder(parent, name, with_file=False)
+        with open(os.path.join(folder, "fmath.txt"), "wb") as f:
+            f.write(content)
+        for args in (["--report"], ["--csv"], ["--csv", "--bom"]):
+            result = run(program, folder, *args)
+            err = result.stderr.decode("utf-8")
+            check(result.returncode == 1 and result.stdout == b"" and err ==
+                  "mathzentrix: cannot read fmath.txt: not a score file (no line of it holds a "
+                  "game)\n", f"{name} {args}: {result.returncode} {err!r} {result.stdout[:60]!r}")
+        with open(os.path.join(folder, "fmath.txt"), "rb") as f:
+            check(f.read() == content, f"{name}: the file changed")
+    # An empty file is a score file without games.
+    folder = fresh_folder(parent, "empty", with_file=False)
+    open(os.path.join(folder, "fmath.txt"), "wb").close()
+    result = run(program, folder, "--report")
+    check(result.returncode == 0 and result.stdout == b"No games recorded.\n",
+          f"empty --report: {result.returncode} {result.stdout!r}")
+
+
 def check_help_version_and_usage(program, parent, version):
     folder = fresh_folder(parent, "usage", with_file=False)
     for args in (["--help"], ["-h"], ["--report", "--help"]):
@@ -282,6 +401,10 @@ def main():
         check_help_version_and_usage(program, parent, version)
         check_language(program, parent)
         check_report_language(program, parent)
+        check_hostile_names(program, parent)
+        check_byte_order_mark(program, parent)
+        check_skipped_lines(program, parent)
+        check_not_a_score_file(program, parent)
     print(f"{len(failures)} failure(s)")
     return 1 if failures else 0
 

@@ -16,6 +16,7 @@
 
 #include "common/translate.h"
 #include "player_test_files.h"
+#include "players/line_reader.h"
 #include "players/score_summary.h"
 #include "state/level_code.h"
 #include "support/test_catalogues.h"
@@ -81,6 +82,202 @@ TEST(ClassReport, CsvFieldsAreQuotedOnlyWhenTheyMustBe) {
         std::string out = "x,";
         append_csv_field(out, c.field);
         EXPECT_EQ(out, "x," + std::string(c.csv)) << c.field;
+    }
+}
+
+// Names a pupil could plant in the shared file: a formula a spreadsheet would run,
+// escape sequences a terminal would obey (OSC 52 writes the clipboard, CSI 2J
+// clears the screen), and the other control bytes. Each is read from a real file
+// line and must reach the CSV as exactly `cell` and the report as `shown`.
+struct HostileName {
+    std::string_view line_name;  // the name field as it stands in the line
+    std::string_view cell;       // the CSV cell
+    std::string_view shown;      // the report's name line
+};
+
+TEST(ClassReport, HostileNamesReachNeitherSpreadsheetNorTerminalAsCommands) {
+    const std::string_view fffd = "\xEF\xBF\xBD";
+    const auto r = [&](std::string_view before, std::string_view after) {
+        return std::string(before) + std::string(fffd) + std::string(after);
+    };
+    const std::string osc52 = r("", "]52;c;ZXZpbA==") + std::string(fffd) + "Ann";
+    const std::string tab = r("", "Tab");
+    const std::string cr = r("", "CR");
+    const std::string nul = r("A", "B");
+    const std::string bel = r("Bell", "");
+    const std::string csi = r("A", "2J");  // C1 CSI, U+009B
+    const std::string del = r("A", "");
+    const HostileName cases[] = {
+        {"\"=cmd|' /C calc'!A0\"", "\"'=cmd|' /C calc'!A0\"", "=cmd|' /C calc'!A0"},
+        {"\"+1+2\"", "\"'+1+2\"", "+1+2"},
+        {"\"-2+3\"", "\"'-2+3\"", "-2+3"},
+        {"\"@SUM(A1)\"", "\"'@SUM(A1)\"", "@SUM(A1)"},
+        {"\"=1,2\"", "\"'=1,2\"", "=1,2"},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\"", "=HYPERLINK(\"x\")"},
+        {"\"\x1B]52;c;ZXZpbA==\x07"
+         "Ann\"",
+         osc52, osc52},
+        {"\"\tTab\"", tab, tab},
+        {"\"\rCR\"", cr, cr},
+        {std::string_view("\"A\0B\"", 5), nul, nul},
+        {"\"Bell\x07\"", bel, bel},
+        {"\"A\xC2\x9B"
+         "2J\"",
+         csi, csi},
+        {"\"A\x7F\"", del, del},
+        // A name that is no formula stays as it is; a quote is doubled, as RFC 4180 asks.
+        {"O\"Neil", "\"O\"\"Neil\"", "O\"Neil"},
+        {"\"Ann = Lee-Smith\"", "Ann = Lee-Smith", "Ann = Lee-Smith"},
+        {"\"'quoted\"", "'quoted", "'quoted"},
+        {"\"Zo\xC3\xAB\"", "Zo\xC3\xAB", "Zo\xC3\xAB"},
+    };
+    for (const HostileName& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.line_name)));
+        TempDir dir;
+        const std::string path = dir.file("fmath.txt");
+        test::write_file(path, std::string(c.line_name) + ",\"03-14-2024\",5,#FALSE#,900,30\r\n");
+        std::string csv;
+        const ClassRead read = write_records_csv(path, [&](std::string_view p) { csv += p; });
+        ASSERT_TRUE(read.result) << read.result.reason;
+        EXPECT_EQ(read.records, 1);
+        EXPECT_EQ(csv, std::string(kCsvHeader) + std::string(c.cell) +
+                           ",2024-03-14,Level 5,Ten Problem Game,900,30\r\n");
+        ClassReport report;
+        ASSERT_TRUE(read_class_report(path, report).result);
+        std::string text;
+        write_class_report(report, "", [&](std::string_view p) { text += p; });
+        EXPECT_EQ(text.substr(0, text.find("\n  Games:")),
+                  "1 player, 1 game\n\n" + std::string(c.shown));
+    }
+}
+
+TEST(ClassReport, DatesThatNameNoDayAreCellsOfTextToo) {
+    const FieldCase cases[] = {
+        {"=1+1", "\"'=1+1\""},          {"-5-2024", "\"'-5-2024\""},
+        {"@now", "\"'@now\""},          {"+03-14-2024", "\"'+03-14-2024\""},
+        {"\x1B[2J", "\xEF\xBF\xBD[2J"}, {"03-14-24", "03-14-24"},
+    };
+    for (const FieldCase& c : cases) {
+        std::string csv;
+        append_csv_record(csv, test::make_record("Ann", 1, false, 900, 30, std::string(c.field)));
+        EXPECT_EQ(csv, "Ann," + std::string(c.csv) + ",Level 1,Ten Problem Game,900,30\r\n")
+            << c.field;
+    }
+    // The numbers are the game's own and stay numbers, a negative one too (no
+    // formula): a spreadsheet sorts and adds them.
+    std::string csv;
+    append_csv_record(csv, test::make_record("Ann", -3, true, -5, -1, "03-14-2024"));
+    EXPECT_EQ(csv, "Ann,2024-03-14,Function 3,Time Trial Game,-5,-1\r\n");
+}
+
+TEST(ClassReport, CsvWithAByteOrderMarkOnlyWhenAskedAndNeverAlone) {
+    TempDir dir;
+    const std::string path = dir.file("fmath.txt");
+    test::write_file(path, "\"Zo\xC3\xAB\",\"03-14-2024\",5,#FALSE#,900,30\r\n");
+    const std::string rows = "Zo\xC3\xAB,2024-03-14,Level 5,Ten Problem Game,900,30\r\n";
+    std::string plain;
+    std::string marked;
+    EXPECT_TRUE(write_records_csv(path, [&](std::string_view p) { plain += p; }).result);
+    EXPECT_TRUE(write_records_csv(
+                    path, [&](std::string_view p) { marked += p; }, CsvByteOrderMark::with)
+                    .result);
+    EXPECT_EQ(plain, std::string(kCsvHeader) + rows);
+    EXPECT_EQ(marked, "\xEF\xBB\xBF" + std::string(kCsvHeader) + rows);
+    // A file that cannot be read gives no output, not even the mark.
+    bool wrote = false;
+    EXPECT_FALSE(write_records_csv(
+                     dir.file("missing.txt"), [&](std::string_view) { wrote = true; },
+                     CsvByteOrderMark::with)
+                     .result);
+    EXPECT_FALSE(wrote);
+}
+
+// Damaged, blank and over-long lines at known places: each line is counted once,
+// and the first ten skipped ones are named by their numbers, an over-long line
+// among them in its place (the line reader passes over it unseen).
+TEST(ClassReport, SkippedLinesAreNamedByNumberAndEveryLineIsCounted) {
+    const std::string game = "\"Ann\",\"03-14-2024\",5,#FALSE#,900,30\r\n";
+    const std::string too_long(kMaxRecordLineBytes + 1, 'x');
+    std::string file = game +                                           // 1
+                       "garbage\r\n" +                                  // 2 damaged
+                       "  \r\n" +                                       // 3 blank
+                       game +                                           // 4
+                       too_long + "\r\n" +                              // 5 too long
+                       "\"Ann\",\"03-14-2024\",0,#FALSE#,900,30\r\n" +  // 6 no such level
+                       game;                                            // 7
+    for (int line = 8; line <= 19; ++line)
+        file += "\"Ann\",\"03-14-2024\",5,#MAYBE#,900,30\n";  // damaged
+    file += too_long;                                         // 20 too long, no line end
+    TempDir dir;
+    const std::string path = dir.file("fmath.txt");
+    test::write_file(path, file);
+
+    using Why = SkippedLine::Why;
+    const std::vector<SkippedLine> listed = {
+        {2, Why::damaged},  {5, Why::too_long}, {6, Why::damaged},  {8, Why::damaged},
+        {9, Why::damaged},  {10, Why::damaged}, {11, Why::damaged}, {12, Why::damaged},
+        {13, Why::damaged}, {14, Why::damaged}};
+    ClassReport report;
+    const ClassRead reads[] = {
+        read_class_report(path, report),
+        write_records_csv(path, [](std::string_view) {}),
+    };
+    for (const ClassRead& read : reads) {
+        ASSERT_TRUE(read.result) << read.result.reason;
+        EXPECT_EQ(read.lines, 20);
+        EXPECT_EQ(read.records, 3);
+        EXPECT_EQ(read.damaged_lines, 14);
+        EXPECT_EQ(read.blank_lines, 1);
+        EXPECT_EQ(read.long_lines, 2);
+        EXPECT_EQ(read.skipped_lines(), 16);
+        EXPECT_EQ(read.listed_skipped, listed);
+    }
+
+    // Few skipped lines are all named, the over-long one at the end too.
+    test::write_file(path, game + too_long + "\n\n" + game + "x\n" + too_long);
+    const ClassRead few = write_records_csv(path, [](std::string_view) {});
+    EXPECT_EQ(few.lines, 6);
+    EXPECT_EQ(few.listed_skipped, (std::vector<SkippedLine>{
+                                      {2, Why::too_long}, {5, Why::damaged}, {6, Why::too_long}}));
+    EXPECT_EQ(skipped_line_text({7, Why::damaged}), "line 7: damaged, skipped");
+    EXPECT_EQ(skipped_line_text({12, Why::too_long}), "line 12: too long, skipped");
+    EXPECT_EQ(more_skipped_lines_text(5), "and 5 more");
+}
+
+// A file with bytes but no line the game reads as a record is no score file, by
+// the sign-in list's rule: the report and the CSV say so as for a file they
+// cannot open, and write nothing. An empty file, or one whose records are all on
+// levels the game has not, is a score file without games.
+TEST(ClassReport, AFileWithBytesButNoRecordIsNoScoreFile) {
+    const struct {
+        std::string bytes;
+        bool score_file;
+    } cases[] = {
+        {std::string(300, '\0'), false},
+        {std::string(100, '\0') + "\n" + std::string(100, '\0'), false},
+        {"\r\n\r\n", false},
+        {"\xEF\xBB\xBF", false},
+        {std::string("\xFF\xFE\"\0A\0\"\0,\0", 10), false},  // UTF-16
+        {std::string(kMaxRecordLineBytes + 1, '\0'), false},
+        {"", true},
+        {"\"Ann\",\"03-14-2024\",0,#FALSE#,900,30\r\n", true},
+    };
+    TempDir dir;
+    const std::string path = dir.file("fmath.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes.substr(0, 20)));
+        test::write_file(path, c.bytes);
+        bool wrote = false;
+        const ClassRead csv = write_records_csv(path, [&](std::string_view) { wrote = true; });
+        ClassReport report;
+        const ClassRead read = read_class_report(path, report);
+        for (const ClassRead& r : {csv, read}) {
+            EXPECT_EQ(r.result.ok, c.score_file);
+            EXPECT_EQ(r.result.reason,
+                      c.score_file ? "" : "not a score file (no line of it holds a game)");
+            EXPECT_EQ(r.records, 0);
+        }
+        EXPECT_EQ(wrote, c.score_file);
     }
 }
 
@@ -408,6 +605,7 @@ TEST(ClassReport, ReadsEveryLineAsTheFullReadingRulesDo) {
     ASSERT_TRUE(read.result) << read.result.reason;
     EXPECT_EQ(read.records, records);
     EXPECT_EQ(read.damaged_lines, damaged);
+    EXPECT_EQ(read.records + read.damaged_lines + read.blank_lines + read.long_lines, read.lines);
     EXPECT_TRUE(report.standings("") == expected.standings(""));
 
     // The CSV reads the same lines the same way.

@@ -21,7 +21,17 @@
 //  - the score summary of the file agrees with the summary of those records;
 //  - the teacher's report and the CSV of the file are those of the records read
 //    whole (the ones on a level the game has), and every date reads by the one
-//    date rule: a day writes back as itself.
+//    date rule: a day writes back as itself;
+//  - the report and the CSV count every line once (records, damaged, blank and
+//    over-long lines add up to the lines of the file), name the first skipped
+//    lines by their numbers, and refuse a file with bytes but no record exactly
+//    when the sign-in list calls it no score file;
+//  - whatever the input, the report and the CSV are UTF-8 with no control
+//    character but their own line ends (C0, DEL, C1 U+0080..U+009F: no escape
+//    sequence reaches the teacher's terminal), and the CSV, read back by an RFC
+//    4180 reader, has six cells in every row and no cell that a spreadsheet
+//    runs as a formula: none starts with = + - @, a tab or a CR, unless it is
+//    neutralised (a "'" first) or a whole number.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -95,6 +105,76 @@ std::vector<GameRecord> plain_reading(std::string_view bytes) {
     return records;
 }
 
+// The rows of a CSV read by RFC 4180: cells separated by commas, rows ended by
+// CR LF (the last one too), a cell in double quotes holding anything with its
+// quotes doubled. None when the text does not keep to it.
+std::optional<std::vector<std::vector<std::string>>> read_csv(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (;;) {
+            std::string& cell = row.emplace_back();
+            if (i < text.size() && text[i] == '"') {
+                for (++i;; ++i) {
+                    if (i >= text.size())
+                        return std::nullopt;  // no closing quote
+                    if (text[i] == '"') {
+                        if (i + 1 < text.size() && text[i + 1] == '"') {
+                            cell += '"';
+                            ++i;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    cell += text[i];
+                }
+            } else {
+                while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+                    if (text[i] == '"')
+                        return std::nullopt;  // a quote inside a cell that is not quoted
+                    cell += text[i++];
+                }
+            }
+            if (i < text.size() && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            if (text.substr(i, 2) != "\r\n")
+                return std::nullopt;  // a row not ended by CR LF
+            i += 2;
+            break;
+        }
+    }
+    return rows;
+}
+
+bool is_whole_number(std::string_view cell) {
+    if (cell.starts_with('-'))
+        cell.remove_prefix(1);
+    return !cell.empty() && cell.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whether `text` is UTF-8 and holds no control character (C0, DEL, C1) but the
+// line ends `line_end`.
+bool printable_but_line_ends(std::string_view text, std::string_view line_end) {
+    if (!mz::is_valid_utf8(text))
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, line_end.size()) == line_end) {
+            i += line_end.size() - 1;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F)
+            return false;
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+            return false;
+    }
+    return true;
+}
+
 // The input as a file in memory, reachable by a path like the real one.
 class MemoryFile {
   public:
@@ -164,9 +244,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // byte picks it, 1..64; small reads and one read of the whole input.
     const std::size_t max_line = size < 2 ? 64 : 1 + data[1] % 64;
     std::vector<std::string> lines_short;
+    std::uint64_t long_count = 0;
     for (const PlainLine& line : plain_lines(bytes)) {
         if (line.raw_length <= max_line)
             lines_short.emplace_back(line.text);
+        else
+            ++long_count;
+    }
+    // The splitter numbers every line, the long ones too, whatever the pieces.
+    {
+        mz::LineSplitter splitter(max_line);
+        std::uint64_t delivered = 0;
+        bool numbered = true;
+        auto on_line = [&](std::string_view) {
+            ++delivered;
+            numbered = numbered && splitter.line_number() >= delivered;
+        };
+        for (std::size_t at = 0; at < size; at += read_size)
+            splitter.feed(bytes.substr(at, read_size), on_line);
+        splitter.finish(on_line);
+        check(numbered && splitter.line_number() == plain_lines(bytes).size() &&
+                  splitter.long_lines() == long_count &&
+                  delivered + long_count == splitter.line_number(),
+              "the splitter numbers or counts lines otherwise");
     }
     for (const std::size_t reads : {read_size, size + 1}) {
         std::vector<std::string> lines;
@@ -278,16 +378,78 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     mz::ClassReport report;
     const mz::ClassRead report_read = mz::read_class_report(file.path(), report);
-    check(report_read.result.ok && report_read.records == on_levels,
+    // A file with bytes but no record is refused whole (checked below); any
+    // other file is read.
+    const bool score_file = !load.not_a_score_file;
+    check(report_read.result.ok == score_file && report_read.records == on_levels,
           "the report counts other records");
     check(report.standings("") == expected_report.standings(""),
           "the report differs from the report of the records");
     std::string csv;
     const mz::ClassRead csv_read =
         mz::write_records_csv(file.path(), [&](std::string_view piece) { csv += piece; });
-    check(csv_read.result.ok && csv_read.records == on_levels &&
+    check(csv_read.result.ok == score_file && csv_read.records == on_levels &&
               csv_read.damaged_lines == report_read.damaged_lines,
           "the CSV counts other records");
-    check(csv == expected_csv, "the CSV differs from the CSV of the records");
+    check(csv == (score_file ? expected_csv : std::string()),
+          "the CSV differs from the CSV of the records");
+
+    // Every line counted once, the skipped ones named in order, and a file with
+    // bytes but no record refused by the sign-in list's rule.
+    const std::vector<PlainLine> all_lines = plain_lines(bytes);
+    std::vector<mz::SkippedLine> skipped;
+    std::int64_t blank = 0;
+    for (std::size_t i = 0; i < all_lines.size(); ++i) {
+        const auto number = static_cast<std::int64_t>(i + 1);
+        GameRecord r;
+        if (all_lines[i].raw_length > mz::kMaxRecordLineBytes) {
+            skipped.push_back({number, mz::SkippedLine::Why::too_long});
+        } else if (!mz::parse_record_line(all_lines[i].text, r) ||
+                   !mz::is_valid_level_code(r.level)) {
+            if (all_lines[i].text.find_first_not_of(" \t\r") == std::string_view::npos)
+                ++blank;
+            else
+                skipped.push_back({number, mz::SkippedLine::Why::damaged});
+        }
+    }
+    for (const mz::ClassRead* read : {&report_read, &csv_read}) {
+        check(read->lines == static_cast<std::int64_t>(all_lines.size()) &&
+                  read->records + read->damaged_lines + read->blank_lines + read->long_lines ==
+                      read->lines &&
+                  read->blank_lines == blank &&
+                  read->skipped_lines() == static_cast<std::int64_t>(skipped.size()),
+              "the lines do not add up");
+        std::vector<mz::SkippedLine> first = skipped;
+        first.resize(std::min(first.size(), mz::kListedSkippedLines));
+        check(read->listed_skipped == first, "other lines are named as skipped");
+        check(read->result.ok == !load.not_a_score_file,
+              "the report and the sign-in list disagree about a score file");
+    }
+
+    // Nothing that reaches the terminal or a spreadsheet is a command.
+    if (report_read.result.ok) {
+        std::string text;
+        mz::write_class_report(report, "", [&](std::string_view piece) { text += piece; });
+        check(printable_but_line_ends(text, "\n"), "a control character reaches the report");
+    }
+    if (csv_read.result.ok) {
+        check(printable_but_line_ends(csv, "\r\n"), "a control character reaches the CSV");
+        const auto rows = read_csv(csv);
+        check(rows.has_value() && rows->size() == static_cast<std::size_t>(on_levels) + 1,
+              "the CSV does not read back by RFC 4180");
+        for (const std::vector<std::string>& row : *rows) {
+            check(row.size() == 6, "a CSV row without six cells");
+            for (const std::string& cell : row) {
+                check(cell.empty() || cell.find_first_of("=+-@\t\r") != 0 || is_whole_number(cell),
+                      "a CSV cell starts as a formula");
+            }
+        }
+        std::string marked;
+        mz::write_records_csv(
+            file.path(), [&](std::string_view piece) { marked += piece; },
+            mz::CsvByteOrderMark::with);
+        check(marked == std::string(mz::kUtf8ByteOrderMark) + csv,
+              "the byte-order mark changes more than the start");
+    }
     return 0;
 }
