@@ -4,6 +4,7 @@
 #include "board/board_setup.h"
 
 #include "board/board_texts.h"
+#include "common/isolated_name.h"
 #include "common/rounding.h"
 #include "state/level_code.h"
 
@@ -114,7 +115,7 @@ void load_board(BoardContext& board) {
     // The time-trial clock and the chalk board's ticks start from zero.
     c.Problem_number_label.hide();
     c.advanced_well_done_label.set_caption(
-        fill(tr(text::kWellDone), {{"name", app.player_first_name}}));
+        fill(tr(text::kWellDone), {{"name", isolated_name(app.player_first_name)}}));
     s.elapsed_trial_seconds = 0;
     s.time_left_seconds = -1;
     s.chalk_board_ticks = 0;

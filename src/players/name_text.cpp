@@ -8,6 +8,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace mz {
 
@@ -63,14 +66,163 @@ void plain_blanks(icu::UnicodeString& text) {
     }
 }
 
+// The text without blanks at either end and with each run of blanks inside made
+// one blank. Only U+0020 counts: plain_blanks has made every space that.
+template <typename Text, typename Unit>
+Text tidy_blanks(const Text& text, Unit blank) {
+    Text tidy;
+    bool blank_pending = false;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(text.length()); ++i) {
+        const Unit unit = text[i];
+        if (unit == blank) {
+            blank_pending = tidy.length() > 0;
+            continue;
+        }
+        if (blank_pending)
+            tidy += blank;
+        blank_pending = false;
+        tidy += unit;
+    }
+    return tidy;
+}
+
+// The character at `bytes[at]` (of `length` bytes), or a negative value for
+// bytes that are not UTF-8; `at` moves past it. ICU counts in int32_t, so it is
+// given no more than the four bytes a character can have, of text of any length.
+UChar32 next_character(const std::uint8_t* bytes, std::size_t length, std::size_t& at) {
+    const std::size_t rest = length - at;
+    const std::int32_t piece_length = rest > 4 ? 4 : static_cast<std::int32_t>(rest);
+    std::int32_t used = 0;
+    UChar32 c = 0;
+    U8_NEXT(bytes + at, used, piece_length, c);
+    at += static_cast<std::size_t>(used);
+    return c;
+}
+
+// A character that shows nothing or changes how others show (see
+// has_hidden_character): a format character, a line or paragraph separator, or
+// one Unicode says to ignore when showing text.
+bool shows_nothing(UChar32 c) {
+    const auto type = static_cast<UCharCategory>(u_charType(c));
+    return type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR ||
+           u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// A character no font has a picture of.
+bool has_no_picture(UChar32 c) {
+    const auto type = static_cast<UCharCategory>(u_charType(c));
+    return type == U_PRIVATE_USE_CHAR || type == U_UNASSIGNED;
+}
+
+// The folding of name_match_key for text that is not ASCII.
+icu::UnicodeString folded(const icu::UnicodeString& text) {
+    icu::UnicodeString key = composed(text);
+    key.foldCase(U_FOLD_CASE_DEFAULT);
+    // Folding can undo a composition ("ǰ" folds to j and a combining caron), so
+    // compose again: canonically equivalent texts then have equal keys.
+    key = composed(key);
+    plain_blanks(key);
+    return key;
+}
+
+// What of a name a pupil sees: the name without the characters that show
+// nothing, with plain blanks, none at either end and one for each run.
+icu::UnicodeString seen_part(std::string_view utf8) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(piece(utf8));
+    icu::UnicodeString seen;
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (!shows_nothing(c))
+            seen.append(c);
+    }
+    plain_blanks(seen);
+    return tidy_blanks(seen, static_cast<char16_t>(u' '));
+}
+
+// The number of characters of seen_part(utf8), give or take the blanks at its
+// ends, counted only as far as `most` (most + 1 means more).
+std::size_t seen_length(std::string_view utf8, std::size_t most) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    std::size_t count = 0;
+    bool after_blank = false;
+    for (std::size_t at = 0; at < utf8.size() && count <= most;) {
+        const UChar32 c = bytes[at] < 0x80 ? bytes[at++] : next_character(bytes, utf8.size(), at);
+        if (c >= 0 && shows_nothing(c))
+            continue;
+        const bool blank = c >= 0 && u_charType(c) == U_SPACE_SEPARATOR;
+        if (!blank || !after_blank)
+            ++count;
+        after_blank = blank;
+    }
+    return count;
+}
+
+// The text with compatibility forms made their plain letters and case folded
+// (NFKC_Casefold): a full-width "Ａ" is "a", a ligature "ﬁ" is "fi", a
+// superscript "²" is "2". The text unchanged should ICU's data be missing.
+icu::UnicodeString compatibility_folded(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc_cf = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status))
+        return text;
+    icu::UnicodeString result = nfkc_cf->normalize(text, status);
+    return U_SUCCESS(status) ? result : text;
+}
+
+// ICU's checker of confusable characters, made once; null should ICU's data be
+// missing. Its skeletons are asked for by several threads at once, which ICU
+// allows of a checker no one changes.
+const USpoofChecker* spoof_checker() {
+    static const std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* made = uspoof_open(&status);
+        if (U_FAILURE(status)) {
+            uspoof_close(made);
+            made = nullptr;
+        }
+        return std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)>(made, uspoof_close);
+    }();
+    return checker.get();
+}
+
+// The confusable skeleton of the text (Unicode Technical Standard #39): two texts
+// with the same skeleton can be taken for each other. Each character is replaced
+// by the prototype of the characters it is confused with, so the Latin "A", the
+// Cyrillic "А", the Greek "Α" and the full-width "Ａ" all become "A". Without
+// ICU's data, the text itself.
+icu::UnicodeString skeleton(const icu::UnicodeString& text) {
+    const USpoofChecker* checker = spoof_checker();
+    if (checker == nullptr)
+        return text;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString result;
+    uspoof_getSkeletonUnicodeString(checker, 0, text, result, &status);
+    return U_SUCCESS(status) ? result : text;
+}
+
 }  // namespace
 
 std::string new_name_form(std::string_view utf8) {
+    // ASCII is already composed, and its only space is the blank.
     if (is_ascii(utf8))
-        return std::string(utf8);  // already composed, and its only space is the blank
+        return tidy_blanks(std::string(utf8), ' ');
     icu::UnicodeString text = composed(icu::UnicodeString::fromUTF8(piece(utf8)));
     plain_blanks(text);
-    return to_utf8(text);
+    return to_utf8(tidy_blanks(text, static_cast<char16_t>(u' ')));
+}
+
+bool has_hidden_character(std::string_view utf8) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    for (std::size_t at = 0; at < utf8.size();) {
+        if (bytes[at] < 0x80) {
+            ++at;
+            continue;
+        }
+        const UChar32 c = next_character(bytes, utf8.size(), at);
+        if (c < 0 || shows_nothing(c) || has_no_picture(c))
+            return true;
+    }
+    return false;
 }
 
 std::size_t character_count(std::string_view utf8) {
@@ -89,31 +241,42 @@ std::string name_match_key(std::string_view utf8) {
         }
         return key;
     }
-    icu::UnicodeString text = composed(icu::UnicodeString::fromUTF8(piece(utf8)));
-    text.foldCase(U_FOLD_CASE_DEFAULT);
-    // Folding can undo a composition ("ǰ" folds to j and a combining caron), so
-    // compose again: canonically equivalent texts then have equal keys.
-    text = composed(text);
-    plain_blanks(text);
-    return to_utf8(text);
+    return to_utf8(folded(icu::UnicodeString::fromUTF8(piece(utf8))));
 }
 
-// A key is composed, folded and composed again. Composing joins at most four
-// characters into one (no character's canonical decomposition is longer), and
-// folding never makes fewer characters, so a name has at most 4 * 4 times the
-// characters of its key: anything longer cannot share the key.
-NameMatcher::NameMatcher(std::string_view utf8)
-    : key_(name_match_key(utf8)), longest_match_(16 * character_count(key_)) {}
+namespace {
+
+// The two forms NameMatcher compares: the skeleton of the folded text, and the
+// folded skeleton of the text.
+std::pair<std::string, std::string> look_alike_forms(std::string_view utf8) {
+    const icu::UnicodeString seen = seen_part(utf8);
+    return {to_utf8(skeleton(compatibility_folded(folded(seen)))),
+            to_utf8(compatibility_folded(skeleton(seen)))};
+}
+
+}  // namespace
+
+// How long a name can be and still look like another. A skeleton is never
+// shorter than its text: it decomposes (NFD) and puts one or more characters for
+// each; folding never makes fewer characters either. Each composition (NFC, and
+// the one of NFKC_Casefold) joins at most four characters into one (no
+// character's decomposition is longer). So the seen part of a name has at most
+// 4 * 4 * 4 times the characters of its forms, and a name that looks like this
+// one at most 64 times the characters of the longer of this name's forms, and
+// two blanks at its ends that seen_length may count besides.
+NameMatcher::NameMatcher(std::string_view utf8) {
+    std::tie(folded_skeleton_, skeleton_) = look_alike_forms(utf8);
+    longest_match_ =
+        64 * std::max(character_count(folded_skeleton_), character_count(skeleton_)) + 2;
+}
 
 bool NameMatcher::matches(std::string_view other) const {
     // Counting stops as soon as the text is known to be too long: a megabyte
     // name costs no more than a short one.
-    std::size_t characters = 0;
-    for (const char c : other) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U && ++characters > longest_match_)
-            return false;
-    }
-    return name_match_key(other) == key_;
+    if (seen_length(other, longest_match_) > longest_match_)
+        return false;
+    const auto [folded_skeleton, folded_after] = look_alike_forms(other);
+    return folded_skeleton == folded_skeleton_ || folded_after == skeleton_;
 }
 
 std::string list_order_locale() {

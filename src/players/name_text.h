@@ -20,8 +20,20 @@ namespace mz {
 // combining acute accent becomes the one letter "É" that another keyboard
 // gives, and with every Unicode space separator (a no-break space, an
 // ideographic space, ...) written as the plain blank the pupil meant, which is
-// where the first name ends. `utf8` must be well-formed UTF-8.
+// where the first name ends. Blanks at either end go and a run of blanks inside
+// is one blank: "  Ann   Lee " is kept as "Ann Lee", which no list can show
+// apart from it. `utf8` must be well-formed UTF-8.
 std::string new_name_form(std::string_view utf8);
+
+// Whether the text holds a character a new name may not have because a reader
+// cannot see it or it changes how other characters look: a format character
+// (zero-width space and joiners, the word joiner, the soft hyphen, the byte
+// order mark, the marks and overrides of text direction and the isolates), a
+// line or paragraph separator, any other character Unicode says to show as
+// nothing (variation selectors, the Hangul fillers), or a character with no
+// picture at all (private use, unassigned, the noncharacters). Text that is not
+// UTF-8 counts as holding one.
+bool has_hidden_character(std::string_view utf8);
 
 // The number of characters (code points) of well-formed UTF-8 text.
 std::size_t character_count(std::string_view utf8);
@@ -36,18 +48,32 @@ std::size_t character_count(std::string_view utf8);
 // replacement character.
 std::string name_match_key(std::string_view utf8);
 
-// One name to look for among others by name_match_key. A name far too long to
-// have the same key is told apart by its length alone, so a roster holding huge
-// names (from a damaged or hand-made file) is searched as fast as any other.
+// One name to look for among others that a pupil could take for it. Two names
+// look alike when, with the characters that show nothing (has_hidden_character's
+// format characters, separators and default-ignorables) left out, the blanks at
+// either end left out and each run of blanks read as one, they have
+//   - the same ICU confusable skeleton of their name_match_key (the folding the
+//     roster check has always used) with compatibility forms made plain letters
+//     (NFKC_Casefold): "ANN LEE", and "Ann Lee" with a Cyrillic А or a
+//     full-width Ａ, look like "Ann Lee"; or
+//   - the same skeleton as written, folded the same way afterwards, for the
+//     letters that case folding tells apart but many fonts do not ("AIice" with
+//     a capital I and "alice"; Greek "ΑΝΝ" and "Ann").
+// So every name with the same name_match_key looks alike, and so do "Ann Lee"
+// and an old file's "Ann\u200BLee "; "Elodie" and "Élodie" still differ. A name
+// far too long to look like the one looked for is told apart by its length
+// alone, so a roster holding huge names (from a damaged or hand-made file) is
+// searched as fast as any other.
 class NameMatcher {
   public:
     explicit NameMatcher(std::string_view utf8);
-    // Whether name_match_key(other) equals the key of the name looked for.
+    // Whether `other` looks like the name looked for.
     bool matches(std::string_view other) const;
 
   private:
-    std::string key_;
-    std::size_t longest_match_;  // in characters
+    std::string folded_skeleton_;  // skeleton of the folded name
+    std::string skeleton_;         // the name's skeleton, folded
+    std::size_t longest_match_;    // in characters that show
 };
 
 // The locale whose alphabetical order the sign-in list follows: the user's

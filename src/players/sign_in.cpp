@@ -91,14 +91,18 @@ std::string player_first_name(std::string_view name) {
 }
 
 std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_view typed) {
-    if (typed.empty())
-        return SignInRefusal{std::string(tr(kEmptyNameText)), std::string(tr(kEmptyNameTitle))};
     if (typed.find('"') != std::string_view::npos || has_control_character(typed) ||
         !is_valid_utf8(typed)) {
         return SignInRefusal{std::string(tr(kNameUnstorableText)),
                              std::string(tr(kNameUnstorableTitle))};
     }
     const std::string name = new_name_form(typed);
+    if (name.empty())
+        return SignInRefusal{std::string(tr(kEmptyNameText)), std::string(tr(kEmptyNameTitle))};
+    if (has_hidden_character(name)) {
+        return SignInRefusal{std::string(tr(kNameHiddenCharacterText)),
+                             std::string(tr(kNameHiddenCharacterTitle))};
+    }
     if (character_count(name) > kLongestNewName)
         return SignInRefusal{std::string(tr(kNameTooLongText)), std::string(tr(kNameTooLongTitle))};
     const NameMatcher look_alike(name);

@@ -30,6 +30,13 @@ inline constexpr const char* kNameUnstorableText =
     N_("Sorry, a name cannot contain a double quote (\") or a control character.  Please type your "
        "name without them.");
 inline constexpr const char* kNameUnstorableTitle = N_("Name");
+// A character that shows nothing (a zero-width space, a soft hyphen, a byte order
+// mark) would let a new name look exactly like a listed one, and a direction mark
+// or override (U+202E) would turn the letters after it round in the list.
+inline constexpr const char* kNameHiddenCharacterText =
+    N_("Sorry, a name cannot contain invisible characters or characters that change the "
+       "direction of the text.  Please type your name again.");
+inline constexpr const char* kNameHiddenCharacterTitle = N_("Name");
 // A name is shown in a list two hundred pixels wide and in the board's caption;
 // a hundred characters is more than any pupil's full name needs.
 inline constexpr std::size_t kLongestNewName = 100;
@@ -90,18 +97,22 @@ RosterLoad load_roster(AppState& state);
 std::string player_first_name(std::string_view name);
 
 // The new-player check of OK or Enter, made on the name as it would be kept
-// (new_name_form). Refuses, in this order: an empty name; a name holding a
-// double quote or a control character, or bytes that are not UTF-8; a name of
-// more than kLongestNewName characters; a name that looks like a roster name,
-// that is, has the same name_match_key (capitals, composed or decomposed
-// accents and no-break spaces do not tell names apart; only whole names clash:
-// "Ann" is free while "Ann Lee" is listed). A name of blanks only is accepted.
-// Changes nothing.
+// (new_name_form: blanks at the ends gone, runs of blanks one blank). Refuses, in
+// this order: a name holding a double quote or a control character, or bytes that
+// are not UTF-8; an empty name (blanks only are none); a name holding a character
+// that shows nothing or changes the direction of the text (has_hidden_character);
+// a name of more than kLongestNewName characters; a name that looks like a roster
+// name (NameMatcher: capitals, composed or decomposed accents, no-break spaces,
+// letters of other scripts or full-width forms that look the same, and what the
+// listed name hides do not tell names apart; only whole names clash: "Ann" is
+// free while "Ann Lee" is listed), refused as taken. A listed name itself may hold
+// anything the file could: only new names are held to these rules. Changes nothing.
 std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_view typed);
 
 // Signs in a new player whose name check_new_name accepted: the name is kept in
-// its new_name_form (composed, space separators as plain blanks), which is the
-// name as typed for plain text; every setting keeps its start-up value.
+// its new_name_form (composed, space separators as plain blanks, no blanks at the
+// ends nor two together), which is the name as typed for plain text; every setting keeps its
+// start-up value.
 void sign_in_new_player(AppState& state, std::string_view typed);
 
 // Signs in a player picked from the roster and brings back the settings of that

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/isolated_name.h"
 #include "common/number_text.h"
 #include "common/translate.h"
 #include "state/level_code.h"
@@ -78,7 +79,8 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
     if (summary.promotion) {
         t.promotion_texts.congratulations_label =
             // TRANSLATORS: The promotion panel. {name} is the player's first name.
-            fill(tr("Congratulations, {name}!!!!"), {{"name", state.player_first_name}});
+            fill(tr("Congratulations, {name}!!!!"),
+                 {{"name", isolated_name(state.player_first_name)}});
         t.promotion_texts.promotion_label = std::string(tr("You've been promoted..."));
         t.promotion_texts.old_rank_label =
             // TRANSLATORS: The promotion panel. {rank} is a rank in capitals, such as NOVICE.

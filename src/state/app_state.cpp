@@ -3,6 +3,7 @@
 
 #include "state/app_state.h"
 
+#include "common/isolated_name.h"
 #include "common/translate.h"
 
 #include <algorithm>
@@ -45,10 +46,9 @@ std::string game_window_caption(const AppState& state, int blanks_after_dash) {
         std::string(static_cast<std::size_t>(blanks_after_dash), ' ') + state.level_title;
     // The pattern filled with the kind of game and the blanks of {gap}, which space the
     // title's parts out across its bar. (Combat's title names no player.)
+    const std::string name = isolated_name(state.player_first_name);
     const auto make = [&](std::string_view pattern, std::string_view game, std::string_view gap) {
-        return fill(
-            pattern,
-            {{"level", level}, {"name", state.player_first_name}, {"gap", gap}, {"game", game}});
+        return fill(pattern, {{"level", level}, {"name", name}, {"gap", gap}, {"game", game}});
     };
     // Words in another language are often longer than the English ones: the gap gives
     // up as many blanks as they add, keeping one, so that the title is no longer than

@@ -7,6 +7,8 @@
 
 #include "ui/widget_kit.h"
 
+// The boxes show their texts as they are: a text may hold the score file's name, which
+// any pupil can choose, and Qt's automatic format would draw "<b>…" in it as markup.
 // The boxes' buttons (Yes, No, OK) are Qt's standard buttons: Qt names them in the
 // game's language from its own catalogues (ui/language.h).
 
@@ -15,6 +17,7 @@ namespace mz::ui {
 bool MessageBoxDialogs::ask_quit(QWidget* parent) {
     QMessageBox box(QMessageBox::Question, qtr("Quit?"), qtr("Are You Sure You Want To Quit?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -22,11 +25,13 @@ bool MessageBoxDialogs::ask_quit(QWidget* parent) {
 
 void MessageBoxDialogs::information(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void MessageBoxDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

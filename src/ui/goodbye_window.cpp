@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "common/isolated_name.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
@@ -24,7 +25,8 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye),
                         Qt::AlignLeft | Qt::AlignTop,           false,          true};
     const std::string goodbye =
         // TRANSLATORS: The goodbye screen. {name} is the player's first name.
-        fill(mz::tr("Goodbye, {name}!!!"), {{"name", shell_.state().player_first_name}});
+        fill(mz::tr("Goodbye, {name}!!!"),
+             {{"name", isolated_name(shell_.state().player_first_name)}});
     goodbye_label_ = make_label(this, qstring(goodbye), QRect(18, 3, 283, 28), big);
     enjoyed_label_ =
         make_label(this, qtr("Hope you enjoyed playing!"), QRect(18, 36, 302, 28), big);

@@ -33,6 +33,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/isolated_name.h"
 #include "functions/function_catalogue.h"
 #include "players/record_file.h"
 #include "records/game_record.h"
@@ -637,7 +638,8 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     setObjectName(QStringLiteral("my_progress_form"));
     notice_ = std::make_unique<SpokenNotice>(this);
     // TRANSLATORS: the window's title; {name} is the player's name.
-    setWindowTitle(qstring(fill(mz::tr("My Progress - {name}"), {{"name", player_name_}})));
+    setWindowTitle(
+        qstring(fill(mz::tr("My Progress - {name}"), {{"name", isolated_name(player_name_)}})));
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QWidget(this);
@@ -684,7 +686,7 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
 
-    empty_label_ = new QLabel(this);
+    empty_label_ = plain_label(QString(), this);
     empty_label_->setObjectName(QStringLiteral("no_games_label"));
     empty_label_->setAlignment(Qt::AlignCenter);
     empty_label_->setWordWrap(true);
@@ -692,7 +694,7 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     empty_label_->setText(qstring(
         fill(mz::tr("{name}, you have not finished a Ten Problem Game or a Time Trial Game yet.\n"
                     "Each game you finish will show here."),
-             {{"name", player_name_}})));
+             {{"name", isolated_name(player_name_)}})));
     QFont big = font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     empty_label_->setFont(big);
@@ -771,7 +773,7 @@ void ProgressWindow::build_filters(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto* level_label = new QLabel(qtr("&Level:"), bar);
+    auto* level_label = plain_label(qtr("&Level:"), bar);
     level_filter_ = new QComboBox(bar);
     level_filter_->setObjectName(QStringLiteral("level_filter"));
     level_filter_->setAccessibleName(qtr("Level"));
@@ -783,7 +785,7 @@ void ProgressWindow::build_filters(QWidget* bar) {
     level_filter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     level_filter_->setMinimumContentsLength(36);
 
-    auto* kind_label = new QLabel(qtr("&Kind of game:"), bar);
+    auto* kind_label = plain_label(qtr("&Kind of game:"), bar);
     kind_filter_ = new QComboBox(bar);
     kind_filter_->setObjectName(QStringLiteral("kind_filter"));
     kind_filter_->setAccessibleName(qtr("Kind of game"));
@@ -792,7 +794,7 @@ void ProgressWindow::build_filters(QWidget* bar) {
     for (const GameKind kind : kRecordedKinds)
         kind_filter_->addItem(qstring(game_type_title_for(kind)), static_cast<int>(kind));
 
-    shown_label_ = new QLabel(bar);
+    shown_label_ = plain_label(QString(), bar);
     shown_label_->setObjectName(QStringLiteral("shown_label"));
 
     row->addWidget(level_label);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/isolated_name.h"
 #include "players/name_text.h"
 #include "players/sign_in.h"
 #include "ui/dialogs.h"
@@ -46,6 +47,11 @@ int text_width(const QListWidget* list) {
            style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) - 2 * text_margin;
 }
 
+// The text between the isolates of isolated_name.
+QString isolated(const QString& text) {
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 // The names in the list, each cut with "…" where it is wider than the list.
 void show_names(QListWidget* list, const std::vector<std::string>& names) {
     list->clear();
@@ -58,13 +64,21 @@ void show_names(QListWidget* list, const std::vector<std::string>& names) {
             while (shown > 0 && (static_cast<unsigned char>(name[shown]) & 0xC0U) == 0x80U)
                 --shown;  // back to the start of a character
         }
-        const QString start = QString::fromUtf8(name.data(), static_cast<qsizetype>(shown));
+        QString start = QString::fromUtf8(name.data(), static_cast<qsizetype>(shown));
         QString text = metrics.elidedText(start, Qt::ElideRight, width);
         if (shown < name.size() && text == start)
             text += QChar(0x2026);  // a name that goes on always says so
+        const bool cut = text != start;
+        // A name that could turn the text round is shown isolated (isolated_name),
+        // cut or whole.
+        if (needs_isolation(std::string_view(name.data(), shown))) {
+            text = isolated(text);
+            if (cut)
+                start = isolated(start);
+        }
         auto* item = new QListWidgetItem(text, list);
         item->setData(kWholeNameRole, QByteArray::fromStdString(name));
-        if (text != start)
+        if (cut)
             item->setData(Qt::AccessibleTextRole, start);
     }
 }

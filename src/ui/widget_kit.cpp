@@ -465,13 +465,19 @@ void set_text_area(QWidget* parent, const QRect& area) {
                                area.width() / size.width(), area.height() / size.height()));
 }
 
+QLabel* plain_label(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
 QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
                    const LabelLook& look) {
-    auto* label = new QLabel(caption, parent);
+    QLabel* label = plain_label(caption, parent);
     label->setFont(look.font);
     label->setAlignment(look.align);
     label->setWordWrap(look.wrap);
-    label->setTextFormat(Qt::PlainText);
     label->setContentsMargins(0, 0, 0, 0);
     label->setMargin(0);
     label->setIndent(0);

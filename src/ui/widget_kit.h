@@ -78,9 +78,14 @@ struct LabelLook {
     bool auto_size = false;  // take the caption's size, keeping the left and top edges
 };
 
-// A label at its designed place and size. A screen reader reads it as a label named by
-// the caption it shows at the time, so its name never lags behind its text. Its whole
-// text stays in its box (see keep_text_whole).
+// A label that shows its text as it is: every label of the game is one. Its text may
+// hold a player's name or the score file's name, which any pupil can choose, and a
+// label in Qt's automatic text format would draw "<h1>HACKED</h1>" as a big heading.
+QLabel* plain_label(const QString& text, QWidget* parent);
+
+// A label at its designed place and size (a plain_label). A screen reader reads it as a label named
+// by the caption it shows at the time, so its name never lags behind its text. Its whole text stays
+// in its box (see keep_text_whole).
 QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
                    const LabelLook& look);
 

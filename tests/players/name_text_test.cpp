@@ -117,14 +117,17 @@ TEST(ControlCharacters, AreFoundWhereverTheyStand) {
     }
 }
 
-TEST(NewNameForm, ComposesAccentsAndMakesEverySpaceAPlainBlank) {
+TEST(NewNameForm, ComposesAccentsAndMakesEverySpaceAPlainBlankTrimmedAndSingle) {
     const std::pair<std::string, std::string> cases[] = {
         {"Ann Lee", "Ann Lee"},
-        {"  ", "  "},
+        {"  ", ""},
+        {"  Ann   Lee ", "Ann Lee"},
+        {" \u00A0Ann\u00A0 \u3000Lee\u2003", "Ann Lee"},  // spaces of every kind
+        {"\u00C9 ", "\u00C9"},
         {"E\xcc\x81lodie Mu\xcc\x88ller", "\xc3\x89lodie M\xc3\xbcller"},  // É, ü
         {"Ann\xc2\xa0Lee", "Ann Lee"},                                     // no-break space
-        {"Ann\xe3\x80\x80Lee\xe2\x80\xaf\xe2\x80\x83X", "Ann Lee  X"},  // ideographic, narrow, em
-        {"Nguye\xcc\x82\xcc\x83n", "Nguy\xe1\xbb\x85n"},                // e + ^ + ~ is ễ
+        {"Ann\xe3\x80\x80Lee\xe2\x80\xaf\xe2\x80\x83X", "Ann Lee X"},  // ideographic, narrow, em
+        {"Nguye\xcc\x82\xcc\x83n", "Nguy\xe1\xbb\x85n"},               // e + ^ + ~ is ễ
         {"\xc3\x89lodie", "\xc3\x89lodie"},
         {"Zero\xe2\x80\x8bwidth", "Zero\xe2\x80\x8bwidth"},  // a format character is no space
     };
@@ -144,7 +147,10 @@ struct KeyCase {
     const char* what;
     std::string a;
     std::string b;
-    bool same;
+    bool same;  // the same name_match_key
+    // Whether NameMatcher takes them for each other: every pair with the same key,
+    // and names that differ only in what a pupil cannot see.
+    bool look_alike = same;
 };
 
 TEST(NameMatchKey, LookAlikeNamesShareAKeyAndOthersDoNot) {
@@ -157,10 +163,10 @@ TEST(NameMatchKey, LookAlikeNamesShareAKeyAndOthersDoNot) {
          "a",
          true},
         {"Romanian S with comma below", "\xc8\x98TEFAN", "\xc8\x99tefan", true},
-        {"Romanian comma and Turkish cedilla are different letters", "\xc8\x99tefan",
+        {"Romanian comma and Turkish cedilla are different letters but look alike", "\xc8\x99tefan",
          "\xc5\x9f"
          "tefan",
-         false},
+         false, true},
         {"A with caron",
          "\xc7\x8d"
          "DA",
@@ -206,16 +212,19 @@ TEST(NameMatchKey, LookAlikeNamesShareAKeyAndOthersDoNot) {
          "ana",
          true},
         {"an accent makes another name", "Elodie", "\xc3\x89lodie", false},
-        {"a trailing blank makes another name", "Ann Lee ", "Ann Lee", false},
-        {"two blanks are not one", "Ann  Lee", "Ann Lee", false},
+        {"a trailing blank makes another key but looks the same", "Ann Lee ", "Ann Lee", false,
+         true},
+        {"two blanks are not one blank's key but look the same", "Ann  Lee", "Ann Lee", false,
+         true},
         {"a zero-width space is not a blank", "Ann\xe2\x80\x8bLee", "Ann Lee", false},
+        {"a zero-width space shows nothing", "Ann\xe2\x80\x8b Lee", "Ann Lee", false, true},
     };
     for (const KeyCase& c : cases) {
         EXPECT_EQ(name_match_key(c.a) == name_match_key(c.b), c.same)
             << c.what << ": " << name_match_key(c.a) << " / " << name_match_key(c.b);
         // The matcher's shortcut for long names never changes the answer.
-        EXPECT_EQ(NameMatcher(c.a).matches(c.b), c.same) << c.what;
-        EXPECT_EQ(NameMatcher(c.b).matches(c.a), c.same) << c.what;
+        EXPECT_EQ(NameMatcher(c.a).matches(c.b), c.look_alike) << c.what;
+        EXPECT_EQ(NameMatcher(c.b).matches(c.a), c.look_alike) << c.what;
     }
 }
 
@@ -233,6 +242,80 @@ TEST(NameMatcher, TellsHugeNamesApartAndStillMatchesLongLookAlikes) {
     const std::string huge(1 << 20, 'a');
     EXPECT_FALSE(NameMatcher("Ann Lee").matches(huge));
     EXPECT_TRUE(NameMatcher(huge).matches(std::string(1 << 20, 'A')));
+}
+
+TEST(HiddenCharacters, AreFoundAndVisibleLettersAreNot) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"zero-width space", "Ann\u200BLee", true},
+        {"zero-width joiner", "Ann\u200DLee", true},
+        {"zero-width non-joiner", "Ann\u200CLee", true},
+        {"word joiner", "Ann\u2060Lee", true},
+        {"soft hyphen", "Ann\u00ADLee", true},
+        {"byte order mark", "\uFEFFAnn Lee", true},
+        {"left-to-right mark", "Ann Lee\u200E", true},
+        {"right-to-left override", "Zed \u202Egnihtemos", true},
+        {"first strong isolate", "\u2068Ann\u2069", true},
+        {"line separator", "Ann\u2028Lee", true},
+        {"paragraph separator", "Ann\u2029Lee", true},
+        {"Hangul filler", "\u3164", true},
+        {"variation selector", "Ann\uFE0F", true},
+        {"combining grapheme joiner", "Ann\u034FLee", true},
+        {"Mongolian vowel separator", "Ann\u180ELee", true},
+        {"a tag character", "Ann\U000E0041", true},
+        {"private use", "Ann\uE000", true},
+        {"unassigned", "Ann\u0378", true},
+        {"a noncharacter", "Ann\uFFFF", true},
+        {"bytes that are not UTF-8", "Ren\xe9", true},
+        {"plain ASCII", "Ann Lee-Smith O'Neil 2", false},
+        {"accents, composed and not", "\u00C9lodie E\u0301lodie", false},
+        {"Cyrillic and full-width letters", "\u0410nn \uFF21nn", false},
+        {"Hebrew", "\u05D3\u05E0\u05D4", false},
+        {"an emoji", "Ann \U0001F600", false},
+        {"a no-break space", "Ann\u00A0Lee", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(has_hidden_character(c.text), c.hidden) << c.what;
+}
+
+TEST(NameMatcher, TakesLettersThatLookTheSameForEachOther) {
+    const KeyCase cases[] = {
+        {"Cyrillic capital A", "\u0410nn Lee", "Ann Lee", false, true},
+        {"Cyrillic capitals for Latin ones", "\u0410NN L\u0415\u0415", "ann lee", false, true},
+        {"full-width capital A", "\uFF21nn Lee", "Ann Lee", false, true},
+        {"full-width name", "\uFF21\uFF4E\uFF4E", "ANN", false, true},
+        {"Greek capitals", "\u0391\u039D\u039D", "ANN", false, true},
+        {"capital I for small l", "AIice", "Alice", false, true},
+        {"digit one for small l", "A1ice", "Alice", false, true},
+        {"r and n for m", "Kirn", "Kim", false, true},
+        {"hidden characters and blanks in a listed name", "  Ann\u200B \u00AD Lee\uFEFF", "Ann Lee",
+         false, true},
+        {"direction marks in a listed name", "\u200EAnn Lee\u202C", "ann lee", false, true},
+        {"another letter", "Ann Lea", "Ann Lee", false, false},
+        {"a letter more", "Anne Lee", "Ann Lee", false, false},
+        {"an accent", "Jos\u00E9", "Jose", false, false},
+        {"a blank inside", "AnnLee", "Ann Lee", false, false},
+        {"a name within another", "Ann", "Ann Lee", false, false},
+    };
+    for (const KeyCase& c : cases) {
+        EXPECT_EQ(name_match_key(c.a) == name_match_key(c.b), c.same) << c.what;
+        EXPECT_EQ(NameMatcher(c.a).matches(c.b), c.look_alike) << c.what;
+        EXPECT_EQ(NameMatcher(c.b).matches(c.a), c.look_alike) << c.what;
+    }
+}
+
+TEST(NameMatcher, AMegabyteOfHiddenCharactersStillLooksLikeTheNameTheyHide) {
+    std::string hidden = "Ann";
+    for (int i = 0; i < 300'000; ++i)
+        hidden += "\u200B";  // three bytes each
+    hidden += " Lee";
+    EXPECT_TRUE(NameMatcher("Ann Lee").matches(hidden));
+    EXPECT_TRUE(NameMatcher(hidden).matches("ann lee"));
+    EXPECT_FALSE(NameMatcher("Ann Lee").matches(hidden + std::string(1 << 20, ' ') + "x"));
 }
 
 // Restores ICU's default locale after a test changed it.

@@ -119,8 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"the first name of the roster", "Bob", {"Bob", "Ann Lee"}, kTaken},
         NameCase{"the last name of the roster", "ann", {"Bob", "Ann Lee", "Ann"}, kTaken},
         NameCase{"part of a listed name", "Ann", {"Ann Lee"}, std::nullopt},
-        NameCase{"a trailing blank makes another name", "Ann Lee ", {"Ann Lee"}, std::nullopt},
-        NameCase{"only blanks", "   ", {"Ann Lee"}, std::nullopt},
+        NameCase{
+            "a trailing blank is dropped, and the name is taken", "Ann Lee ", {"Ann Lee"}, kTaken},
+        NameCase{"only blanks are no name", "   ", {"Ann Lee"}, kEmpty},
+        NameCase{"only no-break and ideographic spaces", "\xc2\xa0\xe3\x80\x80", {}, kEmpty},
+        NameCase{"a quote among blanks is told first", " \" ", {}, kUnstorable},
         NameCase{"an empty roster", "Ann Lee", {}, std::nullopt},
         NameCase{"accented capitals", "ÉLODIE ÇA", {"élodie ça"}, kTaken},
         NameCase{"Latin Extended-A capitals", "ŞULE ŽAN", {"şule žan"}, kTaken},
@@ -191,6 +194,58 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+const SignInRefusal kHidden{std::string(kNameHiddenCharacterText), "Name"};
+
+// The tricks of the shared class folder: a new name that would be listed as a
+// second "Ann Lee", or that turns the text round, is refused; an old file's names
+// that hold such characters are still listed (see StoredNamesAreListedAndFoundAsWritten)
+// and a new name that looks like one of them is taken.
+INSTANTIATE_TEST_SUITE_P(
+    HostileNames, NewName,
+    ::testing::Values(
+        NameCase{"zero-width space", "Ann\u200BLee", {"Ann Lee"}, kHidden},
+        NameCase{"zero-width joiner", "Ann \u200DLee", {"Ann Lee"}, kHidden},
+        NameCase{"word joiner", "Ann\u2060 Lee", {"Ann Lee"}, kHidden},
+        NameCase{"soft hyphen", "Ann Le\u00ADe", {"Ann Lee"}, kHidden},
+        NameCase{"byte order mark", "\uFEFFAnn Lee", {"Ann Lee"}, kHidden},
+        NameCase{"right-to-left override", "Zed \u202Egnihtemos", {}, kHidden},
+        NameCase{"right-to-left mark", "Zed\u200F", {}, kHidden},
+        NameCase{"isolates", "\u2068Zed\u2069", {}, kHidden},
+        NameCase{"line separator", "Ann\u2028Lee", {}, kHidden},
+        NameCase{"Hangul filler alone", "\u3164", {}, kHidden},
+        NameCase{"Cyrillic A", "\u0410nn Lee", {"Ann Lee"}, kTaken},
+        NameCase{"full-width A", "\uFF21nn Lee", {"Ann Lee"}, kTaken},
+        NameCase{"Greek capitals", "\u0391\u039D\u039D", {"Ann"}, kTaken},
+        NameCase{"leading blanks", "  Ann Lee", {"Ann Lee"}, kTaken},
+        NameCase{"doubled blanks", "Ann   Lee", {"Ann Lee"}, kTaken},
+        NameCase{"no-break and ideographic spaces around",
+                 "\u00A0Ann\u3000Lee\u00A0",
+                 {"Ann Lee"},
+                 kTaken},
+        NameCase{"a listed name with a zero-width space", "AnnLee", {"Ann\u200BLee"}, kTaken},
+        NameCase{"a listed name with doubled blanks", "Ann Lee", {" Ann  Lee "}, kTaken},
+        NameCase{"a listed override name typed as stored",
+                 "Zed gnihtemos",
+                 {"Zed \u202Egnihtemos"},
+                 kTaken},
+        NameCase{"a Hebrew name", "\u05D3\u05E0\u05D4", {"Ann Lee"}, std::nullopt},
+        NameCase{"a Cyrillic name nobody else has",
+                 "\u042E\u043B\u0438\u044F",
+                 {"Ann Lee"},
+                 std::nullopt},
+        NameCase{"one letter differs", "Ann Lea", {"Ann Lee"}, std::nullopt},
+        NameCase{"blanks do not count toward the length",
+                 "  " + std::string(50, 'x') + "     " + std::string(49, 'y') + "   ",
+                 {},
+                 std::nullopt}),
+    [](const ::testing::TestParamInfo<NameCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
 TEST(RosterListOrder, IsAlphabeticalWhateverTheCapitals) {
     // Accented letters sort with their base letters, as in every Latin-script
     // language; names differing only in capitals or in how an accent is
@@ -212,12 +267,12 @@ TEST(PlayerFirstName, IsTheNameUpToItsFirstBlank) {
         EXPECT_EQ(player_first_name(name), first) << name;
 }
 
-TEST_F(SignInTest, NewPlayerKeepsTheNameAsTypedAndTheStartUpSettings) {
+TEST_F(SignInTest, NewPlayerKeepsTheNameTidiedAndTheStartUpSettings) {
     write_records(
-        {make_record("  Ann Lee", 7, true, 900, 20)});  // even a same-named history is not used
-    sign_in_new_player(state, "  Ann Lee");
-    EXPECT_EQ(state.player_name, "  Ann Lee");
-    EXPECT_EQ(state.player_first_name, "");
+        {make_record("Ann Lee", 7, true, 900, 20)});  // even a same-named history is not used
+    sign_in_new_player(state, "  Ann   Lee ");
+    EXPECT_EQ(state.player_name, "Ann Lee");
+    EXPECT_EQ(state.player_first_name, "Ann");
     const AppState start_up;
     EXPECT_EQ(state.level_code, start_up.level_code);
     EXPECT_EQ(selected_game(state), GameKind::ten_problem);
