@@ -30,6 +30,21 @@ inline constexpr std::chrono::milliseconds kAppendLockWait{5000};
 // The reason an append gives when other copies held the file all that time.
 inline constexpr const char* kScoreFileBusy = N_("The score file is busy");
 
+// The reason every operation gives when the file's name in its folder is a
+// symbolic link: in a folder the whole class may write to, a link could send a
+// pupil's record into another person's file, so the game never follows one.
+inline constexpr const char* kScoreFileLink =
+    // TRANSLATORS: Why the score file (fmath.txt) was not read or written: a
+    // symbolic link stands in its place in the folder.
+    N_("The score file is a link to another file, which the game does not follow");
+
+// The reason an append gives when the file kept being replaced by another file
+// while the game waited to write to it.
+inline constexpr const char* kScoreFileReplaced =
+    // TRANSLATORS: Why a finished game was not saved: someone kept replacing the
+    // score file (fmath.txt) in its folder.
+    N_("The score file was replaced by another file while the game waited to write to it");
+
 // Appends one whole record line, in one write, then syncs it to the disk. While
 // it looks at the file's end, writes and syncs (or takes back a failed write) it
 // holds an exclusive lock on the file, so copies of the game that share one file
