@@ -21,6 +21,8 @@
 namespace mz {
 
 // Creates the file empty when it is missing; leaves an existing file untouched.
+// A link, or anything else that is no regular file, in the file's place fails
+// (kScoreFileLink for a link) and is neither followed nor replaced.
 FileResult ensure_data_file(const std::string& path);
 
 // How long an append waits for other copies of the game (on this machine or on
@@ -62,8 +64,9 @@ using OnBytes = std::function<void(std::string_view)>;
 FileResult read_fd_bytes(int fd, std::size_t read_size, const OnBytes& on_bytes);
 
 // Opens `path` for reading and reads it as read_fd_bytes does, in pieces no
-// larger than a small file needs. A missing file, a directory, a device or an
-// unreadable file gives no bytes and a failed result; the file is closed before
+// larger than a small file needs. A missing file, a link in its place (never
+// followed: kScoreFileLink), a directory, a FIFO, a device or an unreadable file
+// gives no bytes and a failed result; the file is closed before
 // this returns.
 FileResult read_file_bytes(const std::string& path, std::size_t read_size, const OnBytes& on_bytes);
 
@@ -79,8 +82,8 @@ FileResult scan_game_records(const std::string& path,
 FileResult scan_player_records(const std::string& path, std::string_view name,
                                const std::function<void(const GameRecord&)>& on_record);
 
-// The size in bytes of the regular file at `path` (links followed); none when
-// there is no such file or it cannot be looked at.
+// The size in bytes of the regular file at `path` (a link in its place is not
+// followed: none); none when there is no such file or it cannot be looked at.
 std::optional<std::uint64_t> regular_file_size(const std::string& path);
 
 // The data file at `path` as the program's store of game records.
