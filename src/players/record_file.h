@@ -21,6 +21,8 @@
 namespace mz {
 
 // Creates the file empty when it is missing; leaves an existing file untouched.
+// A link, or anything else that is no regular file, in the file's place fails
+// (kScoreFileLink for a link) and is neither followed nor replaced.
 FileResult ensure_data_file(const std::string& path);
 
 // How long an append waits for other copies of the game (on this machine or on
@@ -29,6 +31,21 @@ inline constexpr std::chrono::milliseconds kAppendLockWait{5000};
 
 // The reason an append gives when other copies held the file all that time.
 inline constexpr const char* kScoreFileBusy = N_("The score file is busy");
+
+// The reason every operation gives when the file's name in its folder is a
+// symbolic link: in a folder the whole class may write to, a link could send a
+// pupil's record into another person's file, so the game never follows one.
+inline constexpr const char* kScoreFileLink =
+    // TRANSLATORS: Why the score file (fmath.txt) was not read or written: a
+    // symbolic link stands in its place in the folder.
+    N_("The score file is a link to another file, which the game does not follow");
+
+// The reason an append gives when the file kept being replaced by another file
+// while the game waited to write to it.
+inline constexpr const char* kScoreFileReplaced =
+    // TRANSLATORS: Why a finished game was not saved: someone kept replacing the
+    // score file (fmath.txt) in its folder.
+    N_("The score file was replaced by another file while the game waited to write to it");
 
 // Appends one whole record line, in one write, then syncs it to the disk. While
 // it looks at the file's end, writes and syncs (or takes back a failed write) it
@@ -47,8 +64,9 @@ using OnBytes = std::function<void(std::string_view)>;
 FileResult read_fd_bytes(int fd, std::size_t read_size, const OnBytes& on_bytes);
 
 // Opens `path` for reading and reads it as read_fd_bytes does, in pieces no
-// larger than a small file needs. A missing file, a directory, a device or an
-// unreadable file gives no bytes and a failed result; the file is closed before
+// larger than a small file needs. A missing file, a link in its place (never
+// followed: kScoreFileLink), a directory, a FIFO, a device or an unreadable file
+// gives no bytes and a failed result; the file is closed before
 // this returns.
 FileResult read_file_bytes(const std::string& path, std::size_t read_size, const OnBytes& on_bytes);
 
@@ -64,8 +82,8 @@ FileResult scan_game_records(const std::string& path,
 FileResult scan_player_records(const std::string& path, std::string_view name,
                                const std::function<void(const GameRecord&)>& on_record);
 
-// The size in bytes of the regular file at `path` (links followed); none when
-// there is no such file or it cannot be looked at.
+// The size in bytes of the regular file at `path` (a link in its place is not
+// followed: none); none when there is no such file or it cannot be looked at.
 std::optional<std::uint64_t> regular_file_size(const std::string& path);
 
 // The data file at `path` as the program's store of game records.

@@ -7,10 +7,14 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
+#include "records/record_date.h"
 #include "records/stored_text.h"
+#include "state/game_shape.h"
 
 namespace mz {
 
@@ -339,7 +343,7 @@ bool read_raw_name(std::string_view line, std::string_view& raw) {
     return next_field(line, pos, raw, line_ended, true);
 }
 
-std::optional<RecordFields> read_record_fields(std::string_view line) {
+std::optional<RecordFields> read_record_syntax(std::string_view line) {
     RecordFields as_written;
     if (read_as_written(line, as_written))
         return as_written;
@@ -361,6 +365,57 @@ std::optional<RecordFields> read_record_fields(std::string_view line) {
         return std::nullopt;
     }
     return read;
+}
+
+namespace {
+
+// The scores a finished game can leave. Every problem of a one-player game is
+// worth 0 to 128 points: 100, halved (rounded to even) for each wrong answer
+// down to 0, or 100 and the time bonus for a right first answer. The bonus is
+// 1.25 points for each second of the first 22 that is left, rounded to even:
+// 28 at its very largest, on the tick the answers appear (play/game_clock.cpp).
+// No rule takes points away, so no game ends below 0.
+constexpr int kLeastScore = 0;
+constexpr int kMostProblemPoints = 100 + 28;
+// A Ten Problem Game has ten such problems: 1280 at most (1270 is the best a
+// pupil can really do, the bonus dropping to 27 by the tick the right answer
+// is taken; the bound keeps the room of the rule, not of the pupil's speed).
+constexpr int kMostTenProblemScore = 10 * kMostProblemPoints;
+// A Time Trial counts only whole seconds a problem was on view, so answers
+// under a second cost none of its limit: a marathon of quick answers goes on
+// until the score stops at the largest number the file keeps, 32767 (the
+// total saturates rather than wraps). Every score from 0 up is possible.
+constexpr int kMostTimeTrialScore = 32767;
+
+// The years the game can write. It writes today's date from the computer's
+// clock, and a Linux clock cannot be set before 01-01-1970 or after
+// 04-11-2262 (the kernel counts time in nanoseconds in 64 bits); the local
+// day at either end may be one day off, and 12-31-1969 is such a day west of
+// Greenwich. Files carried over from older machines (whose clocks start in
+// 1980) lie inside as well. Year 9999, or 0001, is no day the game wrote.
+constexpr int kFirstRecordYear = 1969;
+constexpr int kLastRecordYear = 2262;
+
+}  // namespace
+
+bool record_fields_possible(const RecordFields& fields) {
+    if (level_menu_position(fields.level) < 0 || hint_delay_item(fields.hint_delay) < 0)
+        return false;
+    const int most = fields.time_trial ? kMostTimeTrialScore : kMostTenProblemScore;
+    if (fields.score < kLeastScore || fields.score > most)
+        return false;
+    if (const std::optional<std::chrono::year_month_day> day = parse_record_date(fields.date)) {
+        const int year = static_cast<int>(day->year());
+        return year >= kFirstRecordYear && year <= kLastRecordYear;
+    }
+    return true;
+}
+
+std::optional<RecordFields> read_record_fields(std::string_view line) {
+    std::optional<RecordFields> fields = read_record_syntax(line);
+    if (fields && !record_fields_possible(*fields))
+        return std::nullopt;
+    return fields;
 }
 
 bool parse_record_line(std::string_view line, GameRecord& record) {

@@ -80,18 +80,33 @@ struct RecordFields {
     std::int16_t hint_delay = 30;
 };
 
-// The one reader of a record line (without its line end): every view of the
-// file (the sign-in list, a returning player's settings, the score summary, My
-// Progress, the teacher's report and the CSV) reads lines through it. The rules:
-// blanks and tabs before a field are skipped; a field in double quotes runs to
-// the next quote and anything after that quote up to the comma is ignored; any
-// other field runs to the next comma or the line end, without its trailing
-// blanks; the level, score and hint delay must be whole numbers that fit 16 bits
-// and the flag #TRUE# or #FALSE# (in any case); anything after the sixth field is
-// ignored. A name whose opening quote has only blanks, zero bytes and UTF-8
-// byte-order marks before it is read as the quoted name. None when the line does
-// not hold six readable fields. (Whether the date names a day is the date rule's
-// business: records/record_date.h.)
+// How a record line (without its line end) is read, field by field: every view of
+// the file reads lines by these rules. Blanks and tabs before a field are skipped;
+// a field in double quotes runs to the next quote and anything after that quote up
+// to the comma is ignored; any other field runs to the next comma or the line end,
+// without its trailing blanks; the level, score and hint delay must be whole
+// numbers that fit 16 bits and the flag #TRUE# or #FALSE# (in any case); anything
+// after the sixth field is ignored. A name whose opening quote has only blanks,
+// zero bytes and UTF-8 byte-order marks before it is read as the quoted name. None
+// when the line does not hold six readable fields. Whether the values are ones the
+// game can write is record_fields_possible's business.
+std::optional<RecordFields> read_record_syntax(std::string_view line);
+
+// Whether a finished game could have left these values: a level code one of the
+// Level menus offers, a score a game of that kind can reach, a hint delay the Hint
+// Delay menu offers, and a date that, when it names a day at all, names one the
+// computer's clock can say. A line with any other value is a damaged line (an
+// edit, a prank, stray bytes) and its values are not believed: the sign-in list,
+// the settings a returning player gets back, the summary, My Progress and the
+// teacher's report all skip it. A date that names no day ("02-30-2024",
+// "2024-03-14") is a hand edit that keeps its game, undated (records/record_date.h).
+bool record_fields_possible(const RecordFields& fields);
+
+// The one reader of a record line (without its line end): every view of the file
+// (the sign-in list, a returning player's settings, the score summary, My
+// Progress, the teacher's report and the CSV) reads lines through it. The six
+// fields by read_record_syntax, when record_fields_possible takes their values;
+// none otherwise.
 std::optional<RecordFields> read_record_fields(std::string_view line);
 
 // A line's record: its fields by read_record_fields, with the name and the date

@@ -29,6 +29,18 @@ std::vector<std::string> cues_and_beeps(const std::vector<std::string>& events) 
     return sounds;
 }
 
+// Whether the line the game wrote reads back as `written`, by the reader every
+// view of the file uses.
+::testing::AssertionResult reads_back(const std::string& line_with_end, const GameRecord& written) {
+    const std::string line = line_with_end.substr(0, line_with_end.find('\r'));
+    GameRecord read;
+    if (!parse_record_line(line, read))
+        return ::testing::AssertionFailure() << line << " is read as a damaged line";
+    if (!(read == written))
+        return ::testing::AssertionFailure() << line << " reads back otherwise";
+    return ::testing::AssertionSuccess();
+}
+
 // One problem of a game: wrong clicks at once, then the right one after a while;
 // the next tick (0.1 s later) ends it.
 struct Play {
@@ -222,6 +234,37 @@ TEST(TimeTrial, AMarathonScoreStopsAtTheLargestScoreInsteadOfWrapping) {
     EXPECT_EQ(board.app.final_score, 32767);
     const GameRecord expected{"Ann Lee", "03-14-1998", 1, true, 32767, 30};
     EXPECT_EQ(board.data_file_text(), format_record_line(expected));
+    EXPECT_TRUE(reads_back(board.data_file_text(), expected));
+}
+
+// The best Ten Problem Game a pupil can play, every problem answered right at
+// once, and the least, every one answered after all wrong answers and the bonus
+// gone: both lines read back as the game wrote them (a reader that refused a
+// score the game can reach would lose the pupil's game).
+TEST(TenProblemGame, TheBestAndTheLeastScoresReadBack) {
+    for (const bool best : {true, false}) {
+        SCOPED_TRACE(best ? "best" : "least");
+        BoardHarness board(settings_for(GameKind::ten_problem));
+        board.load();
+        for (int i = 0; i < 10; ++i) {
+            board.start_and_reveal();
+            if (!best) {
+                for (const int square : board.wrong_squares())
+                    board.model.click_square(square);
+                board.run_ms(30000);
+            }
+            board.model.click_square(board.right_square());
+            board.tick1();
+        }
+        const std::int16_t score = board.app.final_score;
+        if (best)
+            EXPECT_GE(score, 1270);
+        else
+            EXPECT_LE(score, 10 * 6);
+        const GameRecord expected{"Ann Lee", "03-14-1998", 1, false, score, 30};
+        EXPECT_EQ(board.data_file_text(), format_record_line(expected));
+        EXPECT_TRUE(reads_back(board.data_file_text(), expected));
+    }
 }
 
 TEST(GameEnd, ARecordThatCannotBeStoredIsReportedAndTheGameStillEnds) {

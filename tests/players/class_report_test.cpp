@@ -562,10 +562,10 @@ TEST(ClassReport, ReadsEveryLineAsTheFullReadingRulesDo) {
         std::string line = chance(3) ? name : "\"" + name + "\"" + (chance(2) ? "x" : "");
         if (chance(2))
             line = " " + line;
-        std::vector<std::string> fields = {"\"" + date() + "\"" + (chance(2) ? " x" : ""),
-                                           field_number(-30, 30),
-                                           chance(5) ? pick(flags) : pick({"#TRUE#", "#FALSE#"}),
-                                           field_number(-50, 1400), field_number(0, 1000)};
+        std::vector<std::string> fields = {
+            "\"" + date() + "\"" + (chance(2) ? " x" : ""), field_number(-27, 21),
+            chance(5) ? pick(flags) : pick({"#TRUE#", "#FALSE#"}), field_number(-5, 1300),
+            chance(10) ? pick(odd_numbers) : pick({"5", "30", "60", "1000", "7"})};
         if (chance(2))
             fields.erase(fields.begin() + std::uniform_int_distribution<int>(0, 4)(random));
         if (chance(2))

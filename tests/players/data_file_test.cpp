@@ -121,7 +121,8 @@ TEST_F(DataFileTest, EveryFieldKindReadsBackAsWritten) {
         make_record("Sam", -1, true, 1500, 1000),             // a Time Trial without hints
         make_record("  Kim  ", 3, false, 0, 5),               // blanks inside the quotes stay
         make_record("Max", 7, true, 32767, 1000),             // the largest score the file holds
-        make_record("Neg", -20, false, -32768, 30),           // and the smallest
+        make_record("Ten", -20, false, 1280, 30),             // ten perfect problems
+        make_record("Neg", -20, true, 0, 30),                 // and the smallest score
     };
     for (const GameRecord& record : records) {
         ASSERT_TRUE(append_game_record(path, record)) << record.name;
@@ -503,7 +504,7 @@ TEST_F(DataFileTest, ALongFileStreamsEveryRecordInOrder) {
         written.push_back(make_record("Player " + std::to_string(i % 977) +
                                           std::string(static_cast<std::size_t>(i % 13), 'z'),
                                       static_cast<std::int16_t>(i % 20 + 1), i % 3 == 0,
-                                      static_cast<std::int16_t>(i % 1300), 30));
+                                      static_cast<std::int16_t>(i % 1281), 30));
         content += format_record_line(written.back());
     }
     write_file(path, content);

@@ -84,13 +84,14 @@ using RecordId = std::pair<int, int>;
 // disk some writes end part-way through a line. With `long_every`, every so
 // many records has a name longer than a memory page, so that its write reaches
 // the file in more than one step, and a copy that took no lock would see the
-// line half-written at the file's end.
+// line half-written at the file's end. The number is the score of a Time
+// Trial, the kind of game whose score can be any count.
 GameRecord writer_record(int writer, int i, int long_every) {
     const bool long_name = long_every > 0 && i % long_every == long_every - 1;
     return make_record("Writer " + std::to_string(writer) +
                            std::string(long_name ? 6000 : std::size_t(i % 9), '.'),
-                       static_cast<std::int16_t>(1 + i % 20), i % 2 == 0,
-                       static_cast<std::int16_t>(i), 30);
+                       static_cast<std::int16_t>(1 + i % 20), true, static_cast<std::int16_t>(i),
+                       i % 2 == 0 ? 30 : 1000);
 }
 
 struct WritersReport {

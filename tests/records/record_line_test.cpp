@@ -14,8 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/clock.h"
 #include "records/game_record.h"
 #include "records/game_records.h"
+#include "records/record_date.h"
+#include "state/game_shape.h"
 #include "support/record_line_reference.h"
 
 namespace mz {
@@ -37,23 +40,37 @@ std::string shown(std::string_view line) {
     return out;
 }
 
-// Whether the reader and the rules read `line` alike: the same six fields or
-// none, and the same raw name or none.
-::testing::AssertionResult reads_by_the_rules(std::string_view line) {
-    const std::optional<RecordFields> read = read_record_fields(line);
-    const std::optional<RecordFields> rule = test::reference_record_fields(line);
+// Whether two readings of a line agree: the same six fields or none.
+::testing::AssertionResult same_fields(std::string_view line, const char* what,
+                                       const std::optional<RecordFields>& read,
+                                       const std::optional<RecordFields>& rule) {
     if (read.has_value() != rule.has_value()) {
-        return ::testing::AssertionFailure()
-               << "\"" << shown(line) << "\": the reader " << (read ? "reads" : "refuses") << " it";
+        return ::testing::AssertionFailure() << "\"" << shown(line) << "\": the " << what << " "
+                                             << (read ? "reads" : "refuses") << " it";
     }
     if (read && (read->name != rule->name || read->date != rule->date ||
                  read->level != rule->level || read->time_trial != rule->time_trial ||
                  read->score != rule->score || read->hint_delay != rule->hint_delay)) {
         return ::testing::AssertionFailure()
-               << "\"" << shown(line) << "\": read as \"" << shown(read->name) << "\", \""
-               << shown(read->date) << "\", " << read->level << ", " << read->time_trial << ", "
-               << read->score << ", " << read->hint_delay;
+               << "\"" << shown(line) << "\": the " << what << " reads \"" << shown(read->name)
+               << "\", \"" << shown(read->date) << "\", " << read->level << ", " << read->time_trial
+               << ", " << read->score << ", " << read->hint_delay;
     }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the reader and the rules read `line` alike: the same six fields or
+// none, both by the reading rules alone and with the values a game can leave,
+// and the same raw name or none.
+::testing::AssertionResult reads_by_the_rules(std::string_view line) {
+    ::testing::AssertionResult syntax = same_fields(line, "reading rules", read_record_syntax(line),
+                                                    test::reference_record_syntax(line));
+    if (!syntax)
+        return syntax;
+    ::testing::AssertionResult fields =
+        same_fields(line, "reader", read_record_fields(line), test::reference_record_fields(line));
+    if (!fields)
+        return fields;
     std::string_view raw;
     const bool has_raw = read_raw_name(line, raw);
     const std::optional<std::string_view> rule_raw = test::reference_raw_name(line);
@@ -73,7 +90,8 @@ TEST(RecordLine, NumbersReadAsTheRulesReadThem) {
         "32767",    "32768",     "-32768",   "-32769",   "99999",       "65535",    "123456",
         "0032767",  "00032768",  "-0032768", "00000012", "000000012",   "99999999", "999999999",
         "-9999999", "-99999999", " 5",       "5 ",       "\t-17\t",     "\"30\"",   "\"3\"0",
-        "1000",     "1",         "20",       "-26",      "\"-21\"junk", "5 5",      "٣"};
+        "1000",     "1",         "20",       "-26",      "\"-21\"junk", "5 5",      "٣",
+        "21",       "-27",       "60",       "65",       "1280",        "1281"};
     const std::vector<std::string> names = {"\"Ann\"", "\"Ann Lee\"", "\"Priya Khan 2\"", "A",
                                             "\"\""};
     int lines = 0;
@@ -130,10 +148,22 @@ TEST(RecordLine, BentAndTornLinesReadAsTheRulesReadThem) {
                                             "\"Sixteen chars!!!\"",
                                             "\"Seventeen chars!!\"",
                                             "\"a\"b\""};
-    const std::vector<std::string> dates = {
-        "\"03-14-1998\"",  "\"3-4-2021\"", "03-14-1998", " \"03-14-1998\" ",
-        "\"03-14-1998\"x", "\"\"",         "",           "\"03,14,1998\"",
-        "\"2\"0\"",        "\"03-14-1998", "3\"",        "x\"03-14-1998\""};
+    const std::vector<std::string> dates = {"\"03-14-1998\"",
+                                            "\"3-4-2021\"",
+                                            "03-14-1998",
+                                            " \"03-14-1998\" ",
+                                            "\"03-14-1998\"x",
+                                            "\"\"",
+                                            "",
+                                            "\"03,14,1998\"",
+                                            "\"2\"0\"",
+                                            "\"03-14-1998",
+                                            "3\"",
+                                            "x\"03-14-1998\"",
+                                            "\"12-31-1968\"",
+                                            "\"1-1-1969\"",
+                                            "\"12-31-9999\"",
+                                            "\"02-30-9999\""};
     const std::vector<std::string> numbers = {
         "5",   "-21",   "05",     "1130",      "30",   "1000",  "-0", "+5",      "",
         " 7 ", "32768", "-32768", "000000030", "12x4", "\"5\"", "-",  "99999999"};
@@ -179,6 +209,79 @@ TEST(GameRecordsInOrder, WritesUpToTheFirstFailureAndSaysWhy) {
         EXPECT_EQ(file, std::vector<GameRecord>(games.begin(), games.begin() + c.written));
         EXPECT_EQ(tried, c.fail_at == 0 ? 3 : c.fail_at) << "nothing tried after a failure";
     }
+}
+
+// Lines whose every field is readable but whose values no game leaves: each is
+// a damaged line, which every view skips, and its values are not believed.
+TEST(RecordLine, ValuesNoGameLeavesMakeADamagedLine) {
+    struct Case {
+        const char* what;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"level 0, which no menu has", "\"Ann\",\"03-14-2024\",0,#FALSE#,800,30"},
+        {"level 21", "\"Ann\",\"03-14-2024\",21,#FALSE#,800,30"},
+        {"group 7", "\"Ann\",\"03-14-2024\",-27,#FALSE#,800,30"},
+        {"level 32767", "\"Ann\",\"03-14-2024\",32767,#FALSE#,800,30"},
+        {"level -32768", "\"Ann\",\"03-14-2024\",-32768,#FALSE#,800,30"},
+        {"a negative score", "\"Ann\",\"03-14-2024\",5,#FALSE#,-1,30"},
+        {"score -32768", "\"Ann\",\"03-14-2024\",5,#TRUE#,-32768,30"},
+        {"a Ten Problem score above ten perfect problems",
+         "\"Ann\",\"03-14-2024\",5,#FALSE#,1281,30"},
+        {"a Ten Problem score of 32767", "\"Ann\",\"03-14-2024\",5,#FALSE#,32767,30"},
+        {"hint delay -5", "\"Ann\",\"03-14-2024\",5,#FALSE#,800,-5"},
+        {"hint delay 0", "\"Ann\",\"03-14-2024\",5,#FALSE#,800,0"},
+        {"hint delay 7, no menu item", "\"Ann\",\"03-14-2024\",5,#FALSE#,800,7"},
+        {"hint delay 65", "\"Ann\",\"03-14-2024\",5,#FALSE#,800,65"},
+        {"hint delay 999", "\"Ann\",\"03-14-2024\",5,#FALSE#,800,999"},
+        {"year 9999", "\"Ann\",\"12-31-9999\",5,#FALSE#,800,30"},
+        {"year 2263", "\"Ann\",\"01-01-2263\",5,#FALSE#,800,30"},
+        {"year 1968", "\"Ann\",\"12-31-1968\",5,#FALSE#,800,30"},
+        {"year 0001", "\"Ann\",\"01-01-0001\",5,#FALSE#,800,30"},
+        {"year 9999 mended by hand", "Ann,3-4-9999,5,#true#,800,30"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(read_record_syntax(c.line).has_value()) << c.what << ": the fields read";
+        EXPECT_FALSE(read_record_fields(c.line).has_value()) << c.what;
+        GameRecord record;
+        EXPECT_FALSE(parse_record_line(c.line, record)) << c.what;
+    }
+}
+
+// Every value a finished game can leave reads back as it was written: every
+// Level menu code, every Hint Delay menu delay, the least and most of each kind
+// of game, the first and last days of the years the clock can say, and today.
+// (tests/play plays the best games there are and reads their lines back too.)
+TEST(RecordLine, EveryValueAGameLeavesReadsBack) {
+    const std::string today = format_record_date(SystemClock().today());
+    const std::vector<std::string> dates = {today,        "12-31-1969", "01-01-1970",
+                                            "03-14-1998", "02-29-2024", "04-12-2262",
+                                            "12-31-2262", "02-30-2024"};  // the last undated
+    const std::pair<bool, std::int16_t> scores[] = {{false, 0}, {false, 1270}, {false, 1280},
+                                                    {true, 0},  {true, 1280},  {true, 32767}};
+    int lines = 0;
+    for (int position = 0; position < kLevelCodeCount; ++position) {
+        for (const HintDelayItem& hint : kHintDelays) {
+            for (const auto& [time_trial, score] : scores) {
+                for (const std::string& date : dates) {
+                    const GameRecord written{
+                        .name = "Ann Lee",
+                        .date = date,
+                        .level = static_cast<std::int16_t>(level_code_at_position(position)),
+                        .time_trial = time_trial,
+                        .score = score,
+                        .hint_delay = hint.seconds};
+                    std::string line = format_record_line(written);
+                    line.resize(line.size() - 2);  // without CR LF
+                    GameRecord read;
+                    ASSERT_TRUE(parse_record_line(line, read)) << line;
+                    EXPECT_EQ(read, written) << line;
+                    ++lines;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(lines, 46 * 13 * 6 * 8);
 }
 
 }  // namespace

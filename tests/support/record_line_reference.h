@@ -8,12 +8,14 @@
 // that the game's reader, which reads a line eight bytes at a time, is held to.
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "records/game_record.h"
+#include "records/record_date.h"
 
 namespace mz::test {
 
@@ -89,7 +91,8 @@ inline bool reference_flag(std::string_view text, bool& out) {
     return out || same("#FALSE#");
 }
 
-inline std::optional<RecordFields> reference_record_fields(std::string_view line) {
+// The six fields by the reading rules, whatever their values.
+inline std::optional<RecordFields> reference_record_syntax(std::string_view line) {
     const auto fields = reference_fields(line, 6);
     if (!fields || fields->size() < 6)
         return std::nullopt;
@@ -102,6 +105,29 @@ inline std::optional<RecordFields> reference_record_fields(std::string_view line
         !reference_number((*fields)[5], read.hint_delay)) {
         return std::nullopt;
     }
+    return read;
+}
+
+// Whether a game could have left these values, by the rule spelled out plainly:
+// a Level menu's code, a Hint Delay menu's delay, a score of 0..1280 for a Ten
+// Problem Game (ten problems of at most 100 points and a bonus of 28) and 0..32767
+// for a Time Trial, and a date that names no day or a day of the years 1969..2262.
+inline bool reference_values_possible(const RecordFields& f) {
+    const bool level = (f.level >= 1 && f.level <= 20) || (f.level >= -26 && f.level <= -1);
+    const bool hint =
+        f.hint_delay == 1000 || (f.hint_delay >= 5 && f.hint_delay <= 60 && f.hint_delay % 5 == 0);
+    const bool score = f.score >= 0 && f.score <= (f.time_trial ? 32767 : 1280);
+    const std::optional<std::chrono::year_month_day> day = parse_record_date(f.date);
+    const bool date =
+        !day || (day->year() >= std::chrono::year{1969} && day->year() <= std::chrono::year{2262});
+    return level && hint && score && date;
+}
+
+// The record of a line: its six fields, when a game could have left their values.
+inline std::optional<RecordFields> reference_record_fields(std::string_view line) {
+    std::optional<RecordFields> read = reference_record_syntax(line);
+    if (read && !reference_values_possible(*read))
+        return std::nullopt;
     return read;
 }
 

@@ -346,7 +346,7 @@ TEST_F(ProgressWindowTest, OpensAHundredThousandGames) {
             const int month = 1 + i / 1120 % 12;
             char date[16];
             std::snprintf(date, sizeof date, "%02d-%02d-%04d", month, day, 2015 + i / 13440);
-            out << line(date, 1 + i % 20, i % 3 == 0, 600 + (i * 37) % 700);
+            out << line(date, 1 + i % 20, i % 3 == 0, 600 + (i * 37) % 680);  // to 1279
         }
     }
     QElapsedTimer timer;
@@ -368,7 +368,7 @@ TEST_F(ProgressWindowTest, OpensAHundredThousandGames) {
     w.level_filter()->setCurrentIndex(0);
     w.grab();
     const qint64 sort_ms = timer.elapsed();
-    EXPECT_EQ(table_scores(w).front(), 1299);
+    EXPECT_EQ(table_scores(w).front(), 1279);
 
     timer.restart();
     w.resize(w.size() + QSize(80, 60));
