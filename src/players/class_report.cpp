@@ -133,14 +133,13 @@ GameKind kind_of_slot(std::size_t slot) {
     return static_cast<GameKind>(slot % kRecordedKindCount);
 }
 
-// Reads every line of `path` and sorts it: a record (handed to
-// on_record(std::string_view line, const GameRecord&) in file order), damaged,
+// Reads every line of `path` and sorts it: a record (its fields handed, read whole
+// but not yet decoded, to on_record(const RecordFields&) in file order), damaged,
 // blank or too long (see ClassRead). The one rule of what the report and the
 // CSV count, so that they never disagree about a line.
 template <class OnRecord>
 ClassRead read_records(const std::string& path, std::size_t read_size, OnRecord&& on_record) {
     ClassRead read;
-    bool any_record = false;  // any line parse_record_line reads, on a level or not
     LineSplitter lines(kMaxRecordLineBytes);
     // The number of the last line delivered: the splitter passes over an
     // over-long line unseen, so lines missing between two delivered ones (or
@@ -156,7 +155,6 @@ ClassRead read_records(const std::string& path, std::size_t read_size, OnRecord&
         last = number;
     };
     read.result = guard_file_operation([&] {
-        GameRecord record;  // reused, so its strings keep their room
         return read_lines_with(
             path, lines,
             [&](std::string_view line) {
@@ -164,7 +162,8 @@ ClassRead read_records(const std::string& path, std::size_t read_size, OnRecord&
                 if (number != last + 1)
                     list_long_lines_before(number);
                 last = number;
-                if (!parse_record_line(line, record)) {
+                const std::optional<RecordFields> fields = read_record_fields(line);
+                if (!fields) {
                     if (is_blank_line(line)) {
                         ++read.blank_lines;
                     } else {
@@ -173,21 +172,17 @@ ClassRead read_records(const std::string& path, std::size_t read_size, OnRecord&
                     }
                     return;
                 }
-                any_record = true;
-                if (!is_valid_level_code(record.level)) {
-                    ++read.damaged_lines;
-                    list(SkippedLine::Why::damaged, number);
-                    return;
-                }
+                // The reading rule took only values a game leaves (a level the
+                // menus have among them).
                 ++read.records;
-                on_record(line, record);
+                on_record(*fields);
             },
             read_size);
     });
     read.lines = static_cast<std::int64_t>(lines.line_number());
     read.long_lines = static_cast<std::int64_t>(lines.long_lines());
     list_long_lines_before(lines.line_number() + 1);
-    if (read.result && is_not_a_score_file(read.lines > 0, any_record))
+    if (read.result && is_not_a_score_file(read.lines > 0, read.records > 0))
         read.result = FileResult{false, std::string(tr(kNotAScoreFileReason))};
     return read;
 }
@@ -337,14 +332,15 @@ ClassRead write_records_csv(const std::string& path, const OnText& out, CsvByteO
     std::string piece(mark == CsvByteOrderMark::with ? kUtf8ByteOrderMark : std::string_view());
     piece += kCsvHeader;
     piece.reserve(kCsvPieceSize + 1024);
-    ClassRead read =
-        read_records(path, kRecordReadSize, [&](std::string_view, const GameRecord& record) {
-            append_csv_record(piece, record);
-            if (piece.size() >= kCsvPieceSize) {
-                out(piece);
-                piece.clear();
-            }
-        });
+    GameRecord record;  // reused, so its strings keep their room
+    ClassRead read = read_records(path, kRecordReadSize, [&](const RecordFields& fields) {
+        decode_record_fields(fields, record);
+        append_csv_record(piece, record);
+        if (piece.size() >= kCsvPieceSize) {
+            out(piece);
+            piece.clear();
+        }
+    });
     // A file that could not be opened gives no output at all, not even the header;
     // nor does one that is no score file, which has no record to hold back.
     if (read.result)
@@ -499,19 +495,20 @@ ClassRead read_class_report(const std::string& path, ClassReport& report) {
     // same name, so its player is looked up by name once; later lines find their
     // player by the raw bytes.
     RawNameTable raw_names;
-    return read_records(
-        path, kReportReadSize, [&](std::string_view line, const GameRecord& record) {
-            std::string_view raw;
-            read_raw_name(line, raw);  // the line read as a record: its name is there
-            const std::uint64_t hash = raw_name_hash(raw);
-            std::uint32_t player = raw_names.find(raw, hash);
-            if (player == RawNameTable::kUnknown) {
-                player = report.player_number(record.name);
-                raw_names.insert(raw, hash, player);
-            }
-            report.add_game(player, day_of_date(record.date), record.level, record.time_trial,
-                            record.score);
-        });
+    std::string name;  // reused
+    return read_records(path, kReportReadSize, [&](const RecordFields& fields) {
+        const std::uint64_t hash = raw_name_hash(fields.name);
+        std::uint32_t player = raw_names.find(fields.name, hash);
+        if (player == RawNameTable::kUnknown) {
+            decode_stored_text(fields.name, name);
+            player = report.player_number(name);
+            raw_names.insert(fields.name, hash, player);
+        }
+        // The date rule reads ASCII digits and dashes only, which decoding leaves
+        // as they are, so the raw date names the same day.
+        report.add_game(player, day_of_date(fields.date), fields.level, fields.time_trial,
+                        fields.score);
+    });
 }
 
 namespace {

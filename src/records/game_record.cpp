@@ -418,16 +418,20 @@ std::optional<RecordFields> read_record_fields(std::string_view line) {
     return fields;
 }
 
+void decode_record_fields(const RecordFields& fields, GameRecord& record) {
+    decode_stored_text(fields.name, record.name);
+    decode_stored_text(fields.date, record.date);
+    record.level = fields.level;
+    record.time_trial = fields.time_trial;
+    record.score = fields.score;
+    record.hint_delay = fields.hint_delay;
+}
+
 bool parse_record_line(std::string_view line, GameRecord& record) {
     const std::optional<RecordFields> fields = read_record_fields(line);
     if (!fields)
         return false;
-    decode_stored_text(fields->name, record.name);
-    decode_stored_text(fields->date, record.date);
-    record.level = fields->level;
-    record.time_trial = fields->time_trial;
-    record.score = fields->score;
-    record.hint_delay = fields->hint_delay;
+    decode_record_fields(*fields, record);
     return true;
 }
 

@@ -112,6 +112,9 @@ std::optional<RecordFields> read_record_fields(std::string_view line);
 // A line's record: its fields by read_record_fields, with the name and the date
 // decoded (UTF-8 kept, anything else read as Windows-1252; records/stored_text.h).
 // Returns false when the line holds no record; `record` is then unspecified.
+// The record of fields read whole: name and date decoded as parse_record_line
+// decodes them (`record`'s strings keep their room).
+void decode_record_fields(const RecordFields& fields, GameRecord& record);
 bool parse_record_line(std::string_view line, GameRecord& record);
 
 // The first field of a line (the name) as it stands in the file, before

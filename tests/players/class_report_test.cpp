@@ -246,8 +246,8 @@ TEST(ClassReport, SkippedLinesAreNamedByNumberAndEveryLineIsCounted) {
 
 // A file with bytes but no line the game reads as a record is no score file, by
 // the sign-in list's rule: the report and the CSV say so as for a file they
-// cannot open, and write nothing. An empty file, or one whose records are all on
-// levels the game has not, is a score file without games.
+// cannot open, and write nothing. An empty file is a score file without games; a
+// line on a level the game has not holds values no game leaves, so it is no record.
 TEST(ClassReport, AFileWithBytesButNoRecordIsNoScoreFile) {
     const struct {
         std::string bytes;
@@ -260,7 +260,7 @@ TEST(ClassReport, AFileWithBytesButNoRecordIsNoScoreFile) {
         {std::string("\xFF\xFE\"\0A\0\"\0,\0", 10), false},  // UTF-16
         {std::string(kMaxRecordLineBytes + 1, '\0'), false},
         {"", true},
-        {"\"Ann\",\"03-14-2024\",0,#FALSE#,900,30\r\n", true},
+        {"\"Ann\",\"03-14-2024\",0,#FALSE#,900,30\r\n", false},
     };
     TempDir dir;
     const std::string path = dir.file("fmath.txt");

@@ -33,7 +33,7 @@
 //    runs as a formula: none starts with = + - @, a tab or a CR, unless it is
 //    neutralised (a "'" first) or a whole number.
 
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -175,26 +175,46 @@ bool printable_but_line_ends(std::string_view text, std::string_view line_end) {
     return true;
 }
 
-// The input as a file in memory, reachable by a path like the real one.
-class MemoryFile {
+// The input as a regular file in a folder of the fuzzer's own, read by its path
+// as the game reads fmath.txt (a link, such as /proc/self/fd/N, the game refuses).
+class InputFile {
   public:
-    explicit MemoryFile(std::string_view bytes) : fd_(::memfd_create("fmath", MFD_CLOEXEC)) {
-        check(fd_ >= 0, "memfd_create failed");
+    explicit InputFile(std::string_view bytes) : path_(folder() + "/fmath.txt") {
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        check(fd_ >= 0, "cannot make the input file");
         std::size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            check(n > 0, "write to memfd failed");
+            check(n > 0, "write to the input file failed");
             done += static_cast<std::size_t>(n);
         }
-        path_ = "/proc/self/fd/" + std::to_string(fd_);
     }
-    ~MemoryFile() { ::close(fd_); }
+    ~InputFile() { ::close(fd_); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
     const std::string& path() const { return path_; }
     int fd() const { return fd_; }
 
   private:
-    int fd_;
+    // Made once a run, under $TMPDIR (or /tmp).
+    static const std::string& folder() {
+        static const std::string made = [] {
+            const char* tmp = std::getenv("TMPDIR");
+            std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") +
+                                  "/fuzz-record-reader-XXXXXX";
+            check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp failed");
+            return pattern;
+        }();
+        static const bool cleaned_at_exit = std::atexit([] {
+                                                ::unlink((folder() + "/fmath.txt").c_str());
+                                                ::rmdir(folder().c_str());
+                                            }) == 0;
+        (void)cleaned_at_exit;
+        return made;
+    }
+
     std::string path_;
+    int fd_ = -1;
 };
 
 }  // namespace
@@ -219,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::vector<GameRecord> expected = plain_reading(bytes);
-    MemoryFile file(bytes);
+    InputFile file(bytes);
 
     std::vector<GameRecord> scanned;
     const mz::FileResult result =
