@@ -10,6 +10,7 @@
 #include <new>
 #include <type_traits>
 
+#include "common/isolated_name.h"
 #include "common/translate.h"
 #include "players/line_reader.h"
 #include "players/name_text.h"
@@ -562,7 +563,9 @@ class ReportText {
         each_player([&](const PlayerStanding& p) {
             block += '\n';
             // TRANSLATORS: The teacher's report: a player whose name is empty.
-            block += p.name.empty() ? std::string(tr("(no name)")) : printable_text(p.name);
+            // A name that could turn the text after it around is isolated.
+            block += p.name.empty() ? std::string(tr("(no name)"))
+                                    : isolated_name(printable_text(p.name));
             block += "\n  ";
             // TRANSLATORS: The teacher's report: a player's line under the name. {games}
             // is the number of games, {first} and {last} the dates of the first and the

@@ -130,6 +130,9 @@ TEST(ClassReport, HostileNamesReachNeitherSpreadsheetNorTerminalAsCommands) {
         {"\"Ann = Lee-Smith\"", "Ann = Lee-Smith", "Ann = Lee-Smith"},
         {"\"'quoted\"", "'quoted", "'quoted"},
         {"\"Zo\xC3\xAB\"", "Zo\xC3\xAB", "Zo\xC3\xAB"},
+        // A direction override cannot turn the report's text after the name around.
+        {"\"Zed \xE2\x80\xAEgnihtemos\"", "Zed \xE2\x80\xAEgnihtemos",
+         "\xE2\x81\xA8Zed \xE2\x80\xAEgnihtemos\xE2\x81\xA9"},
     };
     for (const HostileName& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.line_name)));
