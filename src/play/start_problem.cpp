@@ -161,6 +161,12 @@ void start_problem(BoardContext& board) {
             c.Problem_number_label.set_caption(fill(tr(text::kTimeLeft), {{"seconds", 0}}));
         }
         s.leaving_board = true;
+        // The summary reads the file: while the game is still being written the
+        // board says so until the summary opens.
+        if (app.last_game_save == GameSave::saving) {
+            c.instruction_label.set_caption(tr(text::kSavingScore));
+            c.instruction_label.show();
+        }
         board.host.open_summary();
         return;
     }

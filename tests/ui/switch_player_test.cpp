@@ -467,6 +467,8 @@ TEST_F(SwitchPlayerTest, AFinishedGameWaitsForTheFileBesideALiveWindow) {
     EXPECT_EQ(controls().instruction_label.caption(), "Saving your score...");
     EXPECT_EQ(state_.last_game_save, GameSave::saving);
     click(controls().start_image);
+    EXPECT_EQ(controls().instruction_label.caption(), "Saving your score...");
+    EXPECT_TRUE(controls().instruction_label.visible()) << "the board still says why it waits";
 
     // The window goes on running its events (a timer fires) and the summary waits.
     bool timer_fired = false;
