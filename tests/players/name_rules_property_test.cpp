@@ -25,18 +25,17 @@ namespace {
 
 // The pieces names are typed from: few enough that names often look alike.
 const std::vector<std::string> kPieces = {
-    "A",      "a",       "n",          "N",      "l",      "I",      "1",      "e",      "E",
-    "m",      "r",       "o",          "O",      "0",      " ",      " ",      " ",  // blanks,
-                                                                                     // often
-    "\u00A0", "\u3000",  "\u2003",                                                   // other spaces
-    "\u0410", "\u0430",  "\u0435",     "\u043E", "\u0391", "\u039F", "\u03BF",  // Cyrillic, Greek
-    "\uFF21", "\uFF4E",  "\uFF4C",                                              // full-width
-    "\u00C9", "E\u0301", "e\u0301",                                   // accents, composed and not
-    "\u200B", "\u200C",  "\u200D",     "\u2060", "\u00AD", "\uFEFF",  // zero-width, soft hyphen
-    "\u200E", "\u200F",  "\u202A",     "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067",
-    "\u2068", "\u2069",                                     // direction marks and isolates
-    "\u2028", "\u2029",  "\u3164",     "\uFE0F", "\u034F",  // separators, fillers, selectors
-    "\u05D0", "\u0627",  "\U0001F600",                      // Hebrew, Arabic, an emoji
+    "A", "a", "n", "N", "l", "I", "1", "e", "E", "m", "r", "o", "O", "0", " ", " ", " ",  // blanks,
+                                                                                          // often
+    "\u00A0", "\u3000", "\u2003",                                          // other spaces
+    "\u0410", "\u0430", "\u0435", "\u043E", "\u0391", "\u039F", "\u03BF",  // Cyrillic, Greek
+    "\uFF21", "\uFF4E", "\uFF4C",                                          // full-width
+    "\u00C9", "E\u0301", "e\u0301",                              // accents, composed and not
+    "\u200B", "\u200C", "\u200D", "\u2060", "\u00AD", "\uFEFF",  // zero-width, soft hyphen
+    "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067",
+    "\u2068", "\u2069",                                // direction marks and isolates
+    "\u2028", "\u2029", "\u3164", "\uFE0F", "\u034F",  // separators, fillers, selectors
+    "\u05D0", "\u0627", "\U0001F600",                  // Hebrew, Arabic, an emoji
 };
 
 // A code point anywhere in Unicode but the surrogates, as UTF-8.
