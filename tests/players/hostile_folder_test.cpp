@@ -32,6 +32,7 @@
 #include "players/class_report.h"
 #include "players/line_reader.h"
 #include "players/record_file.h"
+#include "support/lock_holder.h"
 
 namespace mz {
 namespace {
@@ -150,29 +151,7 @@ bool wait_until_open(pid_t pid, const std::string& path) {
     return false;
 }
 
-// Another copy holding the file: the lock is taken the way the game takes it.
-class LockHolder {
-  public:
-    explicit LockHolder(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_APPEND)) {
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &whole) == 0;
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-    ~LockHolder() { release(); }
-    bool locked() const { return locked_; }
-    void release() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-    bool locked_ = false;
-};
+using test::LockHolder;
 
 class HostileFolderTest : public ::testing::Test {
   protected:

@@ -33,6 +33,7 @@
 
 #include "player_test_files.h"
 #include "players/record_file.h"
+#include "support/lock_holder.h"
 
 namespace mz {
 namespace {
@@ -286,30 +287,7 @@ TEST(SharedScoreFile, AFullDiskLosesNoSavedRecord) {
     EXPECT_EQ(std::multiset<RecordId>(report.saved.begin(), report.saved.end()), file.found);
 }
 
-// Another copy holding the file: the lock is taken the way the game takes it.
-class LockHolder {
-  public:
-    explicit LockHolder(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_APPEND)) {
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &whole) == 0;
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-    ~LockHolder() { release(); }
-    bool locked() const { return locked_; }
-    int fd() const { return fd_; }
-    void release() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-    bool locked_ = false;
-};
+using test::LockHolder;
 
 TEST(SharedScoreFile, ABusyFileIsReportedAfterTheWaitAndReadersDoNotWait) {
     TempDir dir;

@@ -37,6 +37,7 @@
 #include "players/record_file.h"
 #include "screens/help_texts.h"
 #include "support/fake_clock.h"
+#include "support/lock_holder.h"
 #include "support/scripted_random.h"
 #include "ui/board_menus.h"
 #include "ui/board_window.h"
@@ -416,31 +417,6 @@ TEST_F(SwitchPlayerTest, InCombatAltPOpensThePlayerMenuAndAPlainPBuzzes) {
 namespace mz::ui {
 namespace {
 
-// Another copy of the game, on this machine or another sharing the folder, in the
-// middle of its own write: it holds the whole score file locked until let go.
-class OtherCopyWriting {
-  public:
-    OtherCopyWriting() : fd_(::open("fmath.txt", O_RDWR | O_CLOEXEC)) {
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        whole.l_whence = SEEK_SET;
-        held_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &whole) == 0;
-    }
-    ~OtherCopyWriting() { let_go(); }
-    OtherCopyWriting(const OtherCopyWriting&) = delete;
-    OtherCopyWriting& operator=(const OtherCopyWriting&) = delete;
-    bool held() const { return held_; }
-    void let_go() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-    bool held_ = false;
-};
-
 // Runs the event loop until `done` or `seconds` have passed; whether it is done.
 template <class Done>
 bool wait_until(Done&& done, double seconds) {
@@ -459,8 +435,8 @@ TEST_F(SwitchPlayerTest, AFinishedGameWaitsForTheFileBesideALiveWindow) {
     const std::string ann = record("Ann Lee", 1, false, 900, 20);
     std::ofstream("fmath.txt", std::ios::binary) << ann;
     ASSERT_NE(sign_in_the_listed_player(), nullptr);
-    OtherCopyWriting other;
-    ASSERT_TRUE(other.held());
+    test::LockHolder other("fmath.txt");
+    ASSERT_TRUE(other.locked());
     for (int problem = 1; problem <= 10; ++problem)
         play_problem();
     ASSERT_EQ(controls().start_label.caption(), "show scores");
@@ -479,7 +455,7 @@ TEST_F(SwitchPlayerTest, AFinishedGameWaitsForTheFileBesideALiveWindow) {
     ASSERT_NE(board(), nullptr);
     EXPECT_EQ(file_text(), ann) << "nothing written while the other copy holds the file";
 
-    other.let_go();
+    other.release();
     ASSERT_TRUE(wait_until([&] { return summary() != nullptr; }, 10.0));
     EXPECT_EQ(file_text(), ann + record("Ann Lee", 1, false, state_.final_score, 20));
     EXPECT_EQ(state_.last_game_save, GameSave::saved);
@@ -495,8 +471,8 @@ TEST_F(SwitchPlayerTest, AGameThatCouldNotBeSavedIsKeptAndSavedAgainInOrder) {
     const std::string ann = record("Ann Lee", 1, false, 900, 20);
     std::ofstream("fmath.txt", std::ios::binary) << ann;
     ASSERT_NE(sign_in_the_listed_player(), nullptr);
-    auto other = std::make_unique<OtherCopyWriting>();
-    ASSERT_TRUE(other->held());
+    auto other = std::make_unique<test::LockHolder>("fmath.txt");
+    ASSERT_TRUE(other->locked());
     for (int problem = 1; problem <= 10; ++problem)
         play_problem();
     test::wait_for_saves(*shell_);
@@ -543,7 +519,7 @@ TEST_F(SwitchPlayerTest, SaveAgainWritesTheKeptGameOnceAndTheNoteGoes) {
     score_file_wait_ = std::chrono::milliseconds(100);
     std::ofstream("fmath.txt", std::ios::binary) << record("Ann Lee", 1, false, 900, 20);
     ASSERT_NE(sign_in_the_listed_player(), nullptr);
-    auto other = std::make_unique<OtherCopyWriting>();
+    auto other = std::make_unique<test::LockHolder>("fmath.txt");
     for (int problem = 1; problem <= 10; ++problem)
         play_problem();
     test::wait_for_saves(*shell_);
