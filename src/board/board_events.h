@@ -83,9 +83,10 @@ struct ScoreChanged {
     CombatPlayer who = CombatPlayer::q;
     int score = 0;
 };
-// The other player may steal the problem within 10 seconds.
+// The other player may steal the problem within `seconds` (10).
 struct Steal {
     CombatPlayer thief = CombatPlayer::q;
+    int seconds = 0;  // to buzz in
 };
 // Nobody solved the Combat problem: the right answer is framed.
 struct SolutionShown {

@@ -31,6 +31,12 @@ inline constexpr const char* kPlayerQPleaseClick =
     N_("Player Q please click on the correct answer.");
 inline constexpr const char* kPlayerPPleaseClick =
     N_("Player P please click on the correct answer.");
+// TRANSLATORS: The instruction line in Combat once a player has missed: the other player
+// may buzz in and answer instead. {seconds} is the time to buzz in (10).
+inline constexpr const char* kPlayerQMaySteal =
+    N_("Player Q may steal: press Q within {seconds} seconds.");
+inline constexpr const char* kPlayerPMaySteal =
+    N_("Player P may steal: press P within {seconds} seconds.");
 inline constexpr const char* kPlayerQTooLong = N_("Sorry, Player Q, you took too long to answer.");
 inline constexpr const char* kPlayerPTooLong = N_("Sorry, Player P, you took too long to answer.");
 
@@ -54,8 +60,11 @@ inline constexpr const char* kAverageScore = N_("Average Score {points}");
 // before it.
 inline constexpr const char* kTotalScore = N_("Total Score {points}");
 // TRANSLATORS: The status bar of the Time Trial Game and of a Combat player who has
-// buzzed in. {seconds} is the number of seconds left (-1 once the time is up).
+// buzzed in. {seconds} is the number of seconds left.
 inline constexpr const char* kTimeLeft = N_("Time Left {seconds}");
+// TRANSLATORS: The status bar of the Time Trial Game, where the time left was, once the
+// time has run out while a problem was open; the game ends there.
+inline constexpr const char* kTimeIsUp = N_("Time Is Up!");
 // TRANSLATORS: The status bar in Combat: the other player's seconds left to buzz in
 // and steal the problem.
 inline constexpr const char* kStealTime = N_("Steal Time {seconds}");

@@ -9,7 +9,9 @@ namespace mz {
 // keys and the quit question ask the phase, never a caption or a colour.
 //
 // A one-player problem goes waiting (or between_problems) -> revealing ->
-// answering -> answered -> between_problems, and after the last one game_over.
+// answering -> answered -> between_problems, and after the last one game_over;
+// a Time Trial whose time runs out while a problem is open goes answering ->
+// game_over.
 // A Combat problem goes revealing -> answering (buzzing open) -> buzzed_in, and
 // after a miss -> steal -> buzzed_in once more; a right answer leads to answered,
 // a problem nobody solves (or one skipped) straight to between_problems. A skip
@@ -51,7 +53,7 @@ constexpr bool may_follow(GamePhase from, GamePhase to) {
         case between_problems:
             return from == answered || from == answering || from == buzzed_in || from == steal;
         case game_over:
-            return from == answered;
+            return from == answered || from == answering;
         case waiting:
             break;
     }

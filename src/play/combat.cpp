@@ -30,6 +30,7 @@ struct PlayerParts {
     const char* status_caption;  // the status bar's "Q's Score  {points}"
     const char* please_click;
     const char* took_too_long;
+    const char* may_steal;
 };
 
 PlayerParts parts(BoardContext& board, Player who) {
@@ -47,7 +48,8 @@ PlayerParts parts(BoardContext& board, Player who) {
                 s.q_score,
                 text::kQsScore,
                 text::kPlayerQPleaseClick,
-                text::kPlayerQTooLong};
+                text::kPlayerQTooLong,
+                text::kPlayerQMaySteal};
     }
     return {c.p_player_label,
             c.p_player_score_label,
@@ -60,7 +62,8 @@ PlayerParts parts(BoardContext& board, Player who) {
             s.p_score,
             text::kPsScore,
             text::kPlayerPPleaseClick,
-            text::kPlayerPTooLong};
+            text::kPlayerPTooLong,
+            text::kPlayerPMaySteal};
 }
 
 // A player out of the problem has a grey panel; back in, a black one.
@@ -115,7 +118,8 @@ void close_problem(BoardContext& board) {
     offer_next(board);
 }
 
-// The other player gets 10 seconds to buzz in.
+// The other player gets 10 seconds to buzz in. The instruction line names the thief
+// now, not the player who missed.
 void offer_steal(BoardContext& board, Player thief) {
     PlayerParts x = parts(board, thief);
     x.instructions.show();
@@ -123,7 +127,9 @@ void offer_steal(BoardContext& board, Player thief) {
     board.enter(GamePhase::steal);
     board.state.steal_start_time = board.clock.now();
     set_locked_out(x, false);
-    board.publish(board_event::Steal{thief});
+    const int seconds = board.state.steal_time_limit;
+    board.controls.instruction_label.set_caption(fill(tr(x.may_steal), {{"seconds", seconds}}));
+    board.publish(board_event::Steal{.thief = thief, .seconds = seconds});
 }
 
 // A wrong answer or the time running out: a point lost and the player is out.
@@ -284,7 +290,7 @@ void combat_wrong_answer(BoardContext& board, int clicked_square) {
     end_turn(board, *who);
     if (board.state.buzz_count == 1) {
         offer_steal(board, other_player(*who));
-        return;  // the instruction still names the player who buzzed first
+        return;
     }
     // Both have failed: the right square is framed; the clicked one keeps its cross.
     close_problem(board);

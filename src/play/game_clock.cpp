@@ -144,8 +144,7 @@ void reveal_step(BoardContext& board) {
     }
 }
 
-// The time left shows in the problem caption; a problem that runs past the
-// limit stays open and shows "Time Left 0".
+// The time left shows in the problem caption, down to "Time Left 0".
 void show_time_left(BoardContext& board, double t) {
     BoardState& s = board.state;
     const int left = std::max(0, board.app.time_limit_seconds - s.elapsed_trial_seconds -
@@ -239,6 +238,20 @@ void end_game(BoardContext& board) {
     board.publish(board_event::GameOver{s.total_score, c.advanced_well_done_label.caption()});
 }
 
+// The Time Trial's time has run out while a problem is still open: the pupil has had
+// every second of it, so the game ends here as it would after an answer. The open
+// problem scores nothing, and the status bar says why the game stopped.
+void end_time_trial(BoardContext& board) {
+    BoardState& s = board.state;
+    BoardControls& c = board.controls;
+    s.elapsed_trial_seconds = saturate_int16(board.app.time_limit_seconds);
+    board.set_answer_squares_clickable(false);
+    c.puzzle_square_yellow.hide();
+    c.initial_instructions_textbox.hide();
+    c.Problem_number_label.set_caption(tr(text::kTimeIsUp));
+    end_game(board);
+}
+
 // The answered problem ends on the tick after the right click.
 void end_problem(BoardContext& board, double t) {
     const AppState& app = board.app;
@@ -288,6 +301,10 @@ void timer1_tick(BoardContext& board) {
     const bool shown = problem_on_view(s.phase());
     if (shown && board.app.time_trial_game()) {
         show_time_left(board, on_view);
+        if (s.phase() == GamePhase::answering && s.time_left_seconds == 0) {
+            end_time_trial(board);
+            return;
+        }
     }
     if (on_view < kBonusSeconds && !s.answered_wrong && shown) {
         update_time_bonus(board, on_view);

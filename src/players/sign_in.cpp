@@ -16,9 +16,9 @@ namespace mz {
 
 namespace {
 
-// A name can be offered for picking only when the game can append a record of
-// it again: a quote or a line end cannot be written, and a control character
-// (a zero byte from a damaged disk, a tab) would hide in the list.
+// A name can be offered for picking, or typed as a new one, only when the game can
+// append a record of it again: a quote or a line end cannot be written, and a
+// control character (a zero byte from a damaged disk, a tab) would hide in the list.
 bool can_be_listed(std::string_view name) {
     return name_fits_record_line(name) && !has_control_character(name) && is_valid_utf8(name);
 }
@@ -91,8 +91,7 @@ std::string player_first_name(std::string_view name) {
 }
 
 std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_view typed) {
-    if (typed.find('"') != std::string_view::npos || has_control_character(typed) ||
-        !is_valid_utf8(typed)) {
+    if (!can_be_listed(typed)) {
         return SignInRefusal{std::string(tr(kNameUnstorableText)),
                              std::string(tr(kNameUnstorableTitle))};
     }
@@ -112,6 +111,29 @@ std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_v
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> listed_player_typed(const AppState& state, std::string_view typed) {
+    if (!can_be_listed(typed))
+        return std::nullopt;
+    const std::string name = new_name_form(typed);
+    if (name.empty())
+        return std::nullopt;
+    const std::string key = name_match_key(name);
+    // The form a listed name would have had, had it been typed today: an old file may
+    // keep blanks at its ends or two together, which the pupil cannot see in the list.
+    const auto tidied = [](const std::string& listed) {
+        return is_valid_utf8(listed) ? new_name_form(listed) : listed;
+    };
+    std::optional<std::string> found;
+    for (const std::string& listed : state.roster_names) {
+        const std::string form = tidied(listed);
+        if (form == name)
+            return listed;
+        if (!found && name_match_key(form) == key)
+            found = listed;
+    }
+    return found;
 }
 
 void sign_in_new_player(AppState& state, std::string_view typed) {

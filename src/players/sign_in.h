@@ -109,6 +109,15 @@ std::string player_first_name(std::string_view name);
 // anything the file could: only new names are held to these rules. Changes nothing.
 std::optional<SignInRefusal> check_new_name(const AppState& state, std::string_view typed);
 
+// The listed player a typed name names, if any: the roster name that, tidied as a
+// new name is (new_name_form), has the same name_match_key as the typed name, so a
+// returning pupil who types "ann lee" or "ANN  LEE" is the listed "Ann Lee" and signs
+// in as picking it from the list does. A name listed exactly as typed wins over one
+// differing only in capitals. A name that merely looks like a listed one (a Cyrillic
+// letter, a hidden character) names nobody: check_new_name refuses it as taken. Text
+// no name could be (empty, a double quote, not UTF-8) names nobody either.
+std::optional<std::string> listed_player_typed(const AppState& state, std::string_view typed);
+
 // Signs in a new player whose name check_new_name accepted: the name is kept in
 // its new_name_form (composed, space separators as plain blanks, no blanks at the
 // ends nor two together), which is the name as typed for plain text; every setting keeps its

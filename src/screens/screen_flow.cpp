@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "common/translate.h"
+
 namespace mz {
 
 void ScreenFlow::open(Window window) {
@@ -80,11 +82,29 @@ void ScreenFlow::summary_play_again() {
     open(Window::board);
 }
 
+DropGameQuestion drop_game_question(DropGame why) {
+    switch (why) {
+        case DropGame::switch_player:
+            // TRANSLATORS: The title and text of the question Player > Switch Player asks
+            // while a game is being played.
+            return {N_("Switch Player?"),
+                    N_("The game you are playing will be lost: it is not saved until it ends.  "
+                       "Do you want to switch player anyway?")};
+        case DropGame::new_setting:
+            break;
+    }
+    // TRANSLATORS: The title and text of the question a Level, Options or Hint Delay
+    // command asks while a game is being played: the board starts a new game.
+    return {N_("Start a New Game?"),
+            N_("The game you are playing will be lost: it is not saved until it ends.  Do you "
+               "want to start a new game with this choice?")};
+}
+
 bool ScreenFlow::switch_player(Window from, bool game_in_progress) {
     const Busy busy(busy_);
     if ((from != Window::board && from != Window::summary) || !is_open(from))
         return false;  // only the board and the summary have the command
-    if (from == Window::board && game_in_progress && !host_.ask_quit())
+    if (from == Window::board && game_in_progress && !host_.ask_drop_game(DropGame::switch_player))
         return false;  // No: the game goes on as it was
     // The board's closing drops its game: a board the program closes takes no further
     // event, so the game can neither end nor be recorded.

@@ -15,6 +15,20 @@ namespace mz {
 // closes on its own; it only counts for "the last window closed ends the program".
 enum class Window { splash, sign_in, board, summary, help, goodbye };
 
+// Why a game in progress would be lost, so the question can say what happens next.
+enum class DropGame {
+    switch_player,  // Player > Switch Player
+    new_setting,    // a Level, kind of game or hint delay command, which starts a new game
+};
+
+// The question asked before a game in progress is dropped: its title and text (English
+// message ids, shown through tr()). No, the default, keeps the game as it was.
+struct DropGameQuestion {
+    const char* title;
+    const char* text;
+};
+DropGameQuestion drop_game_question(DropGame why);
+
 // What the flow needs from the windowing shell.
 class FlowHost {
   public:
@@ -27,6 +41,9 @@ class FlowHost {
     // The modal quit confirmation, "Are You Sure You Want To Quit?" / "Quit?",
     // No being the default. True when the player answers Yes.
     virtual bool ask_quit() = 0;
+    // The modal question before a game in progress is lost (drop_game_question), No
+    // being the default. True when the player answers Yes.
+    virtual bool ask_drop_game(DropGame why) = 0;
     // Starts the cue; the flow has already applied the Sound setting.
     virtual void play_cue(Cue cue) = 0;
     // Destroys every window without running any close rule, and ends the program.
@@ -59,8 +76,8 @@ class ScreenFlow {
     // without its close rule (no quit question, no goodbye screen) and the sign-in
     // window opens for the next pupil, with the roster read afresh and the last
     // player signed out. `game_in_progress`: the board holds a game that has started
-    // and not ended; it would be lost, so the player is asked first, as quitting
-    // asks, and No changes nothing. Yes drops that game without a record, as a new
+    // and not ended; it would be lost, so the player is asked first whether to drop
+    // it (ask_drop_game), and No changes nothing. Yes drops that game without a record, as a new
     // Level does. The summary and a board between games ask nothing. True when the
     // switch went ahead.
     bool switch_player(Window from, bool game_in_progress);

@@ -168,8 +168,9 @@ void BoardNews::hear(const BoardEvent& event) {
                     happened.who == CombatPlayer::q ? text::kQsScore : text::kPsScore;
                 say(spoken(fill(tr(caption), {{"points", happened.score}})));
             } else if constexpr (std::is_same_v<Event, e::Steal>) {
-                say(player_text(happened.thief, N_("Player Q may steal: press Q"),
-                                N_("Player P may steal: press P")));
+                say(fill(
+                    player_text(happened.thief, text::kPlayerQMaySteal, text::kPlayerPMaySteal),
+                    {{"seconds", happened.seconds}}));
             } else if constexpr (std::is_same_v<Event, e::SolutionShown>) {
                 if (!solution_told_) {
                     // TRANSLATORS: Said by a screen reader in Combat when nobody solved it.

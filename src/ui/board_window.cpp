@@ -49,13 +49,28 @@ BoardWindow::BoardWindow(Shell& shell)
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
     BoardMenuCommands commands;
-    commands.game_level = [this](int i) { forward([&] { model_.choose_game_level(i); }); };
-    commands.function_practice = [this](int i) {
-        forward([&] { model_.choose_function_practice(i); });
+    // These commands start a new game on a new board: a game in progress is lost, so the
+    // pupil is asked first.
+    commands.game_level = [this](int i) {
+        if (may_drop_game())
+            forward([&] { model_.choose_game_level(i); });
     };
-    commands.group_practice = [this](int i) { forward([&] { model_.choose_group_practice(i); }); };
-    commands.game = [this](GameKind kind) { forward([&] { model_.choose_game(kind); }); };
-    commands.hint_delay = [this](int i) { forward([&] { model_.choose_hint_delay(i); }); };
+    commands.function_practice = [this](int i) {
+        if (may_drop_game())
+            forward([&] { model_.choose_function_practice(i); });
+    };
+    commands.group_practice = [this](int i) {
+        if (may_drop_game())
+            forward([&] { model_.choose_group_practice(i); });
+    };
+    commands.game = [this](GameKind kind) {
+        if (may_drop_game())
+            forward([&] { model_.choose_game(kind); });
+    };
+    commands.hint_delay = [this](int i) {
+        if (may_drop_game())
+            forward([&] { model_.choose_hint_delay(i); });
+    };
     commands.sound = [this](bool on) { forward([&] { model_.choose_sound(on); }); };
     commands.flask_graphics = [this](bool on) {
         forward([&] { model_.choose_flask_graphics(on); });
@@ -628,6 +643,15 @@ void BoardWindow::show_info(std::string_view title, std::string_view text) {
         return;
     }
     shell_.dialogs().information(this, qstring(title), qstring(text));
+}
+
+bool BoardWindow::may_drop_game() {
+    if (!model_.game_in_progress() || shell_.dialogs().ask_drop_game(this, DropGame::new_setting))
+        return true;
+    // No: the game goes on, and the choice the click marked is unmarked again.
+    shown_checks_.reset();
+    render();
+    return false;
 }
 
 void BoardWindow::reopen_board() {

@@ -87,6 +87,9 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    // Whether a command that starts a new game may go ahead: no game is in progress, or
+    // the pupil agrees to drop it. No leaves the game and the menus as they were.
+    bool may_drop_game();
     struct Entry {
         const Control* control;
         QWidget* widget;

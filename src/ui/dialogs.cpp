@@ -14,13 +14,26 @@
 
 namespace mz::ui {
 
-bool MessageBoxDialogs::ask_quit(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, qtr("Quit?"), qtr("Are You Sure You Want To Quit?"),
-                    QMessageBox::Yes | QMessageBox::No, parent);
+namespace {
+
+// A question whose safe answer, No, is the default and what Escape gives.
+bool ask_yes_or_no(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool MessageBoxDialogs::ask_quit(QWidget* parent) {
+    return ask_yes_or_no(parent, qtr("Quit?"), qtr("Are You Sure You Want To Quit?"));
+}
+
+bool MessageBoxDialogs::ask_drop_game(QWidget* parent, DropGame why) {
+    const DropGameQuestion question = drop_game_question(why);
+    return ask_yes_or_no(parent, qtr(question.title), qtr(question.text));
 }
 
 void MessageBoxDialogs::information(QWidget* parent, const QString& title, const QString& text) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "screens/screen_flow.h"
+
 class QWidget;
 
 namespace mz::ui {
@@ -17,6 +19,9 @@ class Dialogs {
     // "Are You Sure You Want To Quit?" with the title "Quit?", Yes and No, No the
     // default. True for Yes.
     virtual bool ask_quit(QWidget* parent) = 0;
+    // Whether to drop the game in progress (drop_game_question), Yes and No, No the
+    // default. True for Yes.
+    virtual bool ask_drop_game(QWidget* parent, DropGame why) = 0;
     // An information box with one OK button.
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     // A box with the exclamation icon and one OK button: a sign-in refusal, or a warning
@@ -28,6 +33,7 @@ class Dialogs {
 class MessageBoxDialogs final : public Dialogs {
   public:
     bool ask_quit(QWidget* parent) override;
+    bool ask_drop_game(QWidget* parent, DropGame why) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
 };

@@ -308,6 +308,10 @@ bool Shell::ask_quit() {
     return dialogs_.ask_quit(parent);
 }
 
+bool Shell::ask_drop_game(DropGame why) {
+    return dialogs_.ask_drop_game(QApplication::activeWindow(), why);
+}
+
 void Shell::end_program() {
     // Every window goes without its close rule being asked.
     ended_ = true;

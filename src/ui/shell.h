@@ -91,6 +91,7 @@ class Shell final : public FlowHost {
     void open_window(Window which) override;
     void close_window(Window which) override;
     bool ask_quit() override;
+    bool ask_drop_game(DropGame why) override;
     void end_program() override;
     void read_roster_again() override;
 

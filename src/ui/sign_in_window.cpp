@@ -228,6 +228,11 @@ void SignInWindow::accept_typed_name() {
         return;
     }
     const std::string typed = player_name_textbox_->text().toStdString();
+    // A returning pupil may type their name instead of picking it.
+    if (const std::optional<std::string> listed = listed_player_typed(shell_.state(), typed)) {
+        sign_in_listed_player(*listed);
+        return;
+    }
     if (const auto refusal = check_new_name(shell_.state(), typed)) {
         shell_.dialogs().warning(this, QString::fromStdString(refusal->title),
                                  QString::fromStdString(refusal->text));
@@ -245,10 +250,13 @@ void SignInWindow::accept_listed_name() {
     const QListWidgetItem* item = player_name_list_->currentItem();
     if (item == nullptr || !item->isSelected())
         return;
+    sign_in_listed_player(item->data(kWholeNameRole).toByteArray().toStdString());
+}
+
+void SignInWindow::sign_in_listed_player(const std::string& name) {
     shell_.flow().sign_in_accepted();
     FileGameRecords records(shell_.state().data_file_path);
-    const FileResult read = sign_in_returning_player(
-        shell_.state(), records, item->data(kWholeNameRole).toByteArray().toStdString());
+    const FileResult read = sign_in_returning_player(shell_.state(), records, name);
     if (!read) {
         // The player still plays, with the start-up settings instead of the last game's.
         // TRANSLATORS: {file} is the score file's name, {reason} why it could not be read.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 #include <QHash>
 #include <QSet>
 #include <QWidget>
@@ -34,6 +36,8 @@ class SignInWindow final : public GameWindow<QWidget> {
     void accept_typed_name();
     // A double click on the list, or Enter in it.
     void accept_listed_name();
+    // Signs in the listed player `name`, picked or typed, with their last game's settings.
+    void sign_in_listed_player(const std::string& name);
     // Whether keys from the keyboard reach the window's controls yet: only once the
     // window is on screen and active (see key_gate).
     bool takes_keys() const { return keys_open_; }

@@ -166,9 +166,14 @@ class Pupil:
         self.ear.wait("the Options menu", "Ten Problem Game", mark)
         key("i")
         self.ear.wait("the Time Trial board", "Time Trial", mark, 15)
-        # Only whole seconds on view count: the pupil thinks 5 s over each problem.
-        for number in range(1, 13):
+        # Only whole seconds on view count: the pupil thinks 5 s over each of five
+        # problems, then lets the sixth run until the time is up, which ends the game.
+        for number in range(1, 7):
             mark = self.problem(f"Problem {number}")
+            if number == 6:
+                self.ear.wait_news('"time is up"', "time is up", mark, 15)
+                told = self.ear.wait_news('"Game over"', lambda t: "Game over" in t, mark, 10)[1]
+                break
             columns, answers = heard_problem(self.ear.news(mark))
             place = solve(columns, answers)
             if place is None:
@@ -177,9 +182,7 @@ class Pupil:
             self.answer(place + 1, "right")
             told = self.ear.wait_news('"Total Score"', "Total Score", mark, 10)[1]
             if "Game over" in told:
-                break
-        else:
-            raise StepFailed("the 30-second trial did not end within 12 problems")
+                break  # a slow machine used a sixth second on some problems
         heard = " ".join(self.ear.news(0))
         for needed in ("Time Left 30", "Time Left 10", "time is up", "Game over"):
             if needed not in heard:

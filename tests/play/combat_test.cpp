@@ -122,7 +122,8 @@ TEST_F(CombatTest, AWrongAnswerCostsAPointAndOpensTheSteal) {
     EXPECT_TRUE(c().q_combat_instructions_label.visible());
     EXPECT_TRUE(c().skip_problem_command.visible());
     EXPECT_TRUE(c().skip_problem_command.enabled());
-    EXPECT_EQ(c().instruction_label.caption(), "Player P please click on the correct answer.");
+    // The top line names the player who may steal now, not the one who missed.
+    EXPECT_EQ(c().instruction_label.caption(), "Player Q may steal: press Q within 10 seconds.");
     EXPECT_EQ(s().phase(), GamePhase::steal);
     for (int i = 12; i <= 16; ++i) {
         EXPECT_FALSE(c().puzzle_square[i].clickable());
@@ -158,7 +159,7 @@ TEST_F(CombatTest, TheAnswerClockRunsOutAtFiveAndAHalfSeconds) {
     }
     board.run_ms(100);  // 5.5 s rounds to 6: too late
     EXPECT_EQ(c().average_score_label.caption(), "Time Left -1");
-    EXPECT_EQ(c().instruction_label.caption(), "Sorry, Player Q, you took too long to answer.");
+    EXPECT_EQ(c().instruction_label.caption(), "Player P may steal: press P within 10 seconds.");
     EXPECT_EQ(s().q_score, -1);
     EXPECT_EQ(c().q_player_score_label.caption(), "Score -1");
     EXPECT_EQ(c().time_bonus.caption(), "Q's Score  -1");

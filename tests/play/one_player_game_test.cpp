@@ -164,7 +164,7 @@ TEST(TenProblemGame, ChalkBoardCheersOnlyWithSound) {
     EXPECT_EQ(board.host.count("cue cheer.wav"), 0);
 }
 
-TEST(TimeTrial, CountsWholeSecondsOnViewAndRunsTheLastProblemPastTheLimit) {
+TEST(TimeTrial, CountsWholeSecondsOnViewAndEndsWhenTheTimeRunsOut) {
     BoardHarness board(settings_for(GameKind::time_trial, -1));  // Function 1: 30 seconds
     board.load();
     ASSERT_EQ(board.app.time_limit_seconds, 30);
@@ -189,31 +189,57 @@ TEST(TimeTrial, CountsWholeSecondsOnViewAndRunsTheLastProblemPastTheLimit) {
     EXPECT_EQ(board.s().elapsed_trial_seconds, 3);
     EXPECT_EQ(board.c().start_label.caption(), "Next Problem");
 
-    // The last problem: the clock runs out while it is open, and it stays open.
+    // The last problem: the clock runs out while it is open. The pupil has had every
+    // second, so the game ends there; the open problem scores nothing.
     board.start_and_reveal();
     EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 27");
     board.run_ms(26900);
     EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 1");
-    board.tick1();
-    EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 0");
-    board.run_ms(13000);
-    EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 0");
     EXPECT_EQ(board.s().phase(), GamePhase::answering);
-    EXPECT_FALSE(board.c().start_label.visible());
-    board.model.click_square(board.right_square());
+    board.host.take();
     board.tick1();
-
+    EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Is Up!");
+    EXPECT_EQ(board.s().phase(), GamePhase::game_over);
+    EXPECT_EQ(board.s().elapsed_trial_seconds, 30);
     EXPECT_EQ(board.c().start_label.caption(), "show scores");
+    EXPECT_TRUE(board.c().start_label.visible());
+    EXPECT_TRUE(board.c().advanced_game_over.visible());
+    EXPECT_FALSE(board.c().skip_problem_command.visible());
+    for (const int square : board.wrong_squares())
+        EXPECT_FALSE(board.c().puzzle_square[square].clickable());
+    EXPECT_FALSE(board.c().puzzle_square[board.right_square()].clickable());
     EXPECT_TRUE(board.app.tried_time_trial);
     EXPECT_EQ(board.app.games_played, 1);
-    // 126 (26.375 at 0.9 s) + 123 (22.875 at 3.7 s) + 100.
-    const GameRecord expected{"Ann Lee", "03-14-1998", -1, true, 349, 30};
+    // 126 (26.375 at 0.9 s) + 123 (22.875 at 3.7 s); the open problem adds nothing.
+    const GameRecord expected{"Ann Lee", "03-14-1998", -1, true, 249, 30};
+    EXPECT_EQ(board.data_file_text(), format_record_line(expected));
+
+    // A late click on the open problem's right answer changes nothing.
+    board.model.click_square(board.right_square());
+    board.run_ms(1000);
+    EXPECT_EQ(board.s().total_score, 249);
     EXPECT_EQ(board.data_file_text(), format_record_line(expected));
 
     board.host.take();
     board.model.click_start();
-    EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 0");
     EXPECT_EQ(board.host.count("summary"), 1);
+}
+
+// A right answer on the last second still counts: the time is up only once the
+// clock shows 0 with the problem still open.
+TEST(TimeTrial, AnAnswerInTheLastSecondCountsAndEndsTheGame) {
+    BoardHarness board(settings_for(GameKind::time_trial, -1));
+    board.load();
+    board.start_and_reveal();
+    board.run_ms(29900);
+    EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 1");
+    board.model.click_square(board.right_square());
+    board.tick1();
+    EXPECT_EQ(board.s().phase(), GamePhase::game_over);
+    EXPECT_EQ(board.c().Problem_number_label.caption(), "Time Left 0");
+    EXPECT_EQ(board.s().total_score, 100);
+    EXPECT_EQ(board.data_file_text(),
+              format_record_line(GameRecord{"Ann Lee", "03-14-1998", -1, true, 100, 30}));
 }
 
 TEST(TimeTrial, AMarathonScoreStopsAtTheLargestScoreInsteadOfWrapping) {

@@ -258,6 +258,40 @@ TEST(RosterListOrder, IsAlphabeticalWhateverTheCapitals) {
                                         "Élodie", "Émile", "Ivan", "Ozzie", "Zoe"}));
 }
 
+// A returning pupil who types their own name, in any capitals or blanks, is the
+// listed player; a name that only looks like a listed one is nobody's (the
+// LookAlikes and HostileNames tables show check_new_name refusing those).
+TEST(TypedName, NamesTheListedPlayerOfTheSameFolding) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::vector<std::string> roster;
+        std::optional<std::string> listed;
+    };
+    const Case cases[] = {
+        {"exactly as listed", "Ann Lee", {"Bob", "Ann Lee"}, "Ann Lee"},
+        {"in other capitals", "aNN lee", {"Ann Lee"}, "Ann Lee"},
+        {"with extra blanks", "  Ann   Lee ", {"Ann Lee"}, "Ann Lee"},
+        {"an exact match wins over other capitals", "ann lee", {"Ann Lee", "ann lee"}, "ann lee"},
+        {"an old file's blanks around the listed name", "Ann Lee", {" Ann  Lee "}, " Ann  Lee "},
+        {"accents folded with the case", "ÉLODIE", {"E\xcc\x81lodie"}, "E\xcc\x81lodie"},
+        {"the first name alone is another name", "Ann", {"Ann Lee"}, std::nullopt},
+        {"a Cyrillic A only looks alike", "\u0410nn Lee", {"Ann Lee"}, std::nullopt},
+        {"a capital I for an l only looks alike", "AIice", {"Alice"}, std::nullopt},
+        {"a hidden character", "Ann\u200BLee", {"Ann Lee"}, std::nullopt},
+        {"an accent differs", "Elodie", {"Élodie"}, std::nullopt},
+        {"empty", "", {""}, std::nullopt},
+        {"a quote", "Ann \"Lee", {"Ann \"Lee"}, std::nullopt},
+        {"bytes that are not UTF-8", "Ren\xe9", {"Ren\xe9"}, std::nullopt},
+        {"an empty roster", "Ann Lee", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        AppState state;
+        state.roster_names = c.roster;
+        EXPECT_EQ(listed_player_typed(state, c.typed), c.listed) << c.what;
+    }
+}
+
 TEST(PlayerFirstName, IsTheNameUpToItsFirstBlank) {
     const std::pair<std::string, std::string> cases[] = {
         {"Ann Lee", "Ann"},     {"Sam", "Sam"}, {" Ann", ""},

@@ -57,6 +57,14 @@ class RecordingShell : public FlowHost {
             answers.pop_front();
         return yes;
     }
+    bool ask_drop_game(DropGame why) override {
+        ++questions;
+        log.push_back(why == DropGame::switch_player ? "ask to switch" : "ask for a new game");
+        bool yes = answers.empty() ? false : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return yes;
+    }
     void play_cue(Cue cue) override { log.push_back("cue " + std::string(cue_file(cue))); }
     void end_program() override {
         ended = true;
@@ -282,7 +290,7 @@ TEST(SwitchPlayer, FromTheBoardMidGameAsksNoKeepsTheGameYesDropsItWithoutARecord
 
     bench.shell.answers = {false};
     EXPECT_FALSE(bench.switch_from(Window::board));
-    EXPECT_EQ(bench.shell.log, (std::vector<std::string>{"ask"}));
+    EXPECT_EQ(bench.shell.log, (std::vector<std::string>{"ask to switch"}));
     EXPECT_TRUE(bench.flow.is_open(Window::board));
     EXPECT_EQ(bench.board.app.player_name, "Ann Lee");
     // The game goes on where it was: its third problem, its score so far.
@@ -293,8 +301,8 @@ TEST(SwitchPlayer, FromTheBoardMidGameAsksNoKeepsTheGameYesDropsItWithoutARecord
     bench.shell.log.clear();
     bench.shell.answers = {true};
     EXPECT_TRUE(bench.switch_from(Window::board));
-    EXPECT_EQ(bench.shell.log,
-              (std::vector<std::string>{"ask", "close board", "read roster", "open sign_in"}));
+    EXPECT_EQ(bench.shell.log, (std::vector<std::string>{"ask to switch", "close board",
+                                                         "read roster", "open sign_in"}));
     EXPECT_TRUE(bench.flow.is_open(Window::sign_in));
     EXPECT_FALSE(bench.flow.is_open(Window::board));
     EXPECT_FALSE(bench.shell.ended);

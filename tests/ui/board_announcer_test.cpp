@@ -319,7 +319,8 @@ TEST_F(AnnouncerTest, CombatTellsTheOffersTheBuzzInsTheStealAndTheWinner) {
     board.key(U'p');
     EXPECT_EQ(board.take(), Heard{"Player P buzzed in"});
     board.click(12);
-    EXPECT_EQ(board.take(), Heard{"wrong. P's Score -1. Player Q may steal: press Q"});
+    EXPECT_EQ(board.take(),
+              Heard{"wrong. P's Score -1. Player Q may steal: press Q within 10 seconds."});
     board.key(U'q');
     EXPECT_EQ(board.take(), Heard{"Player Q buzzed in"});
     board.click(13);
@@ -348,7 +349,7 @@ TEST_F(AnnouncerTest, ACombatProblemNobodySolvesShowsTheAnswer) {
     board.run_seconds(6);  // Q's five seconds run out
     EXPECT_EQ(board.take(), (Heard{"Player Q buzzed in",
                                    "Sorry, Player Q, you took too long to answer. Q's Score -1. "
-                                   "Player P may steal: press P"}));
+                                   "Player P may steal: press P within 10 seconds."}));
     board.run_seconds(11);  // and nobody steals
     EXPECT_EQ(board.take(), Heard{single_blanks(board.h.s().formula_text) + ". the answer is 7"});
 }

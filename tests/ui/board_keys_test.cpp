@@ -44,6 +44,7 @@ class QuietDialogs final : public Dialogs {
   public:
     std::vector<QString> shown;
     bool ask_quit(QWidget*) override { return false; }
+    bool ask_drop_game(QWidget*, DropGame) override { return false; }
     void information(QWidget*, const QString& title, const QString&) override {
         shown.push_back(title);
     }

@@ -39,6 +39,7 @@ class CountingDialogs final : public Dialogs {
   public:
     std::vector<QString> warnings;
     bool ask_quit(QWidget* /*parent*/) override { return false; }
+    bool ask_drop_game(QWidget* /*parent*/, DropGame /*why*/) override { return false; }
     void information(QWidget* /*parent*/, const QString& /*title*/,
                      const QString& /*text*/) override {}
     void warning(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {

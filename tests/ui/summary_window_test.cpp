@@ -46,6 +46,12 @@ class ScriptedDialogs final : public Dialogs {
     int quit_questions = 0;
     std::vector<QString> shown;  // "title: text"
 
+    std::vector<DropGame> drop_questions;  // the questions before a game is dropped
+    bool ask_drop_game(QWidget* parent, DropGame why) override {
+        drop_questions.push_back(why);
+        --quit_questions;  // counted apart from the quit question
+        return ask_quit(parent);
+    }
     bool ask_quit(QWidget* /*parent*/) override {
         ++quit_questions;
         if (quit_answers.empty()) {

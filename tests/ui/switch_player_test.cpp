@@ -60,6 +60,12 @@ class ScriptedDialogs final : public Dialogs {
     int quit_questions = 0;
     std::vector<QString> warnings;
 
+    std::vector<DropGame> drop_questions;  // the questions before a game is dropped
+    bool ask_drop_game(QWidget* parent, DropGame why) override {
+        drop_questions.push_back(why);
+        --quit_questions;  // counted apart from the quit question
+        return ask_quit(parent);
+    }
     bool ask_quit(QWidget* /*parent*/) override {
         ++quit_questions;
         if (quit_answers.empty())
@@ -257,7 +263,9 @@ TEST_F(SwitchPlayerTest, MidGameTheBoardAsksDropsTheGameAndTheNextPlayerGetsHisO
     dialogs_.quit_answers = {false};
     board()->menus().player_menu.switch_player->trigger();
     test::settle();
-    EXPECT_EQ(dialogs_.quit_questions, 1) << "a game in progress is not lost unasked";
+    EXPECT_EQ(dialogs_.drop_questions, std::vector<DropGame>{DropGame::switch_player})
+        << "a game in progress is not lost unasked";
+    EXPECT_EQ(dialogs_.quit_questions, 0) << "switching is not quitting";
     ASSERT_FALSE(anns_board.isNull()) << "No: the board stays";
     EXPECT_EQ(board(), anns_board.data());
     EXPECT_TRUE(anns_board->model().game_in_progress());
@@ -267,7 +275,7 @@ TEST_F(SwitchPlayerTest, MidGameTheBoardAsksDropsTheGameAndTheNextPlayerGetsHisO
     dialogs_.quit_answers = {true};
     anns_board->menus().player_menu.switch_player->trigger();
     test::settle();
-    EXPECT_EQ(dialogs_.quit_questions, 2) << "one question for each switch, no second one";
+    EXPECT_EQ(dialogs_.drop_questions.size(), 2U) << "one question for each switch, no second one";
     EXPECT_TRUE(anns_board.isNull());
     EXPECT_EQ(shell_->window(Window::goodbye), nullptr);
     ASSERT_NE(sign_in(), nullptr);
@@ -291,11 +299,9 @@ TEST_F(SwitchPlayerTest, MidGameTheBoardAsksDropsTheGameAndTheNextPlayerGetsHisO
     reads_.let_go();
     ASSERT_TRUE(test::wait_for_roster(*shell_));
     test::settle();
-    EXPECT_EQ(listed(), (QStringList{"Ann Lee", "Bob Ray"}));
-    EXPECT_EQ(dialogs_.warnings, (std::vector<QString>{"Name Error"}))
-        << "the waiting OK ran against the names read afresh";
-
-    pick_listed("Bob Ray");
+    // The waiting OK ran against the names read afresh: Bob typed his own name, which
+    // another machine had just listed, so he is that listed player.
+    EXPECT_TRUE(dialogs_.warnings.empty());
     ASSERT_NE(board(), nullptr);
     EXPECT_EQ(state_.player_name, "Bob Ray");
     EXPECT_EQ(state_.level_code, 7);
@@ -314,6 +320,62 @@ TEST_F(SwitchPlayerTest, MidGameTheBoardAsksDropsTheGameAndTheNextPlayerGetsHisO
     EXPECT_TRUE(menus.sound_control_menu[1]->isChecked());
     EXPECT_TRUE(menus.flask_graphics_menu[1]->isChecked());
     EXPECT_EQ(file_text(), saved);
+}
+
+// Level, Options and Hint Delay commands start a new game on a new board: in the
+// middle of a game they ask first, and No leaves the game and the menu's mark as they
+// were.
+TEST_F(SwitchPlayerTest, MidGameASettingThatStartsANewGameAsksFirst) {
+    std::ofstream("fmath.txt", std::ios::binary) << record("Ann Lee", 1, false, 900, 30);
+    ASSERT_NE(sign_in_the_listed_player(), nullptr);
+    struct Case {
+        const char* what;
+        QAction* (*item)(const BoardMenus&);
+        QAction* (*was_checked)(const BoardMenus&);
+    };
+    const Case cases[] = {
+        {"a level", [](const BoardMenus& m) { return m.level_set_menu[4]; },
+         [](const BoardMenus& m) { return m.level_set_menu[0]; }},
+        {"a function", [](const BoardMenus& m) { return m.function_set_menu[2]; },
+         [](const BoardMenus& m) { return m.level_set_menu[0]; }},
+        {"a group", [](const BoardMenus& m) { return m.fun_group_menu[1]; },
+         [](const BoardMenus& m) { return m.level_set_menu[0]; }},
+        {"the Time Trial", [](const BoardMenus& m) { return m.time_trial_menu; },
+         [](const BoardMenus& m) { return m.ten_problem_game_menu; }},
+        {"Combat", [](const BoardMenus& m) { return m.combat_menu; },
+         [](const BoardMenus& m) { return m.ten_problem_game_menu; }},
+        {"a hint delay", [](const BoardMenus& m) { return m.hint_delay_menu[1]; },
+         [](const BoardMenus& m) { return m.hint_delay_menu[5]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_problem();
+        QPointer<BoardWindow> playing = board();
+        ASSERT_TRUE(playing->model().game_in_progress());
+        const int problem = playing->model().state().problem_number;
+        dialogs_.drop_questions.clear();
+        dialogs_.quit_answers = {false};
+        c.item(playing->menus())->trigger();
+        test::settle();
+        EXPECT_EQ(dialogs_.drop_questions, std::vector<DropGame>{DropGame::new_setting});
+        ASSERT_FALSE(playing.isNull()) << "No: the board stays";
+        EXPECT_EQ(board(), playing.data());
+        EXPECT_EQ(playing->model().state().problem_number, problem);
+        EXPECT_TRUE(playing->model().game_in_progress());
+        EXPECT_FALSE(c.item(playing->menus())->isChecked()) << "the clicked choice is unmarked";
+        EXPECT_TRUE(c.was_checked(playing->menus())->isChecked());
+    }
+    // Yes: the new setting's board, with no game on it yet.
+    dialogs_.quit_answers = {true};
+    BoardWindow* level_five = choose(board()->menus().level_set_menu[4]);
+    ASSERT_NE(level_five, nullptr);
+    EXPECT_EQ(state_.level_code, 5);
+    EXPECT_FALSE(level_five->model().game_in_progress());
+    // Between games nothing is asked.
+    dialogs_.drop_questions.clear();
+    ASSERT_NE(choose(level_five->menus().level_set_menu[2]), nullptr);
+    EXPECT_TRUE(dialogs_.drop_questions.empty());
+    EXPECT_EQ(state_.level_code, 3);
 }
 
 // After a finished game there is nothing to lose: neither the board offering the

@@ -62,6 +62,7 @@ class CountingDialogs final : public Dialogs {
         ++quit_questions;
         return false;
     }
+    bool ask_drop_game(QWidget*, DropGame) override { return ask_quit(nullptr); }
     void information(QWidget*, const QString&, const QString&) override { ++boxes; }
     void warning(QWidget*, const QString&, const QString&) override { ++boxes; }
 };

@@ -87,6 +87,7 @@ class PlayFolder {
 class QuietDialogs final : public ui::Dialogs {
   public:
     bool ask_quit(QWidget* /*parent*/) override { return false; }
+    bool ask_drop_game(QWidget* /*parent*/, DropGame /*why*/) override { return false; }
     void information(QWidget* /*parent*/, const QString& /*title*/,
                      const QString& /*text*/) override {}
     void warning(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) override {}

@@ -59,6 +59,12 @@ class ScriptedDialogs final : public Dialogs {
     // Runs while any box is open, as the program's timers and events would.
     std::function<void()> while_open;
 
+    std::vector<DropGame> drop_questions;  // the questions before a game is dropped
+    bool ask_drop_game(QWidget* parent, DropGame why) override {
+        drop_questions.push_back(why);
+        --quit_questions;  // counted apart from the quit question
+        return ask_quit(parent);
+    }
     bool ask_quit(QWidget*) override {
         ++quit_questions;
         if (while_open)
@@ -211,7 +217,8 @@ TEST_F(WindowTest, SignInRefusesAnEmptyAClashingAndAnUnstorableNameAndKeepsTheTe
     };
     const Case cases[] = {
         {"", "Name", "You must enter your name to play!"},
-        {"ann LEE", "Name Error",
+        // A Cyrillic capital A: it looks like the listed Ann Lee but is not her name.
+        {"\u0410nn LEE", "Name Error",
          "Sorry, your first name is already being used by another player.  Please enter your first "
          "and last name."},
         {"Al \"Ace\" Bo", "Name", "Sorry, a name cannot contain a double quote"},
@@ -231,6 +238,24 @@ TEST_F(WindowTest, SignInRefusesAnEmptyAClashingAndAnUnstorableNameAndKeepsTheTe
     QTest::keyClicks(window->name_box(), "x");
     EXPECT_TRUE(window->ok_button()->isEnabled()) << "any change enables OK again";
     EXPECT_TRUE(state_.player_name.empty());
+}
+
+TEST_F(WindowTest, AReturningPlayerWhoTypesTheirNameSignsInAsPickingItDoes) {
+    write_file(
+        "\"Ann Lee\",\"03-14-1998\",7,#TRUE#,400,20\r\n"
+        "\"Annie\",\"03-14-1998\",2,#FALSE#,900,30\r\n");
+    SignInWindow* window = sign_in();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->name_box(), "ann  LEE ");
+    QTest::keyClick(window->name_box(), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(dialogs_.shown.empty()) << "no refusal for one's own name";
+    BoardWindow* b = board();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(state_.player_name, "Ann Lee") << "the listed name, not the typed one";
+    EXPECT_EQ(state_.games_played, 1);
+    EXPECT_FALSE(state_.tutorial_pending);
+    EXPECT_TRUE(b->menus().level_set_menu[6]->isChecked()) << "the last game's level";
 }
 
 TEST_F(WindowTest, ANewPlayerReachesALevelOneBoardWithTheExactCaption) {
@@ -691,7 +716,8 @@ TEST_F(WindowTest, TheSignInListFillsWhenTheRosterArrivesAndAnOkTypedBeforeItWai
     };
     const Case cases[] = {
         {"Cy Young", false, Then::board},
-        {"bob", false, Then::refusal},  // clashes with the listed "Bob"
+        {"bob", false, Then::board},         // the listed "Bob", typed
+        {"B\u043Eb", false, Then::refusal},  // a Cyrillic o: looks like "Bob", is not him
         {"Cy Young", true, Then::goodbye},
     };
     for (const auto& c : cases) {
@@ -726,7 +752,7 @@ TEST_F(WindowTest, TheSignInListFillsWhenTheRosterArrivesAndAnOkTypedBeforeItWai
         settle();
         if (c.then == Then::board) {
             ASSERT_NE(board(), nullptr) << "the waiting OK went on by itself";
-            EXPECT_EQ(state_.player_name, "Cy Young");
+            EXPECT_EQ(state_.player_name, c.typed == "bob" ? "Bob" : "Cy Young");
             EXPECT_TRUE(window.isNull());
         } else if (c.then == Then::goodbye) {
             EXPECT_EQ(board(), nullptr) << "leaving gave up the waiting OK";
