@@ -17,6 +17,7 @@
 #include "ui/board_menus.h"
 #include "ui/control_widgets.h"
 #include "ui/dialogs.h"
+#include "ui/keyboard_focus.h"
 #include "ui/picture.h"
 #include "ui/shell.h"
 #include "ui/widget_kit.h"
@@ -301,6 +302,7 @@ void BoardWindow::wire_events(const Entry& entry) {
         case ClickRole::skip_button:
             skip_button_ = entry.widget;
             skip_button_->installEventFilter(this);
+            leave_keys_to_window(skip_button_);
             connect(static_cast<QPushButton*>(skip_button_), &QPushButton::clicked, this,
                     [this] { forward([this] { model_.click_skip(); }); });
             break;

@@ -15,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/goodbye_window.h"
 #include "ui/help_window.h"
+#include "ui/keyboard_focus.h"
 #include "ui/progress_window.h"
 #include "ui/sign_in_window.h"
 #include "ui/splash_window.h"
@@ -73,6 +74,8 @@ Shell::Shell(AppState& state, Dialogs& dialogs, CuePlayer& sound, Clock& clock, 
     // In every window a screen reader reads only what has something to say: no
     // shadows, pictures, rules or empty panels.
     read_only_readable_children();
+    // Outside the board a pupil who plays by keys sees the focus and presses with Enter.
+    show_keyboard_focus_and_press_on_enter();
 }
 
 Shell::~Shell() {

@@ -41,6 +41,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
+#include "ui/keyboard_focus.h"
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
 #include "ui/splash_window.h"
@@ -355,6 +356,64 @@ TEST_F(WindowKeysTest, EnterAndEscapePressTheButtonsAsAClickDoes) {
                 EXPECT_EQ(cues_.played, std::vector<std::string>{"Musica.wav"}) << c.what;
                 break;
         }
+    }
+}
+
+// Whether `button` shows the focus ring: black at its edge, white just inside, all
+// round, as it is drawn on the screen.
+bool shows_focus_ring(QPushButton* button) {
+    const QImage image = button->grab().toImage();
+    const int ring = focus_ring_width(button->height());
+    const int w = image.width();
+    const int h = image.height();
+    const QPoint black[] = {{w / 2, 0}, {w / 2, h - 1}, {0, h / 2}, {w - 1, h / 2}};
+    const QPoint white[] = {
+        {w / 2, ring}, {w / 2, h - 1 - ring}, {ring, h / 2}, {w - 1 - ring, h / 2}};
+    for (const QPoint& p : black) {
+        if (image.pixelColor(p) != QColor(Qt::black))
+            return false;
+    }
+    for (const QPoint& p : white) {
+        if (image.pixelColor(p) != QColor(Qt::white))
+            return false;
+    }
+    return true;
+}
+
+// Every button outside the board shows where the focus is, and Enter presses the
+// focused one, as Space does.
+TEST_F(WindowKeysTest, TheFocusedButtonShowsARingAndEnterPressesIt) {
+    // The sign-in window: Tab from the name box to OK, then to Exit.
+    SignInWindow* window = sign_in();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(shows_focus_ring(window->exit_button())) << "no ring without the focus";
+    type(window, Qt::Key_Tab);
+    type(window, Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), window->exit_button());
+    EXPECT_TRUE(shows_focus_ring(window->exit_button()));
+    type(window, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(dialogs_.quit_questions, 1) << "Enter on Exit asks to quit, as a click does";
+
+    window->name_box()->setFocus();
+    QTest::keyClicks(window->name_box(), "Zed");
+    type(window, Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), window->ok_button());
+    EXPECT_TRUE(shows_focus_ring(window->ok_button()));
+    type(window, Qt::Key_Return);
+    settle();
+    ASSERT_NE(board(), nullptr) << "Enter on OK signs in";
+    EXPECT_EQ(state_.player_name, "Zed");
+
+    // The buttons of the other windows.
+    for (const Opened which : {Opened::summary, Opened::goodbye, Opened::help}) {
+        QPointer<QWidget> opened = open_after_game(which, record("Ann Lee", 1000), 1000);
+        ASSERT_FALSE(opened.isNull());
+        ASSERT_TRUE(shown_and_active(opened));
+        auto* button = opened->findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        button->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(shows_focus_ring(button)) << button->objectName().toStdString();
     }
 }
 
