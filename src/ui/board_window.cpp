@@ -98,7 +98,9 @@ BoardWindow::BoardWindow(Shell& shell)
             shell_.flow().game_over();
         }
     });
-    // At the size chosen last, before the load step places the window.
+    // At the size chosen last, before the load step places the window; the menus are
+    // as large as the board.
+    scale_menus(menuBar(), menu_factor(saved_zoom()));
     resize(window_size_for(saved_zoom()));
 
     // The load step runs before the board is first shown; it may show the
@@ -157,8 +159,19 @@ void BoardWindow::set_zoom(Zoom zoom) {
         tell_setting_not_kept(this);
     if (isFullScreen() || isMaximized())
         showNormal();
+    // The board grows (or shrinks) round its middle, where the pupil is looking.
+    const QPoint middle = frameGeometry().center();
+    scale_menus(menuBar(), menu_factor(zoom));
     resize(window_size_for(zoom));
+    move(pos() + middle - frameGeometry().center());
     keep_on_screen();
+}
+
+double BoardWindow::menu_factor(Zoom zoom) const {
+    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QSize room = on != nullptr ? on->availableGeometry().size() : kDesignedClient;
+    // Fit to Screen: the board's factor, near enough (the bar's own height aside).
+    return zoom_factor(zoom, kDesignedClient, room);
 }
 
 void BoardWindow::toggle_full_screen() {

@@ -99,6 +99,8 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
 
     // The window's size for a zoom, the menu bar included.
     QSize window_size_for(Zoom zoom) const;
+    // The factor the menus are drawn at for `zoom`.
+    double menu_factor(Zoom zoom) const;
     // Draws the board at the factor that fits the room the window gives it, centred.
     void fit_board();
     // Keeps the window on its screen's available area.

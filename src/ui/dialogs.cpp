@@ -7,6 +7,7 @@
 
 #include "ui/widget_kit.h"
 
+// The boxes are drawn as large as the window they open over (a zoomed board's).
 // The boxes show their texts as they are: a text may hold the score file's name, which
 // any pupil can choose, and Qt's automatic format would draw "<b>…" in it as markup.
 // The boxes' buttons (Yes, No, OK) are Qt's standard buttons: Qt names them in the
@@ -20,6 +21,7 @@ namespace {
 bool ask_yes_or_no(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
+    zoom_like_parent(&box, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -39,12 +41,14 @@ bool MessageBoxDialogs::ask_drop_game(QWidget* parent, DropGame why) {
 void MessageBoxDialogs::information(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    zoom_like_parent(&box, parent);
     box.exec();
 }
 
 void MessageBoxDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    zoom_like_parent(&box, parent);
     box.exec();
 }
 

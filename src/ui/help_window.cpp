@@ -64,9 +64,9 @@ HelpWindow::HelpWindow(Shell& shell)
     setTabOrder(explanation_, ok_button_);
     explanation_->setFocus();
 
-    // The program does not centre this window: its client area opens at 234,144.
     setGeometry(234, 144, 395, 343);  // setGeometry places the client area, not the frame
-    // Drawn at the zoom the player chose last, growing right and down from there.
+    // Drawn at the zoom the player chose last; the shell then places it over the
+    // window it was opened from.
     apply_scale(this, opening_factor(this, size()));
 }
 

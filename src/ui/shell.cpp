@@ -247,9 +247,13 @@ void Shell::open_help(int topic) {
         open->activateWindow();
         return;
     }
+    // Over the window whose Help menu opened it, where the pupil is looking.
+    const QWidget* over = QApplication::activeWindow();
     auto* help = new HelpWindow(*this);
     windows_[static_cast<std::size_t>(Window::help)] = help;
     flow_.help_opened();
+    if (over != nullptr && over != help)
+        place_over(help, over);
     help->show();
 }
 

@@ -161,11 +161,12 @@ SummaryWindow::SummaryWindow(Shell& shell)
     last_panel_->setVisible(texts_.average_shown);
     your_last_10_game_container_->setVisible(texts_.average_shown);
 
-    // The client area at the zoom the player chose last; the menu bar keeps its size,
-    // as on the board.
+    // The client area at the zoom the player chose last, and the menus with it, as on
+    // the board.
     layout->activate();
     adjustSize();
     apply_scale(client_, opening_factor(this, size()));
+    scale_menus(menu_bar_, scale_of(client_).factor());
     layout->activate();
     adjustSize();
     place(kLiftedTwips);

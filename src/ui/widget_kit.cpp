@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -189,6 +192,38 @@ void place_window(QWidget* window, int lift_twips) {
         static_cast<FramePlacer*>(placer)->placed_again(lift_twips);
     else
         new FramePlacer(window, lift_twips);
+}
+
+void place_over(QWidget* window, const QWidget* over) {
+    const QScreen* screen = over->screen() != nullptr ? over->screen() : window->screen();
+    const QSize outer = window->size().grownBy(window_frame(window));
+    QPoint at = over->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    if (screen != nullptr) {
+        const QRect free = screen->availableGeometry();
+        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - outer.width())));
+        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - outer.height())));
+    }
+    window->move(at);
+}
+
+void zoom_like_parent(QWidget* box, const QWidget* parent) {
+    if (parent == nullptr)
+        return;
+    const ViewScale scale = scale_of(parent);
+    if (scale.factor() != 1.0)
+        box->setFont(scale.font(QApplication::font()));
+}
+
+void scale_menus(QWidget* bar, double factor) {
+    const QFont font = ViewScale(factor).font(QApplication::font());
+    bar->setFont(font);
+    // A menu drops down as a window of its own, which takes no font from the bar.
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+        menu->setFont(font);
+    // The window's layout learns the bar's new height now, before the window is sized.
+    bar->updateGeometry();
+    if (QLayout* layout = bar->window()->layout())
+        layout->activate();
 }
 
 void set_label_colours(QLabel* label, const QColor& text, std::optional<QColor> background) {

@@ -64,6 +64,18 @@ constexpr int kLiftedTwips = 200;
 // shown (only then: a window the player has moved stays where it is).
 void place_window(QWidget* window, int lift_twips);
 
+// Moves `window` so that it lies centred over `over` (another of the program's
+// windows), inside the free area of that window's screen.
+void place_over(QWidget* window, const QWidget* over);
+
+// Gives `box` (a message box, a question) the size of type of the window it opens
+// over, so a zoomed board's questions are as large as the board.
+void zoom_like_parent(QWidget* box, const QWidget* parent);
+
+// Draws the menus of `bar` (the bar and every menu that drops from it) in the
+// application's type made `factor` times larger.
+void scale_menus(QWidget* bar, double factor);
+
 // What the window manager's frame adds on each side of a top-level window: measured
 // when the window is on screen, else the frame of the last window seen (none at first).
 QMargins window_frame(const QWidget* window);

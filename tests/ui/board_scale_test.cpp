@@ -11,12 +11,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -29,6 +33,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "screens/help_texts.h"
 #include "support/board_harness.h"
 #include "support/fake_clock.h"
 #include "support/scripted_random.h"
@@ -349,6 +354,64 @@ TEST_F(BoardScaleTest, PicturesAreRenderedForEveryDevicePixelTheyCover) {
         }
         EXPECT_GE(checked, 4) << "the flask, the start panel and button, the status bar";
     }
+}
+
+// A zoom keeps the board where the pupil is looking: it grows round its middle, its
+// menus and questions grow with it, and a help window opens over it.
+TEST_F(BoardScaleTest, AZoomGrowsRoundTheMiddleWithItsMenusQuestionsAndHelp) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    const QRect free = b->screen()->availableGeometry();
+    const double plain_size = QFontInfo(QApplication::font()).pixelSize();
+    b->move(free.center() - QPoint(b->width() / 2, b->height() / 2));
+    settle();
+    for (const auto& [z, factor] : {std::pair{Zoom::one_and_a_half, 1.5}, {Zoom::normal, 1.0}}) {
+        SCOPED_TRACE(factor);
+        const QPoint middle = b->frameGeometry().center();
+        zoom(z);
+        // Grown from the middle, not from the top left corner; in each direction where
+        // it is larger than the screen (the 800 x 600 test screen at 150 %) its title
+        // bar stays in reach.
+        const QRect frame = b->frameGeometry();
+        if (frame.width() <= free.width())
+            EXPECT_LE(std::abs(frame.center().x() - middle.x()), 1);
+        else
+            EXPECT_EQ(frame.left(), free.left());
+        if (frame.height() <= free.height())
+            EXPECT_LE(std::abs(frame.center().y() - middle.y()), 1);
+        else
+            EXPECT_EQ(frame.top(), free.top());
+        EXPECT_NEAR(QFontInfo(b->menuBar()->font()).pixelSize(), plain_size * factor, 1.0);
+        for (const QMenu* menu : b->menuBar()->findChildren<QMenu*>())
+            EXPECT_EQ(menu->font(), b->menuBar()->font()) << menu->title().toStdString();
+    }
+    zoom(Zoom::one_and_a_half);
+
+    // A question over the zoomed board, as the real message box draws it.
+    double box_size = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window);
+                box != nullptr && box->isVisible()) {
+                box_size = QFontInfo(box->font()).pixelSize();
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    });
+    MessageBoxDialogs().information(b, "Math Zentrix", "Zoomed");
+    EXPECT_NEAR(box_size, plain_size * 1.5, 1.0);
+
+    // Help opens over the board, wherever the board is.
+    zoom(Zoom::normal);
+    b->move(free.topLeft() + QPoint(40, 30));
+    settle();
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    shell_->open_help(kHelpScoring);  // as the Help menu does
+    settle();
+    QWidget* help = shell_->window(Window::help);
+    ASSERT_NE(help, nullptr);
+    EXPECT_LE((help->frameGeometry().center() - b->frameGeometry().center()).manhattanLength(), 4);
 }
 
 TEST_F(BoardScaleTest, EachZoomSizesTheWindowAndIsRememberedForTheNextBoard) {

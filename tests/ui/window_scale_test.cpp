@@ -216,10 +216,16 @@ TEST_F(WindowScaleTest, EachWindowOpensAtTheSavedZoomWithEveryControlTimesTheFac
             const ViewScale scale(z.factor);
             EXPECT_EQ(drawn(kind, window)->size(), scale.size(designed_size));
             if (kind == Kind::summary) {
-                // The menu bar keeps its size, as on the board: only the client area grows.
+                // The menu bar grows with the client area, as on the board: its type is
+                // the factor times larger, and the bar taller by about as much.
                 EXPECT_EQ(window->width(), scale.px(designed_window.width()));
-                EXPECT_EQ(window->height() - drawn(kind, window)->height(),
-                          designed_window.height() - designed_size.height());
+                const int bar = window->height() - drawn(kind, window)->height();
+                const int designed_bar = designed_window.height() - designed_size.height();
+                EXPECT_NEAR(bar, designed_bar * z.factor, designed_bar * 0.3);
+                const auto* menus = window->findChild<QMenuBar*>();
+                ASSERT_NE(menus, nullptr);
+                EXPECT_NEAR(QFontInfo(menus->font()).pixelSize(),
+                            QFontInfo(QApplication::font()).pixelSize() * z.factor, 1.0);
             } else {
                 // Controls that keep the window's own font see it grown too.
                 EXPECT_EQ(window->font().pointSizeF(),
