@@ -444,7 +444,7 @@ TEST_F(WindowTest, HelpMenusOpenTheirEntryUnderItsOwnTitleAndASecondCommandOnlyB
     };
     const Case cases[] = {
         {"instructions_menu", "Instructions", "Welcome to Math Zentrix!  Functions"},
-        {"scoring_menu", "Scoring", "Each problem is worth a maximum of 100 points"},
+        {"scoring_menu", "Scoring", "Each problem is worth 100 points plus the time bonus"},
         {"combat_game_instructions_menu", "Combat! Game Instructions",
          "The Combat! Game is an exciting two-player"},
         {"why_play_menu", "Why Play?", "Functions are very important"},
