@@ -482,13 +482,20 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     add_help_topics(help, c.help);
     QMenu* glossary = help->addMenu(qtr("&Glossary"));
     glossary->setObjectName("glossary_menu");
-    const std::pair<int, const char*> glossary_topics[] = {
+    struct GlossaryTopic {
+        int topic;
+        const char* name;
+    };
+    static constexpr GlossaryTopic kGlossary[] = {
         {kHelpFactors, "def_menu_0"},
         {kHelpPrimeNumbers, "def_menu_1"},
         {kHelpRemainders, "def_menu_2"},
     };
-    for (const auto& [topic, name] : glossary_topics)
-        command(glossary, qstring(help_menu_caption(topic)), name, [c, topic] { c.help(topic); });
+    for (const GlossaryTopic& entry : kGlossary) {
+        const int topic = entry.topic;
+        command(glossary, qstring(help_menu_caption(topic)), entry.name,
+                [c, topic] { c.help(topic); });
+    }
     command(help, qtr("&About Math Zentrix"), "about_menu", [c] { c.about(); });
 
     // "Exit" is a command on the bar itself.
