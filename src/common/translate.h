@@ -9,10 +9,10 @@
 //
 // How to mark a text (xgettext finds these calls; see po/CMakeLists.txt):
 //   tr("Skip Problem")                    translated where it is used
-//   N_("level two - either of two ...")   only marked: a table keeps the English and
+//   N_("Level 2 - either of 2 ...")       only marked: a table keeps the English and
 //                                         the code shows tr(table[i])
-//   trc("rank", "PLAYER")                 the same English with a translation of its
-//                                         own in this context; NC_("rank", "PLAYER")
+//   trc("rank", "LEARNER")                the same English with a translation of its
+//                                         own in this context; NC_("rank", "LEARNER")
 //                                         only marks it, as N_ does
 //   trn("{count} game shown", "{count} games shown", n)
 //                                         a text that depends on a number: the

@@ -15,65 +15,60 @@ const std::array<std::int16_t, 21> kPrimeTable = {2,  3,  5,  7,  11, 13, 17, 19
 
 namespace {
 
-// The menu captions: English message ids, shown through tr().
+// The menu captions: English message ids, shown through tr(). Every item of the Level
+// menu is written alike: its name with its number in digits, " - ", and what it draws
+// from. The menu gives each item its key (menu_keys.h), the digit of its number where
+// it can, so the captions carry no "&".
 constexpr std::array<const char*, kFunctionCount> kFunctionCaptions = {
-    // TRANSLATORS: The Level menu's twenty functions. Keep the runs of blanks after the
-    // number, which line the descriptions up, and the formulas as they are.
-    N_("Function 1      ax+ b"),
-    N_("Function 2      x² + b"),
-    N_("Function 3      x² + bx"),
-    N_("Function 4      ax² "),
-    N_("Function 5      (x - 1)² or (x + 1)²"),
-    N_("Function 6     The remainder of x divided by one of 3,4,5, or 6"),
-    N_("Function 7     x plus or minus the remainder of x divided by one of 3,4,5 or 6"),
-    N_("Function 8     x times the remainder of x divided by one of 3,4,5 or 6"),
-    N_("Function 9     The number of factors (divisors) of x"),
-    N_("Function 10   x plus or minus the number of factors of x"),
-    N_("Function 11   x times the number of factors of x"),
-    N_("Function 12   The largest factor of x besides itself"),
-    N_("Function 13    x plus or minus the largest factor of x besides itself"),
-    N_("Function 14   x times the largest factor of x besides itself"),
-    N_("Function 15   The largest prime contained in the number"),
-    N_("Function 16   x plus or minus the largest prime contained in the number"),
-    N_("Function 17   x times the largest prime contained in the number"),
-    N_("Function 18   x in base three"),
-    N_("Function 19   x in base four"),
-    N_("Function 20   x in base 5"),
+    // TRANSLATORS: The Level menu's twenty functions: "Function", the number, " - " and
+    // the function, numbers in digits. Keep the formulas as they are; the menu adds the
+    // underlined key itself, so write no "&".
+    N_("Function 1 - ax + b"),
+    N_("Function 2 - x² + b"),
+    N_("Function 3 - x² + bx"),
+    N_("Function 4 - ax²"),
+    N_("Function 5 - (x - 1)² or (x + 1)²"),
+    N_("Function 6 - the remainder of x divided by 3, 4, 5 or 6"),
+    N_("Function 7 - x plus or minus the remainder of x divided by 3, 4, 5 or 6"),
+    N_("Function 8 - x times the remainder of x divided by 3, 4, 5 or 6"),
+    N_("Function 9 - the number of factors (divisors) of x"),
+    N_("Function 10 - x plus or minus the number of factors of x"),
+    N_("Function 11 - x times the number of factors of x"),
+    N_("Function 12 - the largest factor of x besides itself"),
+    N_("Function 13 - x plus or minus the largest factor of x besides itself"),
+    N_("Function 14 - x times the largest factor of x besides itself"),
+    N_("Function 15 - the largest prime contained in the number"),
+    N_("Function 16 - x plus or minus the largest prime contained in the number"),
+    N_("Function 17 - x times the largest prime contained in the number"),
+    N_("Function 18 - x in base 3"),
+    N_("Function 19 - x in base 4"),
+    N_("Function 20 - x in base 5"),
 };
 
 constexpr std::array<const char*, kGroupCount> kGroupCaptions = {
-    // TRANSLATORS: The Level menu's six groups of functions. Keep the blanks after the
-    // number and the formulas as they are.
-    N_("Function Group 1   ax² + bx + c; a, b, and c are integers"),
-    N_("Function Group 2   Functions using remainders"),
-    N_("Function Group 3   Functions using the number of factors of x"),
-    N_("Function Group 4   Functions using the largest factor of x besides itself"),
-    N_("Function Group 5   Functions using the largest prime contained in x"),
-    N_("Function Group 6   y is x expressed in base three, four, or five"),
+    // TRANSLATORS: The Level menu's six groups of functions, written as the functions
+    // are: "Function Group", the number, " - " and what the group holds.
+    N_("Function Group 1 - ax² + bx + c; a, b and c are integers"),
+    N_("Function Group 2 - functions using remainders"),
+    N_("Function Group 3 - functions using the number of factors of x"),
+    N_("Function Group 4 - functions using the largest factor of x besides itself"),
+    N_("Function Group 5 - functions using the largest prime contained in x"),
+    N_("Function Group 6 - y is x expressed in base 3, 4 or 5"),
 };
 
 constexpr std::array<const char*, kLevelCount> kLevelCaptions = {
-    // TRANSLATORS: The Level menu's twenty levels: level n mixes Functions 1 to n.
-    N_("level one - function  ax+b"),
-    N_("level two - either of two functions"),
-    N_("level three - any one of three functions"),
-    N_("level four - any one of four functions"),
-    N_("level five - any one of five functions"),
-    N_("level six- any one of six functions"),
-    N_("level seven- any one of seven functions"),
-    N_("level eight- any one of eight functions"),
-    N_("level nine - any one of nine functions"),
-    N_("level ten - any one of ten functions"),
-    N_("level eleven - any one of eleven functions"),
-    N_("level 12 - any one of 12 functions"),
-    N_("level 13 - any one of 13 functions"),
-    N_("level 14 - any one of 14 functions"),
-    N_("level 15 - any one of 15 functions"),
-    N_("level 16 - any one of 16 functions"),
-    N_("level 17 - any one of 17 functions"),
-    N_("level 18 - any one of 18 functions"),
-    N_("level 19 - any one of 19 functions"),
-    N_("level 20 - any one of 20 functions"),
+    // TRANSLATORS: The Level menu's twenty levels, written as the functions are: level n
+    // mixes Functions 1 to n. Numbers in digits.
+    N_("Level 1 - the function ax + b"),      N_("Level 2 - either of 2 functions"),
+    N_("Level 3 - any one of 3 functions"),   N_("Level 4 - any one of 4 functions"),
+    N_("Level 5 - any one of 5 functions"),   N_("Level 6 - any one of 6 functions"),
+    N_("Level 7 - any one of 7 functions"),   N_("Level 8 - any one of 8 functions"),
+    N_("Level 9 - any one of 9 functions"),   N_("Level 10 - any one of 10 functions"),
+    N_("Level 11 - any one of 11 functions"), N_("Level 12 - any one of 12 functions"),
+    N_("Level 13 - any one of 13 functions"), N_("Level 14 - any one of 14 functions"),
+    N_("Level 15 - any one of 15 functions"), N_("Level 16 - any one of 16 functions"),
+    N_("Level 17 - any one of 17 functions"), N_("Level 18 - any one of 18 functions"),
+    N_("Level 19 - any one of 19 functions"), N_("Level 20 - any one of 20 functions"),
 };
 
 // Every caption is given: a level, function or group added to the game's shape
@@ -330,11 +325,11 @@ std::string build_formula_text(int function_number, const FunctionParams& params
         case 17:
             return std::string(tr("y = x times the largest prime contained in the number."));
         case 18:
-            return std::string(tr("y = x in base three."));
+            return std::string(tr("y = x in base 3."));
         case 19:
-            return std::string(tr("y = x in base four."));
+            return std::string(tr("y = x in base 4."));
         case 20:
-            return std::string(tr("y = x in base five."));
+            return std::string(tr("y = x in base 5."));
         default:
             return "";
     }

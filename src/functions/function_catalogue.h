@@ -58,10 +58,10 @@ std::vector<int> functions_for_level(int level_code);
 FunctionParams draw_parameters(int function_number, int level_code, bool tutorial_pending,
                                Random& random);
 
-// Menu captions, runs of blanks included.
-std::string_view function_caption(int function_number);  // "Function 1      ax+ b", ...
+// Menu captions, without the key the menu gives them (see state/menu_keys.h).
+std::string_view function_caption(int function_number);  // "Function 1 - ax + b", ...
 std::string_view group_caption(int group_number);        // 1..6
-std::string_view level_caption(int level);               // 1..20, "level one - function  ax+b", ...
+std::string_view level_caption(int level);  // 1..20, "Level 1 - the function ax + b", ...
 // The caption of a level code's item in its Level submenu: level_caption,
 // function_caption or group_caption of its number.
 std::string_view menu_caption(LevelCode level);

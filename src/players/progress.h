@@ -46,7 +46,7 @@ struct ProgressGame {
 // can hold and the highest ends one past the highest, so every score has its band.
 struct RankBand {
     int rank = 0;
-    std::string name;  // "NOVICE", "PLAYER", ... "EINSTEIN", in the player's language
+    std::string name;  // "NOVICE", "LEARNER", ... "EINSTEIN", in the player's language
     int lower = 0;
     int upper = 0;
 };

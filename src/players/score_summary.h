@@ -34,7 +34,7 @@ const RankTable& rank_table(bool time_trial_game);
 std::string_view rank_name(int rank);
 
 // Rank 0..7 as the promotion panel writes it, in capitals and in the player's
-// language: "NOVICE", "PLAYER", ... "EINSTEIN".
+// language: "NOVICE", "LEARNER", ... "EINSTEIN".
 std::string_view rank_title(int rank);
 
 // The caption of the rung of rank 0..7 on a ladder of `table` in the player's

@@ -86,7 +86,7 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
             // TRANSLATORS: The promotion panel. {rank} is a rank in capitals, such as NOVICE.
             fill(tr("Your old rank was {rank}."), {{"rank", rank_title(summary.old_rank)}});
         t.promotion_texts.new_rank_label =
-            // TRANSLATORS: The promotion panel. {rank} is a rank in capitals, such as PLAYER.
+            // TRANSLATORS: The promotion panel. {rank} is a rank in capitals, such as LEARNER.
             fill(tr("Your new rank is {rank}."), {{"rank", rank_title(summary.average_rank)}});
         t.promotion_texts.good_work_label = std::string(tr("Keep up the good work!!!"));
     }

@@ -49,7 +49,7 @@ struct PromotionTexts {
     std::string congratulations_label;  // "Congratulations, Ann!!!!"
     std::string promotion_label;        // "You've been promoted..."
     std::string old_rank_label;         // "Your old rank was NOVICE."
-    std::string new_rank_label;         // "Your new rank is PLAYER."
+    std::string new_rank_label;         // "Your new rank is LEARNER."
     std::string good_work_label;        // "Keep up the good work!!!"
 };
 

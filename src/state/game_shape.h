@@ -78,7 +78,7 @@ inline constexpr std::array<FunctionGroup, 7> kFunctionGroups = {{
      .x_shift = 1},
     {.first = 18,
      .last = 20,
-     .family_hint = N_("Hint:   y is x expressed in base three, four, or five."),
+     .family_hint = N_("Hint:   y is x expressed in base 3, 4 or 5."),
      .x_shift = 1},
 }};
 
@@ -189,16 +189,19 @@ inline constexpr std::int16_t kStartHintDelay = 30;
 
 struct HintDelayItem {
     std::int16_t seconds;
-    const char* caption;  // the Hint Delay menu's item, blanks and small letters included
+    const char* caption;  // the Hint Delay menu's item, without its key (see menu_keys.h)
 };
 
 inline constexpr std::array<HintDelayItem, 13> kHintDelays = {{
-    {5, N_("5  Seconds")},
+    // TRANSLATORS: The Hint Delay menu: how long a problem is on view before its hint
+    // shows. Every item is written alike, the number in digits; the menu adds the
+    // underlined key itself, so write no "&".
+    {5, N_("5 Seconds")},
     {10, N_("10 Seconds")},
     {15, N_("15 Seconds")},
     {20, N_("20 Seconds")},
     {25, N_("25 Seconds")},
-    {30, N_("30 seconds")},
+    {30, N_("30 Seconds")},
     {35, N_("35 Seconds")},
     {40, N_("40 Seconds")},
     {45, N_("45 Seconds")},
@@ -308,49 +311,44 @@ constexpr GameKind recorded_kind(bool time_trial) {
 inline constexpr int kRankCount = 8;
 
 // Where a rank begins in one recorded kind of game, and its rung on the score summary's
-// ladder: `indent` blanks, the threshold, three blanks and the word ("  800   LEARNER").
+// ladder: `indent` blanks, the threshold, three blanks and the rank's title
+// ("  800   LEARNER").
 struct RankRung {
     // The rank is reached above this score; rank 0's rung shows 0 and holds every score
     // up to rank 1's threshold.
     int threshold = 0;
     int indent = 2;  // the blanks before the score, which line the rungs up
-    // The rung's word where the ladder writes another one than the rank's title.
-    const char* ladder_word = nullptr;
 };
 
 struct Rank {
-    const char* name;   // "novice": the teacher's report
-    const char* title;  // "NOVICE": the promotion panel, My Progress and the ladders
+    const char* name;  // "novice": the teacher's report
+    // "NOVICE": what the pupil sees, always the same word: the ladders, the promotion
+    // panel and My Progress.
+    const char* title;
     std::array<RankRung, kRecordedKindCount> rungs;  // by GameKind, Ten Problem first
 };
 
 // Every rank, the lowest first, with where it begins in each recorded kind of game.
+// The teacher's report keeps its own small words ("player" for the rank the pupil
+// sees as LEARNER): teachers read them in reports they already have, and may sort or
+// search them.
 inline constexpr std::array<Rank, kRankCount> kRanks = {{
     // TRANSLATORS: The ranks in the teacher's report (mathzentrix --report), lowest
-    // first, in small letters where the language allows: the words the game writes in
-    // capitals (NOVICE, PLAYER, ... EINSTEIN).
+    // first, in small letters where the language allows. They name the ranks the game
+    // writes in capitals (NOVICE, LEARNER, VETERAN, ... EINSTEIN); "player" is the
+    // report's word for LEARNER.
     {NC_("rank", "novice"),
-     // TRANSLATORS: The ranks a player reaches, from the lowest: the promotion panel and
-     // the score summary's ladders write them in capitals.
+     // TRANSLATORS: The ranks a player reaches, from the lowest: the score summary's
+     // ladders, the promotion panel and My Progress write them, in capitals.
      NC_("rank", "NOVICE"),
      {{{0, 3}, {0, 3}}}},
-    // The second rung reads LEARNER on both ladders, the rank the promotion panel calls
-    // PLAYER.
-    {NC_("rank", "player"),
-     NC_("rank", "PLAYER"),
-     // TRANSLATORS: The second rung of the score summary's ladders, the rank the
-     // promotion panel calls PLAYER.
-     {{{800, 2, NC_("rank", "LEARNER")}, {150, 2, NC_("rank", "LEARNER")}}}},
+    {NC_("rank", "player"), NC_("rank", "LEARNER"), {{{800, 2}, {150, 2}}}},
     {NC_("rank", "veteran"), NC_("rank", "VETERAN"), {{{900}, {300}}}},
     {NC_("rank", "calculator"), NC_("rank", "CALCULATOR"), {{{1000}, {450, 4}}}},
     {NC_("rank", "math pro"), NC_("rank", "MATH PRO"), {{{1100}, {600, 4}}}},
     {NC_("rank", "math whiz"), NC_("rank", "MATH WHIZ"), {{{1150}, {750, 4}}}},
     {NC_("rank", "math genius"), NC_("rank", "MATH GENIUS"), {{{1200}, {1000}}}},
-    // The top rung of the Time Trial ladder is spelled short.
-    {NC_("rank", "Einstein"),
-     NC_("rank", "EINSTEIN"),
-     // TRANSLATORS: The top rung of the Time Trial ladder: EINSTEIN, spelled short.
-     {{{1230}, {1250, 2, NC_("rank", "EINSTEN")}}}},
+    {NC_("rank", "Einstein"), NC_("rank", "EINSTEIN"), {{{1230}, {1250}}}},
 }};
 
 // The rung of rank 0..7 in a recorded kind of game (Ten Problem or Time Trial).
@@ -358,10 +356,12 @@ constexpr const RankRung& rank_rung(int rank, GameKind kind) {
     return kRanks[static_cast<std::size_t>(rank)].rungs[static_cast<std::size_t>(kind)];
 }
 
-// The word on the rung of `rank` in a recorded kind of game.
-constexpr const char* rung_word(int rank, GameKind kind) {
-    const char* word = rank_rung(rank, kind).ladder_word;
-    return word != nullptr ? word : kRanks[static_cast<std::size_t>(rank)].title;
+// The word on the rung of `rank` in a recorded kind of game: the rank's title, the
+// word the promotion panel and My Progress use, so a pupil reads one name for one rank
+// wherever it is written. (Both ladders write it; `kind` is kept for the callers that
+// go through the rungs of one ladder.)
+constexpr const char* rung_word(int rank, GameKind /*kind*/) {
+    return kRanks[static_cast<std::size_t>(rank)].title;
 }
 
 // ---------------------------------------------------------------- the tables hold together

@@ -30,7 +30,7 @@ AfterCommand choose_flask_graphics(AppState& state, bool on);
 // ("No Hint"); the start-up 30 seconds for an item the menu does not have.
 std::int16_t hint_delay_for_item(int menu_index);
 
-// Captions of the Hint Delay items, blanks and the small "s" of item 5 included: the
+// Captions of the Hint Delay items ("5 Seconds" .. "60 Seconds", "No Hint"): the
 // English message ids of kHintDelays (each a whole literal), shown through tr().
 inline constexpr std::array<std::string_view, kHintDelayCount> kHintDelayCaptions = [] {
     std::array<std::string_view, kHintDelayCount> captions{};

@@ -16,6 +16,7 @@
 #include "screens/help_texts.h"
 #include "state/game_shape.h"
 #include "state/level_code.h"
+#include "state/menu_keys.h"
 #include "ui/language.h"
 #include "ui/widget_kit.h"
 
@@ -267,20 +268,35 @@ PlayerMenu add_player_menu(QMenuBar* bar, const std::function<void()>& my_progre
 void add_help_topics(QMenu* help, const std::function<void(int topic)>& open) {
     tell_menu_roles();
     struct Topic {
-        const char* caption;
-        const char* name;
         int topic;
+        const char* name;
     };
     static constexpr Topic kTopics[] = {
-        {N_("&Instructions"), "instructions_menu", kHelpInstructions},
-        {N_("&Scoring"), "scoring_menu", kHelpScoring},
-        {N_("&Combat! Game Instructions"), "combat_game_instructions_menu", kHelpCombat},
-        {N_("&Why Play?"), "why_play_menu", kHelpWhyPlay},
-        {N_("Game &Tips and Strategies"), "suggestions_menu", kHelpTips},
+        {kHelpInstructions, "instructions_menu"},
+        {kHelpScoring, "scoring_menu"},
+        {kHelpCombat, "combat_game_instructions_menu"},
+        {kHelpWhyPlay, "why_play_menu"},
+        {kHelpTips, "suggestions_menu"},
     };
     for (const Topic& topic : kTopics) {
         const int chosen = topic.topic;
-        command(help, qtr(topic.caption), topic.name, [open, chosen] { open(chosen); });
+        command(help, qstring(help_menu_caption(chosen)), topic.name,
+                [open, chosen] { open(chosen); });
+    }
+}
+
+void give_menu_keys(QMenuBar* bar) {
+    for (QMenu* menu : bar->findChildren<QMenu*>()) {
+        const QList<QAction*> items = menu->actions();
+        std::vector<std::string> captions;
+        captions.reserve(static_cast<std::size_t>(items.size()));
+        for (const QAction* item : items)
+            captions.push_back(item->text().toStdString());
+        const std::vector<std::string> keyed = keyed_captions(captions);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (!items[i]->isSeparator())
+                items[i]->setText(qstring(keyed[static_cast<std::size_t>(i)]));
+        }
     }
 }
 
@@ -466,9 +482,20 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     add_help_topics(help, c.help);
     QMenu* glossary = help->addMenu(qtr("&Glossary"));
     glossary->setObjectName("glossary_menu");
-    command(glossary, qtr("&Factors"), "def_menu_0", [c] { c.help(kHelpFactors); });
-    command(glossary, qtr("&Prime Numbers"), "def_menu_1", [c] { c.help(kHelpPrimeNumbers); });
-    command(glossary, qtr("&Remainders"), "def_menu_2", [c] { c.help(kHelpRemainders); });
+    struct GlossaryTopic {
+        int topic;
+        const char* name;
+    };
+    static constexpr GlossaryTopic kGlossary[] = {
+        {kHelpFactors, "def_menu_0"},
+        {kHelpPrimeNumbers, "def_menu_1"},
+        {kHelpRemainders, "def_menu_2"},
+    };
+    for (const GlossaryTopic& entry : kGlossary) {
+        const int topic = entry.topic;
+        command(glossary, qstring(help_menu_caption(topic)), entry.name,
+                [c, topic] { c.help(topic); });
+    }
     command(help, qtr("&About Math Zentrix"), "about_menu", [c] { c.about(); });
 
     // "Exit" is a command on the bar itself.
@@ -476,6 +503,7 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
     exit_menu->setObjectName("exit_menu");
     QObject::connect(exit_menu, &QAction::triggered, exit_menu, [c] { c.exit(); });
 
+    give_menu_keys(bar);
     add_menu_bar_key(bar);
 }
 

@@ -61,6 +61,11 @@ struct PlayerMenu {
 PlayerMenu add_player_menu(QMenuBar* bar, const std::function<void()>& my_progress,
                            const std::function<void()>& switch_player);
 
+// Gives every item of every menu on the bar a key of its own (see state/menu_keys.h):
+// an item whose caption has one keeps it, the others get the first free digit or
+// letter of their caption.
+void give_menu_keys(QMenuBar* bar);
+
 // F10 opens the bar's first menu, as in most desktop programs: from there the arrow
 // keys reach every menu. (Alt and a menu's underlined letter open that menu.)
 void add_menu_bar_key(QMenuBar* bar);

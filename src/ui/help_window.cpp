@@ -21,9 +21,9 @@ HelpWindow::HelpWindow(Shell& shell)
     : GameWindow(shell, Window::help), topic_(shell.state().help_topic) {
     setObjectName("definitions_form");
     set_client_area(this, 395, 343, std::nullopt);
-    // The window is called what its text is called, as the title above the text says:
-    // the screen reader names the window first when it opens.
-    const QString title = QString::fromUtf8(help_title(topic_));
+    // The window is called what the menu item that opened it says, as the title above
+    // the text says: the screen reader names the window first when it opens.
+    const QString title = QString::fromStdString(help_title(topic_));
     setWindowTitle(title);
     definition_label_ =
         make_label(this, title, QRect(28, 15, 56, 26),

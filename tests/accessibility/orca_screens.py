@@ -24,7 +24,7 @@ from orca_ear import Ear, StepFailed, key, run_steps, start_game  # noqa: E402
 PLAYER = "Ann Lee"
 # Ten earlier games of the player on level 1 that average exactly 800 (NOVICE, as a
 # whole number must pass 800), the first of them 0: whatever this game scores, the
-# last ten average at least 800 (LEARNER on the ladder), a promotion to PLAYER. And
+# last ten average at least 800, a promotion to LEARNER. And
 # players listed around her: the list reads "Ann Lee", "Bob Day", "Cy Young".
 HISTORY = ([(PLAYER, 0)] + [(PLAYER, 889)] * 8 + [(PLAYER, 888)]
            + [("Bob Day", 900), ("Cy Young", 1000)])

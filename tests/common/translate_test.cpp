@@ -63,7 +63,7 @@ std::vector<CoreText> core_texts() {
     const std::string gap(26, ' ');
     return {
         {"a level's menu caption", [] { return std::string(level_caption(2)); },
-         "level two - either of two functions", "Stufe zwei - eine von zwei Funktionen"},
+         "Level 2 - either of 2 functions", "Stufe 2 - eine von 2 Funktionen"},
         {"the hint of Function 7 at level 8",
          [] { return build_hint_text(7, 8, build_formula_text(7, {.divisor = 3, .sign = 1})); },
          "Hint:   functions using remainders.", "Tipp:   Funktionen mit Resten."},
@@ -71,7 +71,7 @@ std::vector<CoreText> core_texts() {
          [promoted, ann] {
              return make_summary_texts(promoted, ann).promotion_texts.new_rank_label;
          },
-         "Your new rank is PLAYER.", "SPIELER ist dein neuer Rang."},
+         "Your new rank is LEARNER.", "LERNENDER ist dein neuer Rang."},
         {"the second rung of the Ten Problem ladder",
          [] { return ladder_caption(rank_table(false), 1); }, "  800   LEARNER",
          "  800   LERNENDER"},
@@ -89,7 +89,7 @@ std::vector<CoreText> core_texts() {
          "Math Zentrix - Level 3" + level_blanks + "Ann Playing" + gap + "Ten Problem Game",
          "Math Zentrix - Stufe 3" + level_blanks + "Zehn-Aufgaben-Spiel" + std::string(24, ' ') +
              "Ann spielt"},
-        {"a help topic's title, which is its window's too",
+        {"a help topic's title, which is its window's too: its menu item without the key",
          [] { return std::string(help_title(kHelpInstructions)); }, "Instructions", "Anleitung"},
         {"a text the catalogue leaves untranslated", [] { return std::string(help_title(21)); },
          "Combat! Game Instructions", "Combat! Game Instructions"},
@@ -112,13 +112,13 @@ TEST_F(Translations, ChoosingALanguageUnderLangCTranslatesTheCore) {
 
 TEST_F(Translations, EnglishAnUnknownCodeAndTheSystemChoice) {
     ASSERT_TRUE(choose_language("de"));
-    EXPECT_EQ(level_caption(2), "Stufe zwei - eine von zwei Funktionen");
+    EXPECT_EQ(level_caption(2), "Stufe 2 - eine von 2 Funktionen");
     // A code with no catalogue changes nothing; "system" and "" keep what is chosen.
     EXPECT_FALSE(choose_language("xx"));
     EXPECT_FALSE(choose_language("de_DE"));
     EXPECT_TRUE(choose_language("system"));
     EXPECT_TRUE(choose_language(""));
-    EXPECT_EQ(level_caption(2), "Stufe zwei - eine von zwei Funktionen");
+    EXPECT_EQ(level_caption(2), "Stufe 2 - eine von 2 Funktionen");
     // English is the texts themselves, even with a catalogue of another language there.
     ASSERT_TRUE(choose_language("en"));
     for (const CoreText& c : core_texts())

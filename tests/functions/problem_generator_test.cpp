@@ -132,8 +132,8 @@ TEST(GenerateProblem, GroupSixWorkedExampleRedrawsAHiddenYAboveOneHundred) {
     EXPECT_EQ(p.correct_answer, 100);
     EXPECT_EQ(p.answer_choices, (Choices5{80, 90, 100, 110, 120}));
     EXPECT_DOUBLE_EQ(p.choice_step, 5.0);
-    EXPECT_EQ(p.formula_text, "y = x in base four.");
-    EXPECT_EQ(p.hint_text, "Hint: y = x in base four.");
+    EXPECT_EQ(p.formula_text, "y = x in base 4.");
+    EXPECT_EQ(p.hint_text, "Hint: y = x in base 4.");
     EXPECT_EQ(random.remaining(), 0U);
 }
 

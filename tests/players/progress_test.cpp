@@ -164,13 +164,13 @@ TEST(Progress, RankBandsStartOneAboveEachThreshold) {
     constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
     constexpr int kPastHighest = std::numeric_limits<std::int16_t>::max() + 1;
     const std::vector<Band> ten = {
-        {"NOVICE", kLowest, 801},    {"PLAYER", 801, 901},
+        {"NOVICE", kLowest, 801},    {"LEARNER", 801, 901},
         {"VETERAN", 901, 1001},      {"CALCULATOR", 1001, 1101},
         {"MATH PRO", 1101, 1151},    {"MATH WHIZ", 1151, 1201},
         {"MATH GENIUS", 1201, 1231}, {"EINSTEIN", 1231, kPastHighest},
     };
     const std::vector<Band> trial = {
-        {"NOVICE", kLowest, 151},    {"PLAYER", 151, 301},
+        {"NOVICE", kLowest, 151},    {"LEARNER", 151, 301},
         {"VETERAN", 301, 451},       {"CALCULATOR", 451, 601},
         {"MATH PRO", 601, 751},      {"MATH WHIZ", 751, 1001},
         {"MATH GENIUS", 1001, 1251}, {"EINSTEIN", 1251, kPastHighest},

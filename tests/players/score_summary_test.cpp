@@ -72,7 +72,7 @@ TEST(ScoreSummary, LadderCaptionsAndNamesOfTheTableInForce) {
         "  1100   MATH PRO", "  1150   MATH WHIZ", "  1200   MATH GENIUS", "  1230   EINSTEIN"};
     const std::array<std::string_view, 8> trial = {
         "   0   NOVICE",      "  150   LEARNER",     "  300   VETERAN",      "    450   CALCULATOR",
-        "    600   MATH PRO", "    750   MATH WHIZ", "  1000   MATH GENIUS", "  1250   EINSTEN"};
+        "    600   MATH PRO", "    750   MATH WHIZ", "  1000   MATH GENIUS", "  1250   EINSTEIN"};
     EXPECT_EQ(summary_of({900}, false).ladder_captions, ten);
     EXPECT_EQ(summary_of({900}, true).ladder_captions, trial);
     const char* names[] = {"novice",   "player",    "veteran",     "calculator",

@@ -136,7 +136,7 @@ TEST(SummaryTexts, TimeTrialPutsItsCaptionsOnBothLaddersAndAThousandIsMathWhiz) 
     EXPECT_EQ(rank_name(summary.game_rank), "math whiz");
     const char* const expected[] = {
         "   0   NOVICE",      "  150   LEARNER",     "  300   VETERAN",      "    450   CALCULATOR",
-        "    600   MATH PRO", "    750   MATH WHIZ", "  1000   MATH GENIUS", "  1250   EINSTEN"};
+        "    600   MATH PRO", "    750   MATH WHIZ", "  1000   MATH GENIUS", "  1250   EINSTEIN"};
     for (int rung = 0; rung < kRungCount; ++rung) {
         EXPECT_EQ(t.rank_name_label[static_cast<std::size_t>(rung)], expected[rung % 8])
             << "rung " << rung;
@@ -170,7 +170,7 @@ TEST(SummaryTexts, PromotionNamesTheOldAndTheNewRankInCapitals) {
     EXPECT_EQ(t.promotion_texts.congratulations_label, "Congratulations, Ann!!!!");
     EXPECT_EQ(t.promotion_texts.promotion_label, "You've been promoted...");
     EXPECT_EQ(t.promotion_texts.old_rank_label, "Your old rank was NOVICE.");
-    EXPECT_EQ(t.promotion_texts.new_rank_label, "Your new rank is PLAYER.");
+    EXPECT_EQ(t.promotion_texts.new_rank_label, "Your new rank is LEARNER.");
     EXPECT_EQ(t.promotion_texts.good_work_label, "Keep up the good work!!!");
 
     // Two-word names come out whole: 1090 -> 1105 moves calculator to math pro.

@@ -232,8 +232,12 @@ TEST(HintDelayMenu, ItemsGiveFiveSecondStepsAndNoHintIsOneThousand) {
     damaged.hint_delay_seconds = 7;
     EXPECT_EQ(count_checked(menu_checks(damaged).hint_delay_menu), 0);
 
-    EXPECT_EQ(kHintDelayCaptions[0], "5  Seconds");
-    EXPECT_EQ(kHintDelayCaptions[5], "30 seconds");
+    // Every delay is written alike, its number and "Seconds"; the last item gives none.
+    for (int i = 0; i + 1 < kHintDelayCount; ++i) {
+        const auto item = static_cast<std::size_t>(i);
+        EXPECT_EQ(kHintDelayCaptions[item], std::to_string(kHintDelays[item].seconds) + " Seconds")
+            << i;
+    }
     EXPECT_EQ(kHintDelayCaptions[12], "No Hint");
 }
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "common/translate.h"
+#include "state/menu_keys.h"
 #include "ui/board_menus.h"
 #include "ui/dialogs.h"
 #include "ui/language.h"
@@ -221,10 +222,11 @@ TEST_F(LanguageTest, SettingsLanguageKeepsTheChoiceAndSaysWhenItApplies) {
     auto* bar = new QMenuBar(&window);
     BoardMenus menus(bar, BoardMenuCommands{});
 
-    // System Language, English, then each language of the build under its own name.
+    // System Language, English, then each language of the build under its own name (as
+    // said: without the key the menu gives each item).
     std::vector<QString> names;
     for (const QAction* item : menus.language_menu)
-        names.push_back(item->text());
+        names.push_back(QString::fromStdString(menu_text(item->text().toStdString())));
     std::vector<QString> expected = {qtr("System Language"), QStringLiteral("English")};
     for (const std::string& code : catalogue_languages())
         expected.push_back(qstring(language_name(code)));

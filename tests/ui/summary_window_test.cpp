@@ -286,7 +286,7 @@ TEST_F(SummaryWindowTest, FirstTimeTrialHidesTheAverageAndShowsTheTimeTrialLadde
     for (const int rung : {7, 15}) {
         QLabel* caption = label(window, qPrintable(QString("rank_name_label_%1").arg(rung)));
         QLabel* shadow = label(window, qPrintable(QString("rank_name_background_%1").arg(rung)));
-        EXPECT_EQ(caption->text(), "  1250   EINSTEN");
+        EXPECT_EQ(caption->text(), "  1250   EINSTEIN");
         EXPECT_EQ(shadow->text(), caption->text());
         EXPECT_EQ(shadow->pos(), caption->pos() + QPoint(1, 1));
     }
@@ -407,11 +407,11 @@ TEST_F(SummaryWindowTest, TheSummaryIsToldOnceInTheWordsTheWindowShows) {
          {1015},
          {"This game: 1015. Your highest score: 1015.", "Your rank this game: CALCULATOR."},
          {"average", "last"}},
-        {"a Time Trial's rung, spelled as its ladder spells it",
+        {"a Time Trial's top rung, spelled in full as on every ladder",
          true,
          {1300},
-         {"This game: 1300.", "Your rank this game: EINSTEN."},
-         {"EINSTEIN"}},
+         {"This game: 1300.", "Your rank this game: EINSTEIN."},
+         {"EINSTEN"}},
         {"a promotion",
          false,
          {790, 790, 790, 790, 790, 790, 790, 790, 790, 790, 1015},
@@ -419,7 +419,7 @@ TEST_F(SummaryWindowTest, TheSummaryIsToldOnceInTheWordsTheWindowShows) {
           "Your average over your last 10 games: 812.",
           "Your rank for your last 10 games: LEARNER.",
           "Congratulations, Ann! You've been promoted. Your old rank was NOVICE. Your new rank is "
-          "PLAYER. Keep up the good work!"},
+          "LEARNER. Keep up the good work!"},
          {"!!", ".."}},
     };
     for (const Case& c : cases) {
@@ -493,7 +493,7 @@ TEST_F(SummaryWindowTest, PromotionCoversTheWindowForItsTimeWhileTheWindowGoesOn
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(label(window, "congratulations_label")->text(), "Congratulations, Ann!!!!");
     EXPECT_EQ(label(window, "old_rank_label")->text(), "Your old rank was NOVICE.");
-    EXPECT_EQ(label(window, "new_rank_label")->text(), "Your new rank is PLAYER.");
+    EXPECT_EQ(label(window, "new_rank_label")->text(), "Your new rank is LEARNER.");
     // In front of everything: the Play Again button's place shows the panel.
     QWidget* at_button = window.client()->childAt(window.play_again_button()->geometry().center());
     EXPECT_TRUE(at_button == panel || panel->isAncestorOf(at_button));

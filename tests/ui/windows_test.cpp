@@ -457,7 +457,7 @@ TEST_F(WindowTest, SplashHandsOverOnAKeyAndItsCloseBoxAsks) {
     EXPECT_NE(shell_->window(Window::sign_in), nullptr);
 }
 
-// Every Help and Glossary item opens a window called what its text is called, with
+// Every Help and Glossary item opens a window called as the item is, with
 // the text's caret ready for the arrow keys.
 TEST_F(WindowTest, HelpMenusOpenTheirEntryUnderItsOwnTitleAndASecondCommandOnlyBringsItForward) {
     BoardWindow* b = new_player_board("Sam");
@@ -469,14 +469,14 @@ TEST_F(WindowTest, HelpMenusOpenTheirEntryUnderItsOwnTitleAndASecondCommandOnlyB
     };
     const Case cases[] = {
         {"instructions_menu", "Instructions", "Welcome to Math Zentrix!  Functions"},
-        {"scoring_menu", "Scoring", "Each problem is worth a maximum of 100 points"},
+        {"scoring_menu", "Scoring", "Each problem is worth 100 points plus the time bonus"},
         {"combat_game_instructions_menu", "Combat! Game Instructions",
          "The Combat! Game is an exciting two-player"},
-        {"why_play_menu", "Why Play?", "\n\nFunctions are very important"},
-        {"suggestions_menu", "Hints and Strategies", "1.  Before advancing to a higher level"},
+        {"why_play_menu", "Why Play?", "Functions are very important"},
+        {"suggestions_menu", "Game Tips and Strategies", "1.  Before advancing to a higher level"},
         {"def_menu_0", "Factors", "The factors of a number"},
         {"def_menu_1", "Prime Numbers", "Prime numbers are counting numbers"},
-        {"def_menu_2", "Remainder After Division", "A remainder after division"},
+        {"def_menu_2", "Remainders", "A remainder after division"},
     };
     for (const auto& c : cases) {
         auto* action = b->findChild<QAction*>(c.action);
