@@ -119,8 +119,8 @@ std::vector<double> spread_labels(const std::vector<double>& wanted, double heig
             if (before_end <= group.start + 1e-9)
                 break;
             for (std::size_t k = 0; k < group.size; ++k) {
-                before.sum += wanted[order[group.first + k]] -
-                              height * static_cast<double>(before.size + k);
+                before.sum +=
+                    wanted[order[group.first + k]] - height * static_cast<double>(before.size + k);
             }
             before.size += group.size;
             settle(before);
@@ -166,7 +166,8 @@ std::vector<RankBand> rank_bands(GameKind kind) {
         const int upper = rank + 1 < kRankCount
                               ? table.thresholds[static_cast<std::size_t>(rank)] + 1
                               : std::numeric_limits<std::int16_t>::max() + 1;
-        bands.push_back(RankBand{rank, std::string(trc("rank", rung_word(rank, kind))), lower, upper});
+        bands.push_back(
+            RankBand{rank, std::string(trc("rank", rung_word(rank, kind))), lower, upper});
         lower = upper;
     }
     return bands;
