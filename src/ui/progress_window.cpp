@@ -666,12 +666,12 @@ void ProgressChart::show_view(const ProgressView& view, GameKind kind) {
     }
     for (const GameKind k : kRecordedKinds) {
         QScatterSeries* scatter = series_[static_cast<std::size_t>(k)];
+        const auto count = static_cast<long long>(points_[static_cast<std::size_t>(k)].size());
         // TRANSLATORS: the legend of the chart: {kind} is "Ten Problem Game" or "Time Trial
         // Game", {count} how many of its games the chart shows.
-        scatter->setName(qstring(fill(
-            mz::tr("{kind} ({count})"),
-            {{"kind", game_type_title_for(k)},
-             {"count", static_cast<long long>(points_[static_cast<std::size_t>(k)].size())}})));
+        const std::string_view legend = mz::tr("{kind} ({count})");
+        scatter->setName(
+            qstring(fill(legend, {{"kind", game_type_title_for(k)}, {"count", count}})));
         // The legend names the kind on the chart only.
         for (QLegendMarker* marker : chart_->legend()->markers(scatter))
             marker->setVisible(k == kind);
