@@ -411,10 +411,34 @@ class GamePointsItem final : public QGraphicsItem {
             }
         }
         if (trend_ != nullptr && trend_->size() > 1) {
+            // More games than the plot has columns of pixels: a vertex per column, at the
+            // mean of the trend there, for ten games' average jumps from game to game
+            // and would fill the columns with a solid zigzag.
             QPolygonF line;
-            line.reserve(trend_->size());
-            for (const QPointF& point : *trend_)
-                line.append(at(point));
+            line.reserve(std::min<qsizetype>(trend_->size(), picture_.width() + 1));
+            const bool crowded = trend_->size() > picture_.width();
+            double column = 0;
+            double sum_x = 0;
+            double sum_y = 0;
+            int in_column = 0;
+            for (const QPointF& point : *trend_) {
+                const QPointF place = at(point);
+                if (!crowded) {
+                    line.append(place);
+                    continue;
+                }
+                if (in_column > 0 && std::floor(place.x()) != column) {
+                    line.append(QPointF(sum_x / in_column, sum_y / in_column));
+                    sum_x = sum_y = 0;
+                    in_column = 0;
+                }
+                column = std::floor(place.x());
+                sum_x += place.x();
+                sum_y += place.y();
+                ++in_column;
+            }
+            if (in_column > 0)
+                line.append(QPointF(sum_x / in_column, sum_y / in_column));
             p.setRenderHint(QPainter::Antialiasing);
             // A pale halo under the line keeps it readable across the points.
             p.setPen(QPen(QColor(255, 255, 255, 130), trend_width() * ratio * 1.8, Qt::SolidLine,
@@ -860,6 +884,10 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
         splitter->setStretchFactor(1, 0);
         splitter->setSizes({inside - table_width, table_width});
     } else {
+        // Taller, so the chart above keeps its height with the table below it.
+        size.setHeight(ViewScale(factor).px(kDesignSize.height() * 4 / 3));
+        if (const QScreen* screen = this->screen())
+            size = size.boundedTo(screen->availableGeometry().size() * 0.95);
         splitter->setOrientation(Qt::Vertical);
         splitter->setStretchFactor(0, 3);
         splitter->setStretchFactor(1, 2);
