@@ -3,28 +3,157 @@
 #include "players/progress.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
+#include <utility>
 
+#include "common/translate.h"
 #include "state/level_code.h"
 
 namespace mz {
 namespace {
 
-// A score axis end: a whole hundred at or below `value`, or strictly above it.
-int hundred_at_or_below(int value) {
-    return value >= 0 ? value / 100 * 100 : -((-value + 99) / 100 * 100);
+// Whole multiples of `step` at or below, and at or above, `value`.
+int multiple_at_or_below(int value, int step) {
+    const int q = value / step;
+    return (q * step > value ? q - 1 : q) * step;
 }
-int hundred_above(int value) {
-    return value >= 0 ? (value / 100 + 1) * 100 : -((-value - 1) / 100 * 100);
+int multiple_at_or_above(int value, int step) {
+    const int q = value / step;
+    return (q * step < value ? q + 1 : q) * step;
 }
 
-// Where the top rank of a kind begins: the score one above its last threshold.
+// Where the ranks of a kind begin: the score one above its first threshold and one above
+// its last.
+int second_rank_start(GameKind kind) {
+    return rank_table(kind == GameKind::time_trial).thresholds.front() + 1;
+}
 int top_rank_start(GameKind kind) {
     return rank_table(kind == GameKind::time_trial).thresholds.back() + 1;
 }
 
 }  // namespace
+
+ScoreAxis fit_score_axis(int lowest, int highest) {
+    if (highest < lowest)
+        std::swap(lowest, highest);
+    // A few close scores still get a plot a hundred points tall, about their middle.
+    constexpr int kLeast = 100;
+    if (highest - lowest < kLeast) {
+        const int middle = lowest + (highest - lowest) / 2;
+        const int from = middle - kLeast / 2;
+        // Not below 0 for scores that are not.
+        const int shift = lowest >= 0 && from < 0 ? -from : 0;
+        lowest = std::min(lowest, from + shift);
+        highest = std::max(highest, from + shift + kLeast);
+    }
+    // Room of a twentieth of the span beyond each end, so no point sits on an edge.
+    const int room = std::max(5, (highest - lowest) / 20);
+    const int from = lowest - room;
+    const int to = highest + room;
+    static constexpr std::array<int, 14> kSteps = {10,  20,   25,   50,   100,  200,   250,
+                                                   500, 1000, 2000, 2500, 5000, 10000, 20000};
+    ScoreAxis axis;
+    for (const int step : kSteps) {
+        axis.step = step;
+        axis.floor = multiple_at_or_below(from, step);
+        axis.ceiling = multiple_at_or_above(to, step);
+        // Scores of 0 and more never need an axis below 0.
+        if (lowest >= 0 && axis.floor < 0)
+            axis.floor = 0;
+        if ((axis.ceiling - axis.floor) / step <= 8)
+            break;
+    }
+    return axis;
+}
+
+std::vector<RankBand> bands_in_range(GameKind kind, const ScoreAxis& axis) {
+    std::vector<RankBand> shown;
+    for (RankBand band : rank_bands(kind)) {
+        band.lower = std::max(band.lower, axis.floor);
+        band.upper = std::min(band.upper, axis.ceiling);
+        if (band.lower < band.upper)
+            shown.push_back(std::move(band));
+    }
+    return shown;
+}
+
+std::vector<double> spread_labels(const std::vector<double>& wanted, double height, double low,
+                                  double high) {
+    const std::size_t count = wanted.size();
+    std::vector<double> placed(count);
+    if (count == 0)
+        return placed;
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return wanted[a] < wanted[b]; });
+    // Too many for the line: evenly, overlapping as little as the line allows.
+    if (height * static_cast<double>(count) > high - low) {
+        const double share = (high - low) / static_cast<double>(count);
+        for (std::size_t i = 0; i < count; ++i)
+            placed[order[i]] = low + share * (static_cast<double>(i) + 0.5);
+        return placed;
+    }
+    // Groups of labels that touch, each laid out edge to edge from its first centre.
+    struct Group {
+        std::size_t first = 0;  // into `order`
+        std::size_t size = 0;
+        double sum = 0;  // of each member's wanted centre less its offset in the group
+        double start = 0;
+    };
+    const auto settle = [&](Group& group) {
+        const double ideal = group.sum / static_cast<double>(group.size);
+        const double last_offset = height * static_cast<double>(group.size - 1);
+        group.start = std::clamp(ideal, low + height / 2, high - height / 2 - last_offset);
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < count; ++i) {
+        Group group{i, 1, wanted[order[i]], 0};
+        settle(group);
+        // Merge with the group before while the two overlap.
+        while (!groups.empty()) {
+            Group& before = groups.back();
+            const double before_end = before.start + height * static_cast<double>(before.size);
+            if (before_end <= group.start + 1e-9)
+                break;
+            for (std::size_t k = 0; k < group.size; ++k) {
+                before.sum +=
+                    wanted[order[group.first + k]] - height * static_cast<double>(before.size + k);
+            }
+            before.size += group.size;
+            settle(before);
+            group = before;
+            groups.pop_back();
+        }
+        groups.push_back(group);
+    }
+    for (const Group& group : groups) {
+        for (std::size_t k = 0; k < group.size; ++k)
+            placed[order[group.first + k]] = group.start + height * static_cast<double>(k);
+    }
+    return placed;
+}
+
+std::vector<double> running_average(const std::vector<int>& scores, std::size_t window) {
+    std::vector<double> averages;
+    averages.reserve(scores.size());
+    window = std::max<std::size_t>(window, 1);
+    long long sum = 0;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        sum += scores[i];
+        if (i >= window)
+            sum -= scores[i - window];
+        const std::size_t count = std::min(i + 1, window);
+        averages.push_back(static_cast<double>(sum) / static_cast<double>(count));
+    }
+    return averages;
+}
+
+GameKind opening_kind(const ProgressModel& model) {
+    return model.empty() ? GameKind::ten_problem : model.games().back().kind();
+}
 
 std::vector<RankBand> rank_bands(GameKind kind) {
     const RankTable& table = rank_table(kind == GameKind::time_trial);
@@ -37,7 +166,8 @@ std::vector<RankBand> rank_bands(GameKind kind) {
         const int upper = rank + 1 < kRankCount
                               ? table.thresholds[static_cast<std::size_t>(rank)] + 1
                               : std::numeric_limits<std::int16_t>::max() + 1;
-        bands.push_back(RankBand{rank, std::string(rank_title(rank)), lower, upper});
+        bands.push_back(
+            RankBand{rank, std::string(trc("rank", rung_word(rank, kind))), lower, upper});
         lower = upper;
     }
     return bands;
@@ -124,8 +254,9 @@ void ProgressModel::finish() {
 ProgressView ProgressModel::view(const ProgressFilter& filter) const {
     ProgressView view;
     std::array<bool, kRecordedKindCount> kind_shown{};
-    int lowest = 0;
-    int highest = 0;
+    std::array<std::vector<int>, kRecordedKindCount> drawn_scores;
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
     for (std::size_t i = 0; i < games_.size(); ++i) {
         const ProgressGame& game = games_[i];
         if ((filter.level_code && game.level_code != *filter.level_code) ||
@@ -137,20 +268,28 @@ ProgressView ProgressModel::view(const ProgressFilter& filter) const {
         kind_shown[kind] = true;
         lowest = std::min<int>(lowest, game.score);
         highest = std::max<int>(highest, game.score);
-        if (game.day)
+        if (game.day) {
             view.series[kind].push_back(ChartPoint{game.position, game.score});
+            drawn_scores[kind].push_back(game.score);
+        }
     }
+    for (std::size_t k = 0; k < kRecordedKindCount; ++k)
+        view.trend[k] = running_average(drawn_scores[k]);
     const bool any_shown =
         std::find(kind_shown.begin(), kind_shown.end(), true) != kind_shown.end();
     for (std::size_t k = 0; k < kind_shown.size(); ++k) {
         const auto kind = static_cast<GameKind>(k);
         const bool let_through = !filter.kind || *filter.kind == kind;
         view.bands_shown[k] = let_through && (kind_shown[k] || !any_shown);
-        if (view.bands_shown[k])
+        // With nothing to show, the axis spans the kind's ranks from the second to the top.
+        if (view.bands_shown[k] && !any_shown) {
+            lowest = std::min(lowest, second_rank_start(kind));
             highest = std::max(highest, top_rank_start(kind));
+        }
     }
-    view.score_floor = hundred_at_or_below(lowest);
-    view.score_ceiling = hundred_above(highest);
+    view.axis = fit_score_axis(lowest, highest);
+    if (filter.kind)
+        view.bands = bands_in_range(*filter.kind, view.axis);
     return view;
 }
 

@@ -46,13 +46,52 @@ struct ProgressGame {
 // can hold and the highest ends one past the highest, so every score has its band.
 struct RankBand {
     int rank = 0;
-    std::string name;  // "NOVICE", "LEARNER", ... "EINSTEIN", in the player's language
+    // The word of the rank's rung on the score summary's ladder of the kind ("NOVICE",
+    // "LEARNER", ... "EINSTEIN"), in the player's language, so that My Progress and the
+    // summary never name one rank two ways.
+    std::string name;
     int lower = 0;
     int upper = 0;
 };
 
 // The eight bands of a kind of game, NOVICE first.
 std::vector<RankBand> rank_bands(GameKind kind);
+
+// The score axis of a chart: from `floor` to `ceiling` with a tick every `step`, all
+// three whole multiples of the step.
+struct ScoreAxis {
+    int floor = 0;
+    int ceiling = 100;
+    int step = 10;
+    friend bool operator==(const ScoreAxis&, const ScoreAxis&) = default;
+};
+
+// The axis for scores from `lowest` to `highest`: a little room beyond both, ends and
+// ticks on round numbers (10, 20, 25, 50 and their tens) with at most eight steps
+// between them, so the scores fill the plot instead of being squeezed into its top
+// when the axis starts at 0. It starts at 0 only when the scores come near 0 (a score
+// is never below 0 but in a damaged file). A single score, or a few close ones, get an
+// axis a hundred points tall at least.
+ScoreAxis fit_score_axis(int lowest, int highest);
+
+// The bands of `kind` that reach into the axis, cut to it: the lowest band's lower
+// end is at least axis.floor, the highest band's upper end at most axis.ceiling.
+std::vector<RankBand> bands_in_range(GameKind kind, const ScoreAxis& axis);
+
+// Where labels go along a line so that none overlaps another: `wanted` are the centres
+// each label would take (any order), `height` the room each needs, [low, high] the
+// line. Each label moves as little as it can: labels that would overlap are pushed
+// apart as a group about their wanted centres, and a group that would leave the line
+// is pushed back onto it. Returned in the order of `wanted`. When the line is too short
+// for them all, they share it out evenly.
+std::vector<double> spread_labels(const std::vector<double>& wanted, double height, double low,
+                                  double high);
+
+// The trend of a player's scores: for each game, the average of it and the games just
+// before it, up to `window` games in all (fewer at the start, where fewer were played).
+inline constexpr std::size_t kTrendGames = 10;
+std::vector<double> running_average(const std::vector<int>& scores,
+                                    std::size_t window = kTrendGames);
 
 // Which games the window shows: one level code or all, one kind or both.
 struct ProgressFilter {
@@ -73,14 +112,18 @@ struct ProgressView {
     // One series per recorded kind (indexed by GameKind): the shown games that have a
     // date, in date order. A game without a date is in `rows` but on no series.
     std::array<std::vector<ChartPoint>, kRecordedKindCount> series;
+    // The trend of each series: at each of its points, the average score of that game
+    // and the games of its kind shown just before it, ten games in all
+    // (running_average).
+    std::array<std::vector<double>, kRecordedKindCount> trend;
     // The kinds whose rank bands are drawn: the kinds the filter lets through that
     // have a game shown, or, when no game is shown, the kinds the filter lets through.
     std::array<bool, kRecordedKindCount> bands_shown{};
-    // The score axis: from 0 (or the lowest score shown, when a damaged file holds a
-    // negative one) to a round hundred above both the highest score shown and the
-    // start of the top rank of every kind whose bands are drawn.
-    int score_floor = 0;
-    int score_ceiling = 0;
+    // The score axis, fitted to the scores shown (fit_score_axis); with no score shown,
+    // to where the ranks of the kinds let through begin.
+    ScoreAxis axis;
+    // The rank bands within the axis (bands_in_range) when one kind is let through.
+    std::vector<RankBand> bands;
 };
 
 // The columns of the table, in the order it shows them.
@@ -114,6 +157,10 @@ class ProgressModel {
     std::vector<ProgressGame> games_;
     std::vector<std::int16_t> levels_played_;
 };
+
+// The kind My Progress opens on: the kind of the player's latest game, for that is the
+// game the pupil wants to see; Ten Problem when there are no games.
+GameKind opening_kind(const ProgressModel& model);
 
 // Reads the records of `player_name` (exactly, case included) once, streaming, and
 // builds the model. A read that fails keeps the games read before it and says why

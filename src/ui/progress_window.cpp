@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -50,6 +52,8 @@ namespace {
 // The window as designed; it opens this size times the player's zoom and can be
 // resized, maximised or made smaller at will.
 constexpr QSize kDesignSize(1120, 600);
+// The chart's least width beside the table, as designed, before the window grows.
+constexpr int kLeastChartWidth = 560;
 
 constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 // The Julian day of 01-01-1970, where the model's day numbers start.
@@ -59,6 +63,12 @@ constexpr qint64 kJulianDayOf1970 = 2440588;
 // pupils who do not tell these colours apart.
 QColor kind_colour(GameKind kind) {
     return kind == GameKind::time_trial ? QColor(0xC8, 0x3C, 0x0A) : QColor(0x1F, 0x5A, 0xB4);
+}
+
+// The trend line: a darker shade of its kind's colour, so it reads as the points' own
+// summary and stands out from them.
+QColor trend_colour(GameKind kind) {
+    return kind_colour(kind).darker(220);
 }
 
 // Light tints from cool to warm, NOVICE to EINSTEIN, so that neighbouring bands differ.
@@ -82,13 +92,14 @@ QString widest_of(const std::vector<QString>& texts, const Metrics& metrics) {
     return widest;
 }
 
-// The eight rank names in capitals, in the player's language.
-std::vector<QString> rank_titles() {
-    std::vector<QString> titles;
-    titles.reserve(kRankCount);
-    for (int rank = 0; rank < kRankCount; ++rank)
-        titles.push_back(qstring(rank_title(rank)));
-    return titles;
+// The rank words of both kinds' ladders, in the player's language.
+std::vector<QString> rank_words() {
+    std::vector<QString> words;
+    for (const GameKind kind : kRecordedKinds) {
+        for (const RankBand& band : rank_bands(kind))
+            words.push_back(qstring(band.name));
+    }
+    return words;
 }
 
 // The kinds of game a record can hold, in the player's language.
@@ -98,10 +109,6 @@ std::vector<QString> kind_titles() {
     for (const GameKind kind : kRecordedKinds)
         titles.push_back(qstring(game_type_title_for(kind)));
     return titles;
-}
-
-double widest_rank_title(const QFontMetricsF& metrics) {
-    return metrics.horizontalAdvance(widest_of(rank_titles(), metrics));
 }
 
 // A code no level has (only a damaged file holds one), shown as it stands.
@@ -140,13 +147,17 @@ QString hint_text(std::int16_t seconds) {
     return qstring(fill(mz::tr("{seconds} s"), {{"seconds", static_cast<int>(seconds)}}));
 }
 
+QDate model_date(std::int32_t day) {
+    return QDate::fromJulianDay(day + kJulianDayOf1970);
+}
+
 QString date_text(const ProgressGame& game) {
-    return game.day ? qstring(format_record_date(civil_date(*game.day))) : qtr("no date");
+    return game.day ? progress_date_text(model_date(*game.day)) : qtr("no date");
 }
 
 // Local midnight of a day of the model, as the date axis counts time.
 qint64 local_midnight_ms(std::int32_t day) {
-    return QDateTime(QDate::fromJulianDay(day + kJulianDayOf1970), QTime(0, 0)).toMSecsSinceEpoch();
+    return QDateTime(model_date(day), QTime(0, 0)).toMSecsSinceEpoch();
 }
 
 // Where the chart's plot area maps a value of each axis.
@@ -174,10 +185,11 @@ PlotMap plot_map(QChart* chart, QDateTimeAxis* dates, QValueAxis* scores) {
 
 }  // namespace
 
-// The rank bands behind the points, under the grid. One kind shown: its eight bands
-// across the whole plot with their names at the right. Both kinds shown: each kind's
-// bands as a ladder, Ten Problem at the left edge and Time Trial at the right, with
-// each band's lower edge carried across between them as a dashed line in the kind's colour.
+// The rank bands of the kind shown, a quiet background behind the points: pale fills
+// across the plot, a fine line where one rank ends and the next begins, and each band's
+// name in the margin at the plot's right, beside the score axis's range it covers. The
+// names are pushed apart where bands are thin (spread_labels), and a short leader runs
+// from each band to its name, so a point never hides a name and a thin band keeps its own.
 class RankBandsItem final : public QGraphicsItem {
   public:
     RankBandsItem(QChart* chart, QDateTimeAxis* dates, QValueAxis* scores)
@@ -186,116 +198,133 @@ class RankBandsItem final : public QGraphicsItem {
         setZValue(0.5);
     }
 
-    void set_kinds(std::array<bool, kRecordedKindCount> kinds) {
-        kinds_ = kinds;
+    void set_bands(GameKind kind, std::vector<RankBand> bands) {
+        kind_ = kind;
+        bands_ = std::move(bands);
+        prepareGeometryChange();
         update();
     }
-    std::array<bool, kRecordedKindCount> kinds() const { return kinds_; }
+    GameKind kind() const { return kind_; }
     void set_font(const QFont& font) {
         font_ = font;
+        prepareGeometryChange();
         update();
     }
+    const QFont& font() const { return font_; }
     void plot_changed() {
         prepareGeometryChange();
         update();
     }
 
-    QRectF boundingRect() const override { return chart_->plotArea(); }
+    // The room the names need at the right of the plot: a leader and the widest name of
+    // either kind, so the plot keeps its width when the kind changes.
+    double margin() const {
+        const QFontMetricsF metrics(font_);
+        double widest = 0;
+        for (const GameKind kind : kRecordedKinds) {
+            for (const RankBand& band : rank_bands(kind))
+                widest = std::max(widest, metrics.horizontalAdvance(qstring(band.name)));
+        }
+        return widest + leader_length() + 2 * metrics.averageCharWidth();
+    }
+
+    // Each band's name and where it is drawn, lowest band first.
+    std::vector<BandLabel> labels() const {
+        const PlotMap map = plot_map(chart_, dates_, scores_);
+        const QFontMetricsF metrics(font_);
+        const double height = metrics.height();
+        std::vector<double> wanted;
+        wanted.reserve(bands_.size());
+        for (const RankBand& band : bands_)
+            wanted.push_back((map.y(band.upper) + map.y(band.lower)) / 2);
+        const std::vector<double> placed = spread_labels(
+            wanted, height, map.plot.top() - height / 2, map.plot.bottom() + height / 2);
+        std::vector<BandLabel> labels;
+        labels.reserve(bands_.size());
+        const double left = map.plot.right() + leader_length();
+        for (std::size_t i = 0; i < bands_.size(); ++i) {
+            const QString text = qstring(bands_[i].name);
+            labels.push_back(BandLabel{
+                bands_[i].rank, text,
+                QRectF(left, placed[i] - height / 2, metrics.horizontalAdvance(text), height),
+                wanted[i]});
+        }
+        return labels;
+    }
+
+    QRectF boundingRect() const override {
+        const QRectF plot = chart_->plotArea();
+        const double room = QFontMetricsF(font_).height();
+        return plot.adjusted(0, -room, margin(), room);
+    }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
                QWidget* /*widget*/) override {
         const PlotMap map = plot_map(chart_, dates_, scores_);
-        const bool both = kinds_[0] && kinds_[1];
         painter->save();
         painter->setClipRect(map.plot);
-        painter->setFont(font_);
-        const double ladder =
-            std::min(map.plot.width() * 0.22, widest_rank_title(QFontMetricsF(font_)) * 1.25);
-        for (const GameKind kind : kRecordedKinds) {
-            if (!kinds_[static_cast<std::size_t>(kind)])
+        QPen edge(QColor(0x90, 0x9C, 0xA8, 120), 1);
+        edge.setCosmetic(true);
+        for (const RankBand& band : bands_) {
+            const double top = std::max(map.plot.top(), map.y(band.upper));
+            const double bottom = std::min(map.plot.bottom(), map.y(band.lower));
+            if (bottom <= top)
                 continue;
-            QRectF across = map.plot;
-            Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
-            if (both && kind == GameKind::ten_problem) {
-                across.setWidth(ladder);
-                align = Qt::AlignLeft | Qt::AlignVCenter;
-            } else if (both) {
-                across.setLeft(map.plot.right() - ladder);
+            painter->fillRect(QRectF(map.plot.left(), top, map.plot.width(), bottom - top),
+                              band_colour(band.rank));
+            // Where this rank begins, unless that is the axis's own floor.
+            if (band.lower > map.y_min) {
+                painter->setPen(edge);
+                painter->drawLine(QPointF(map.plot.left(), bottom),
+                                  QPointF(map.plot.right(), bottom));
             }
-            paint_bands(painter, map, kind, across, align, both);
+        }
+        painter->restore();
+
+        // The names, beside the plot.
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setFont(font_);
+        QPen leader(kBandText, 1);
+        leader.setCosmetic(true);
+        const double start = map.plot.right();
+        for (const BandLabel& label : labels()) {
+            const double from = std::clamp(label.band_y, map.plot.top(), map.plot.bottom());
+            const double to = label.rect.center().y();
+            painter->setPen(leader);
+            // Straight out of the band, then to the name where it was pushed aside.
+            const double bend = start + leader_length() * 0.4;
+            painter->drawPolyline(QPolygonF({QPointF(start, from), QPointF(bend, from),
+                                             QPointF(start + leader_length() * 0.85, to)}));
+            painter->setPen(kBandText);
+            painter->drawText(label.rect, Qt::AlignLeft | Qt::AlignVCenter, label.text);
         }
         painter->restore();
     }
 
   private:
-    void paint_bands(QPainter* painter, const PlotMap& map, GameKind kind, const QRectF& across,
-                     Qt::Alignment align, bool ladder) const {
-        const QFontMetricsF metrics(font_);
-        const double pad = metrics.averageCharWidth();
-        for (const RankBand& band : rank_bands(kind)) {
-            const double top = std::max(map.plot.top(), map.y(band.upper));
-            const double bottom = std::min(map.plot.bottom(), map.y(band.lower));
-            if (bottom <= top)
-                continue;
-            const QRectF rect(across.left(), top, across.width(), bottom - top);
-            painter->fillRect(rect,
-                              QColor::fromRgb(kBandColours[static_cast<std::size_t>(band.rank)]));
-            if (ladder && band.rank > 0) {
-                QPen edge(kind_colour(kind), 1, Qt::DashLine);
-                edge.setCosmetic(true);
-                QColor faint = edge.color();
-                faint.setAlpha(110);
-                edge.setColor(faint);
-                painter->setPen(edge);
-                // Across the plot between the two ladders, never through a name.
-                painter->drawLine(QPointF(map.plot.left() + across.width(), bottom),
-                                  QPointF(map.plot.right() - across.width(), bottom));
-            }
-            // A name goes where it fits; the thinnest bands (MATH GENIUS of a Ten
-            // Problem Game spans 30 points) show theirs once the window is tall enough.
-            if (rect.height() >= metrics.ascent() + 2) {
-                painter->save();
-                painter->setClipRect(rect, Qt::IntersectClip);
-                painter->setPen(kBandText);
-                const QRectF room = rect.adjusted(pad, 0, -pad, 0);
-                const QString name = qstring(band.name);
-                // A name longer than its ladder is wide (a narrow window, a long word in
-                // another language) is drawn smaller, down to two thirds of its size,
-                // and only then shortened with "…".
-                QFont font = font_;
-                const double width = metrics.horizontalAdvance(name);
-                if (width > room.width() && width > 0) {
-                    const double smaller = std::max(2.0 / 3.0, room.width() / width);
-                    if (font_.pixelSize() > 0)
-                        font.setPixelSize(
-                            std::max(1, static_cast<int>(font_.pixelSize() * smaller)));
-                    else
-                        font.setPointSizeF(font_.pointSizeF() * smaller);
-                    painter->setFont(font);
-                }
-                const QString shown =
-                    QFontMetricsF(font).elidedText(name, Qt::ElideRight, room.width());
-                painter->drawText(room, static_cast<int>(align), shown);
-                painter->restore();
-            }
-        }
-        if (ladder) {
-            // The ladder's inner edge in its kind's colour, so it is read with its points.
-            const double x = align & Qt::AlignLeft ? across.right() : across.left();
-            painter->setPen(QPen(kind_colour(kind), 2));
-            painter->drawLine(QPointF(x, map.plot.top()), QPointF(x, map.plot.bottom()));
-        }
+    double leader_length() const { return QFontMetricsF(font_).averageCharWidth() * 2.5; }
+
+    // The bands' fills: faint tints from cool to warm, NOVICE to EINSTEIN, so the
+    // points and the trend stand out against them while neighbouring bands still differ.
+    static QColor band_colour(int rank) {
+        const QColor tint = QColor::fromRgb(kBandColours[static_cast<std::size_t>(rank)]);
+        const auto fade = [](int c) { return 255 - (255 - c) * 55 / 100; };
+        return {fade(tint.red()), fade(tint.green()), fade(tint.blue())};
     }
 
     QChart* chart_;
     QDateTimeAxis* dates_;
     QValueAxis* scores_;
-    std::array<bool, kRecordedKindCount> kinds_{};
+    GameKind kind_ = GameKind::ten_problem;
+    std::vector<RankBand> bands_;
     QFont font_;
 };
 
-// Every game as a point: drawn once into a picture of the plot area, which is drawn
-// again as it stands until the plot, the axes or the games change.
+// Every game as a point and the trend as a line: drawn once into a picture of the plot
+// area, which is drawn again as it stands until the plot, the axes or the games change.
+// Many games get smaller, fainter points, so ten thousand of them read as a cloud that
+// thickens where the scores gather rather than as a solid smear.
 class GamePointsItem final : public QGraphicsItem {
   public:
     GamePointsItem(QChart* chart, QDateTimeAxis* dates, QValueAxis* scores)
@@ -304,18 +333,24 @@ class GamePointsItem final : public QGraphicsItem {
         setZValue(6);
     }
 
-    void set_points(std::array<const QList<QPointF>*, kRecordedKindCount> points) {
+    void set_points(GameKind kind, const QList<QPointF>* points, const QList<QPointF>* trend) {
+        kind_ = kind;
         points_ = points;
+        trend_ = trend;
         changed();
     }
-    void set_marker_size(double size) {
-        marker_size_ = size;
+    void set_factor(double factor) {
+        factor_ = factor;
         changed();
     }
     void changed() {
         picture_ = QImage();
         prepareGeometryChange();
         update();
+    }
+    // The side of a point as drawn, at zoom 1, for this many games.
+    static double marker_size(qsizetype games) {
+        return games <= 150 ? 8.0 : games <= 1500 ? 5.0 : 3.0;
     }
 
     QRectF boundingRect() const override { return chart_->plotArea(); }
@@ -333,17 +368,21 @@ class GamePointsItem final : public QGraphicsItem {
     }
 
   private:
-    // A marker of a kind, drawn once and stamped at every game of that kind.
-    QImage marker(GameKind kind, double ratio) const {
-        const int side = static_cast<int>(std::ceil(marker_size_ * ratio)) + 2;
+    // A point, drawn once and stamped at every game.
+    QImage marker(double size, double ratio) const {
+        const int side = static_cast<int>(std::ceil(size * ratio)) + 2;
         QImage stamp(side, side, QImage::Format_ARGB32_Premultiplied);
         stamp.fill(Qt::transparent);
         QPainter p(&stamp);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 255, 255, 200), ratio * 0.8));
-        p.setBrush(kind_colour(kind));
+        const qsizetype games = points_ != nullptr ? points_->size() : 0;
+        QColor fill = kind_colour(kind_);
+        fill.setAlpha(games <= 150 ? 255 : games <= 1500 ? 190 : 110);
+        // A white rim keeps a few points apart; a cloud of many goes without.
+        p.setPen(games <= 150 ? QPen(QColor(255, 255, 255, 220), ratio * 0.8) : QPen(Qt::NoPen));
+        p.setBrush(fill);
         const QRectF shape(1, 1, side - 2, side - 2);
-        if (kind == GameKind::time_trial)
+        if (kind_ == GameKind::time_trial)
             p.drawRect(shape.adjusted(0.5, 0.5, -0.5, -0.5));
         else
             p.drawEllipse(shape);
@@ -357,29 +396,71 @@ class GamePointsItem final : public QGraphicsItem {
         picture_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         picture_.fill(Qt::transparent);
         QPainter p(&picture_);
-        for (const GameKind kind : kRecordedKinds) {
-            const QList<QPointF>* points = points_[static_cast<std::size_t>(kind)];
-            if (points == nullptr)
-                continue;
-            const QImage stamp = marker(kind, ratio);
+        const double sx = map.plot.width() * ratio / (map.x_max - map.x_min);
+        const double sy = map.plot.height() * ratio / (map.y_max - map.y_min);
+        const auto at = [&](const QPointF& point) {
+            return QPointF((point.x() - map.x_min) * sx, (map.y_max - point.y()) * sy);
+        };
+        if (points_ != nullptr) {
+            const QImage stamp = marker(factor_ * marker_size(points_->size()), ratio);
             const double half = stamp.width() / 2.0;
-            const double sx = map.plot.width() * ratio / (map.x_max - map.x_min);
-            const double sy = map.plot.height() * ratio / (map.y_max - map.y_min);
-            for (const QPointF& point : *points) {
-                const double x = (point.x() - map.x_min) * sx - half;
-                const double y = (map.y_max - point.y()) * sy - half;
-                p.drawImage(QPointF(std::round(x), std::round(y)), stamp);
+            for (const QPointF& point : *points_) {
+                const QPointF centre = at(point);
+                p.drawImage(QPointF(std::round(centre.x() - half), std::round(centre.y() - half)),
+                            stamp);
             }
+        }
+        if (trend_ != nullptr && trend_->size() > 1) {
+            // More games than the plot has columns of pixels: a vertex per column, at the
+            // mean of the trend there, for ten games' average jumps from game to game
+            // and would fill the columns with a solid zigzag.
+            QPolygonF line;
+            line.reserve(std::min<qsizetype>(trend_->size(), picture_.width() + 1));
+            const bool crowded = trend_->size() > picture_.width();
+            double column = 0;
+            double sum_x = 0;
+            double sum_y = 0;
+            int in_column = 0;
+            for (const QPointF& point : *trend_) {
+                const QPointF place = at(point);
+                if (!crowded) {
+                    line.append(place);
+                    continue;
+                }
+                if (in_column > 0 && std::floor(place.x()) != column) {
+                    line.append(QPointF(sum_x / in_column, sum_y / in_column));
+                    sum_x = sum_y = 0;
+                    in_column = 0;
+                }
+                column = std::floor(place.x());
+                sum_x += place.x();
+                sum_y += place.y();
+                ++in_column;
+            }
+            if (in_column > 0)
+                line.append(QPointF(sum_x / in_column, sum_y / in_column));
+            p.setRenderHint(QPainter::Antialiasing);
+            // A pale halo under the line keeps it readable across the points.
+            p.setPen(QPen(QColor(255, 255, 255, 130), trend_width() * ratio * 1.8, Qt::SolidLine,
+                          Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(line);
+            p.setPen(QPen(trend_colour(kind_), trend_width() * ratio, Qt::SolidLine, Qt::RoundCap,
+                          Qt::RoundJoin));
+            p.drawPolyline(line);
         }
         p.end();
         picture_.setDevicePixelRatio(ratio);
     }
 
+    double trend_width() const { return 2.0 * factor_; }
+
     QChart* chart_;
     QDateTimeAxis* dates_;
     QValueAxis* scores_;
-    std::array<const QList<QPointF>*, kRecordedKindCount> points_{};
-    double marker_size_ = 6;
+    GameKind kind_ = GameKind::ten_problem;
+    const QList<QPointF>* points_ = nullptr;
+    const QList<QPointF>* trend_ = nullptr;
+    double factor_ = 1.0;
     QImage picture_;
     PlotMap picture_map_;
 };
@@ -456,11 +537,26 @@ void ProgressTableModel::sort(int column, Qt::SortOrder order) {
 
 // ---- the chart ----
 
+QString progress_date_format() {
+    const QLocale locale(qstring(texts_language()));
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // The short forms give the year in two digits; the table and the axis give it whole,
+    // as the score file does.
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+QString progress_date_text(const QDate& date) {
+    return QLocale(qstring(texts_language())).toString(date, progress_date_format());
+}
+
 ProgressChart::ProgressChart(QWidget* parent)
     : QChartView(new QChart, parent),
       chart_(chart()),
       dates_(new QDateTimeAxis),
       scores_(new QValueAxis),
+      trend_series_(new QLineSeries),
       bands_(nullptr),
       points_item_(nullptr) {
     chart_->setAnimationOptions(QChart::NoAnimation);
@@ -468,14 +564,14 @@ ProgressChart::ProgressChart(QWidget* parent)
     chart_->setPlotAreaBackgroundVisible(false);
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setLocalizeNumbers(false);
     setRenderHint(QPainter::Antialiasing);
 
-    dates_->setFormat(QStringLiteral("MM-dd-yyyy"));
+    dates_->setFormat(progress_date_format());
     dates_->setTitleText(qtr("Date"));
     scores_->setTitleText(qtr("Score"));
     scores_->setLabelFormat(QStringLiteral("%d"));
     scores_->setTickType(QValueAxis::TicksDynamic);
-    scores_->setTickAnchor(0);
     chart_->addAxis(dates_, Qt::AlignBottom);
     chart_->addAxis(scores_, Qt::AlignLeft);
 
@@ -491,6 +587,13 @@ ProgressChart::ProgressChart(QWidget* parent)
         series->attachAxis(scores_);
         series_[static_cast<std::size_t>(kind)] = series;
     }
+    // TRANSLATORS: the legend of the trend line in My Progress: at each game, the average
+    // score of that game and the games before it, ten games in all.
+    trend_series_->setName(qstring(fill(mz::tr("Average of the last {count} games"),
+                                        {{"count", static_cast<long long>(kTrendGames)}})));
+    chart_->addSeries(trend_series_);
+    trend_series_->attachAxis(dates_);
+    trend_series_->attachAxis(scores_);
     bands_ = new RankBandsItem(chart_, dates_, scores_);
     points_item_ = new GamePointsItem(chart_, dates_, scores_);
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
@@ -509,8 +612,14 @@ QScatterSeries* ProgressChart::series(GameKind kind) const {
     return series_[static_cast<std::size_t>(kind)];
 }
 
+std::vector<BandLabel> ProgressChart::band_labels() const {
+    return bands_->labels();
+}
+
 std::array<bool, kRecordedKindCount> ProgressChart::bands_shown() const {
-    return bands_->kinds();
+    std::array<bool, kRecordedKindCount> shown{};
+    shown[static_cast<std::size_t>(bands_->kind())] = true;
+    return shown;
 }
 
 void ProgressChart::set_factor(double factor) {
@@ -524,64 +633,79 @@ void ProgressChart::set_factor(double factor) {
     dates_->setTitleFont(scale.font(titles));
     scores_->setTitleFont(scale.font(titles));
     chart_->legend()->setFont(scale.font(labels));
-    QFont band_names = labels;
-    band_names.setPointSizeF(8);
-    bands_->set_font(scale.font(band_names));
-    points_item_->set_marker_size(scale.px(7.0));
+    bands_->set_font(scale.font(labels));
+    points_item_->set_factor(factor);
     for (QScatterSeries* series : series_)
         series->setMarkerSize(scale.px(10.0));
+    QPen trend(trend_colour(kind_), scale.px(2.5));
+    trend_series_->setPen(trend);
+    fit_margin();
 }
 
-void ProgressChart::show_view(const ProgressView& view) {
-    auto& points = points_;
+void ProgressChart::fit_margin() {
+    QMargins margins = chart_->margins();
+    margins.setRight(static_cast<int>(std::ceil(bands_->margin())));
+    chart_->setMargins(margins);
+}
+
+void ProgressChart::show_view(const ProgressView& view, GameKind kind) {
+    kind_ = kind;
+    const auto shown = static_cast<std::size_t>(kind);
+    for (QList<QPointF>& list : points_)
+        list.clear();
+    trend_.clear();
+    QList<QPointF>& list = points_[shown];
+    const std::vector<ChartPoint>& series = view.series[shown];
+    const std::vector<double>& trend = view.trend[shown];
+    list.reserve(static_cast<qsizetype>(series.size()));
+    trend_.reserve(static_cast<qsizetype>(series.size()));
     // Local midnight of each day, worked out once per day: the games of a day are
     // neighbours in date order.
     std::int32_t last_day = 0;
     qint64 last_midnight = 0;
     bool have_day = false;
-    bool any_day = false;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const ChartPoint& point = series[i];
+        const auto day = static_cast<std::int32_t>(std::floor(point.position));
+        if (!have_day || day != last_day) {
+            last_day = day;
+            last_midnight = local_midnight_ms(day);
+            have_day = true;
+        }
+        const double ms = static_cast<double>(last_midnight) + (point.position - day) * kMsPerDay;
+        list.append(QPointF(ms, point.score));
+        if (i < trend.size())
+            trend_.append(QPointF(ms, trend[i]));
+    }
     qint64 first_ms = 0;
     qint64 last_ms = 0;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        QList<QPointF>& list = points[k];
-        list.clear();
-        list.reserve(static_cast<qsizetype>(view.series[k].size()));
-        for (const ChartPoint& point : view.series[k]) {
-            const auto day = static_cast<std::int32_t>(std::floor(point.position));
-            if (!have_day || day != last_day) {
-                last_day = day;
-                last_midnight = local_midnight_ms(day);
-                have_day = true;
-            }
-            const double ms =
-                static_cast<double>(last_midnight) + (point.position - day) * kMsPerDay;
-            list.append(QPointF(ms, point.score));
-        }
-        if (!view.series[k].empty()) {
-            const auto first =
-                static_cast<std::int32_t>(std::floor(view.series[k].front().position));
-            const auto last = static_cast<std::int32_t>(std::floor(view.series[k].back().position));
-            const qint64 from = local_midnight_ms(first);
-            const qint64 to = local_midnight_ms(last + 1);
-            first_ms = any_day ? std::min(first_ms, from) : from;
-            last_ms = any_day ? std::max(last_ms, to) : to;
-            any_day = true;
-        }
-        auto* series = series_[k];
+    if (!series.empty()) {
+        first_ms =
+            local_midnight_ms(static_cast<std::int32_t>(std::floor(series.front().position)));
+        last_ms =
+            local_midnight_ms(static_cast<std::int32_t>(std::floor(series.back().position)) + 1);
+    } else {
+        first_ms = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+        last_ms = first_ms + kMsPerDay;
+    }
+    for (const GameKind k : kRecordedKinds) {
+        QScatterSeries* scatter = series_[static_cast<std::size_t>(k)];
+        const auto count = static_cast<long long>(points_[static_cast<std::size_t>(k)].size());
         // TRANSLATORS: the legend of the chart: {kind} is "Ten Problem Game" or "Time Trial
         // Game", {count} how many of its games the chart shows.
-        series->setName(qstring(fill(mz::tr("{kind} ({count})"),
-                                     {{"kind", game_type_title_for(static_cast<GameKind>(k))},
-                                      {"count", static_cast<long long>(view.series[k].size())}})));
-        // The legend names the kinds on the chart; a kind with no point shown is left out.
-        for (QLegendMarker* marker : chart_->legend()->markers(series))
-            marker->setVisible(!view.series[k].empty());
+        const std::string_view legend = mz::tr("{kind} ({count})");
+        scatter->setName(
+            qstring(fill(legend, {{"kind", game_type_title_for(k)}, {"count", count}})));
+        // The legend names the kind on the chart only.
+        for (QLegendMarker* marker : chart_->legend()->markers(scatter))
+            marker->setVisible(k == kind);
     }
-    if (!any_day) {
-        const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
-        first_ms = today;
-        last_ms = today + kMsPerDay;
-    }
+    for (QLegendMarker* marker : chart_->legend()->markers(trend_series_))
+        marker->setVisible(trend_.size() > 1);
+    QPen trend_pen = trend_series_->pen();
+    trend_pen.setColor(trend_colour(kind));
+    trend_series_->setPen(trend_pen);
+
     // A little room at each end, so the first and last games are not cut by the edges.
     const qint64 room = (last_ms - first_ms) / 100;
     dates_->setRange(QDateTime::fromMSecsSinceEpoch(first_ms - room),
@@ -589,19 +713,19 @@ void ProgressChart::show_view(const ProgressView& view) {
     days_ = static_cast<int>((last_ms - first_ms + kMsPerDay / 2) / kMsPerDay);
     fit_date_ticks();
 
-    scores_->setRange(view.score_floor, view.score_ceiling);
-    const int span = view.score_ceiling - view.score_floor;
-    scores_->setTickInterval(span <= 1500 ? 100 : span <= 3000 ? 250 : 500);
+    scores_->setRange(view.axis.floor, view.axis.ceiling);
+    scores_->setTickAnchor(view.axis.floor);
+    scores_->setTickInterval(view.axis.step);
 
-    bands_->set_kinds(view.bands_shown);
-    points_item_->set_points({&points[0], &points[1]});
+    bands_->set_bands(kind, view.bands);
+    points_item_->set_points(kind, &points_[shown], &trend_);
 }
 
 void ProgressChart::fit_date_ticks() {
     // A date takes its own width and two letters' room on each side.
     const QFontMetricsF metrics(dates_->labelsFont());
-    const double date_width =
-        metrics.horizontalAdvance(QStringLiteral("00-00-0000")) + 4 * metrics.averageCharWidth();
+    const double date_width = metrics.horizontalAdvance(progress_date_text(QDate(2026, 12, 28))) +
+                              4 * metrics.averageCharWidth();
     const int room = static_cast<int>(chart_->plotArea().width() / date_width) + 1;
     const int ticks = std::clamp(std::min(days_ + 1, room), 2, 6);
     // Setting the same count again would lay the chart out again, and round again.
@@ -682,8 +806,6 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     table_->sortByColumn(static_cast<int>(ProgressColumn::date), Qt::AscendingOrder);
     splitter->addWidget(chart_);
     splitter->addWidget(table_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
 
     empty_label_ = plain_label(QString(), this);
@@ -725,31 +847,54 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     // The header takes its font from the style, not from the window: it grows too.
     table_->horizontalHeader()->setFont(table_->font());
     const QFontMetrics metrics = table_->fontMetrics();
-    // Each column as wide as its widest text or its header, in the player's language.
+    // Each column as wide as its widest text or its header (with the header's sort
+    // arrow and margins), in the player's language, so no language cuts a column.
     const std::array<QString, kProgressColumnCount> widest = {
-        QStringLiteral("00-00-0000"),      widest_of(level_short_names(), metrics),
-        widest_of(kind_titles(), metrics), QString(),
-        widest_of(rank_titles(), metrics), hint_text(kNoHint)};
+        progress_date_text(QDate(2026, 12, 28)), widest_of(level_short_names(), metrics),
+        widest_of(kind_titles(), metrics),       QStringLiteral("-32768"),
+        widest_of(rank_words(), metrics),        hint_text(kNoHint)};
+    QHeaderView* header = table_->horizontalHeader();
     for (int c = 0; c < kProgressColumnCount; ++c) {
-        const QString header = qtr(kColumnHeaders[static_cast<std::size_t>(c)]);
-        table_->setColumnWidth(
-            c, column_width(metrics,
-                            widest_of({widest[static_cast<std::size_t>(c)], header}, metrics)));
+        table_->setColumnWidth(c,
+                               std::max(column_width(metrics, widest[static_cast<std::size_t>(c)]),
+                                        header->sectionSizeHint(c)));
     }
     table_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
-    QSize size = ViewScale(factor).size(kDesignSize);
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
-    resize(size);
-    // The table as wide as its columns (but leaving the chart at least 40 % of the
-    // window), the chart the rest.
+    // The table as wide as its columns and the chart the rest; the window wider than
+    // designed when the chart would be left too narrow (long headers in some languages),
+    // as far as the screen allows. Where the screen has no room for both side by side
+    // (a large zoom on a small screen), the table goes below the chart, the whole width
+    // of the window, so no language and no zoom cuts a column.
     int table_width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < kProgressColumnCount; ++c)
         table_width += table_->columnWidth(c);
-    layout->activate();
-    const int room = splitter->width() - splitter->handleWidth();
-    table_width = std::min(table_width, room * 60 / 100);
-    splitter->setSizes({room - table_width, table_width});
+    QSize size = ViewScale(factor).size(kDesignSize);
+    const int least_chart = ViewScale(factor).px(kLeastChartWidth);
+    const QMargins margins = layout->contentsMargins();
+    const int beside = margins.left() + margins.right();
+    const int wanted = beside + least_chart + splitter->handleWidth() + table_width;
+    size.setWidth(std::max(size.width(), wanted));
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    const int inside = size.width() - beside - splitter->handleWidth();
+    if (size.width() >= wanted) {
+        // Growing the window gives the chart the room; the table keeps its columns whole.
+        table_->setMinimumWidth(table_width);
+        splitter->setStretchFactor(0, 1);
+        splitter->setStretchFactor(1, 0);
+        splitter->setSizes({inside - table_width, table_width});
+    } else {
+        // Taller, so the chart above keeps its height with the table below it.
+        size.setHeight(ViewScale(factor).px(kDesignSize.height() * 4 / 3));
+        if (const QScreen* screen = this->screen())
+            size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+        splitter->setOrientation(Qt::Vertical);
+        splitter->setStretchFactor(0, 3);
+        splitter->setStretchFactor(1, 2);
+        const int tall = size.height() * 3 / 4;
+        splitter->setSizes({tall * 3 / 5, tall * 2 / 5});
+    }
+    resize(size);
     place_window(this, 0);
     (empty ? static_cast<QWidget*>(close) : level_filter_)->setFocus();
 }
@@ -783,19 +928,24 @@ void ProgressWindow::build_filters(QWidget* bar) {
         level_filter_->addItem(level_menu_caption(code), static_cast<int>(code));
     // The longest captions (Function 7's runs to 80 letters) show whole in the list.
     level_filter_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    level_filter_->setMinimumContentsLength(36);
+    level_filter_->setMinimumContentsLength(24);
 
     auto* kind_label = plain_label(qtr("&Kind of game:"), bar);
     kind_filter_ = new QComboBox(bar);
     kind_filter_->setObjectName(QStringLiteral("kind_filter"));
     kind_filter_->setAccessibleName(qtr("Kind of game"));
     kind_label->setBuddy(kind_filter_);
-    kind_filter_->addItem(qtr("Both kinds"));
+    // One kind at a time: the two kinds are scored on scales of their own, with ranks of
+    // their own. It opens on the kind of the player's latest game.
     for (const GameKind kind : kRecordedKinds)
         kind_filter_->addItem(qstring(game_type_title_for(kind)), static_cast<int>(kind));
+    kind_filter_->setCurrentIndex(kind_filter_->findData(static_cast<int>(opening_kind(model_))));
+    kind_filter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     shown_label_ = plain_label(QString(), bar);
     shown_label_->setObjectName(QStringLiteral("shown_label"));
+    // At a large zoom the count goes onto a second line rather than squeezing the filters.
+    shown_label_->setWordWrap(true);
 
     row->addWidget(level_label);
     row->addWidget(level_filter_);
@@ -835,11 +985,11 @@ void ProgressWindow::apply_filter() {
     ProgressFilter filter;
     if (const QVariant code = level_filter_->currentData(); code.isValid())
         filter.level_code = static_cast<std::int16_t>(code.toInt());
-    if (const QVariant kind = kind_filter_->currentData(); kind.isValid())
-        filter.kind = static_cast<GameKind>(kind.toInt());
+    const auto kind = static_cast<GameKind>(kind_filter_->currentData().toInt());
+    filter.kind = kind;
     const ProgressView view = model_.view(filter);
-    chart_->show_view(view);
-    const std::size_t drawn = view.series[0].size() + view.series[1].size();
+    chart_->show_view(view, kind);
+    const std::size_t drawn = view.series[static_cast<std::size_t>(kind)].size();
     const auto games = static_cast<long long>(view.rows.size());
     std::string shown;
     if (drawn < view.rows.size()) {

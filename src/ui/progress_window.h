@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -19,6 +21,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScatterSeries;
+class QLineSeries;
+class QDate;
 class QDateTimeAxis;
 class QValueAxis;
 class QTableView;
@@ -58,25 +62,45 @@ class ProgressTableModel final : public QAbstractTableModel {
     bool ascending_ = true;
 };
 
-// Score against date: one series per kind of game, the rank bands of the kinds shown
-// behind the points. Qt Charts draws the axes, the grid and the legend; the points of
-// all the games are drawn by one item, never one object per game, so 100,000 games
-// draw in a few milliseconds.
+// A rank band's name beside the chart: its text, where it is drawn, and the height
+// (in the chart's coordinates) of the middle of its band, where its leader starts.
+struct BandLabel {
+    int rank = 0;
+    QString text;
+    QRectF rect;
+    double band_y = 0;
+};
+
+// Score against date for one kind of game: its games as points, the average of the last
+// ten games as a line, its rank bands behind them with their names in a margin at the
+// right. Qt Charts draws the axes, the grid and the legend; the points of all the games
+// are drawn by one item, never one object per game, so 100,000 games draw in a few
+// milliseconds.
 class ProgressChart final : public QChartView {
     Q_OBJECT
   public:
     explicit ProgressChart(QWidget* parent = nullptr);
 
-    void show_view(const ProgressView& view);
+    // Shows the games of `kind` in the view (its other kind's games are not drawn).
+    void show_view(const ProgressView& view, GameKind kind);
     // Draws the texts and the points `factor` times their designed size.
     void set_factor(double factor);
 
-    // The points of a kind as drawn: milliseconds since 1970 (local time) and score.
+    // The kind shown.
+    GameKind kind() const { return kind_; }
+    // The points of a kind as drawn: milliseconds since 1970 (local time) and score;
+    // empty for the kind not shown.
     const QList<QPointF>& points(GameKind kind) const;
+    // The trend as drawn, a point per game shown: the average of its last ten games.
+    const QList<QPointF>& trend() const { return trend_; }
     QScatterSeries* series(GameKind kind) const;
+    // The legend's entry for the trend.
+    QLineSeries* trend_series() const { return trend_series_; }
     QDateTimeAxis* date_axis() const { return dates_; }
     QValueAxis* score_axis() const { return scores_; }
-    // The kinds whose rank bands are drawn.
+    // The names of the rank bands within the score axis, lowest first, where they are drawn.
+    std::vector<BandLabel> band_labels() const;
+    // The kinds whose rank bands are drawn: the kind shown.
     std::array<bool, kRecordedKindCount> bands_shown() const;
 
   private:
@@ -84,17 +108,27 @@ class ProgressChart final : public QChartView {
     QDateTimeAxis* dates_;
     QValueAxis* scores_;
     std::array<QScatterSeries*, kRecordedKindCount> series_{};
+    QLineSeries* trend_series_;
     RankBandsItem* bands_;
     GamePointsItem* points_item_;
-    // The points of each kind, as drawn.
+    GameKind kind_ = GameKind::ten_problem;
+    // The points of each kind, as drawn, and the trend of the kind shown.
     std::array<QList<QPointF>, kRecordedKindCount> points_;
+    QList<QPointF> trend_;
     // Days between the first and the last game shown.
     int days_ = 0;
 
     // As many dates along the axis as the plot's width has room for whole (at most
     // one a day, at most six).
     void fit_date_ticks();
+    // Room at the right of the plot for the bands' names.
+    void fit_margin();
 };
+
+// The dates of My Progress in the form of the language of the game's texts: 14.12.2026
+// in German, 14/12/2026 in French and Spanish, 12/14/2026 in English, the year whole.
+QString progress_date_format();
+QString progress_date_text(const QDate& date);
 
 // "My Progress": every game of one player, as a chart and as a table that a screen
 // reader reads, with a filter by level and by kind of game. It reads the score file

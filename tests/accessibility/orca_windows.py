@@ -128,10 +128,11 @@ def my_progress():
     _, level = ear.wait("the level filter and its value",
                          lambda t: said(t, "Level: All levels combo box"), index)
     heard += [title, level]
+    # One kind at a time, opening on the kind of her latest game (03-14, Ten Problem).
     heard.append(hear(["Tab"], "the kind filter and its value",
-                      lambda t: said(t, "Kind of game: Both kinds combo box")))
+                      lambda t: said(t, "Kind of game: Ten Problem Game combo box")))
     heard.append(hear(["Down"], "the kind filter's new value",
-                      lambda t: t.startswith("notification Ten Problem Game. 2 games shown")))
+                      lambda t: t.startswith("notification Time Trial Game. 1 game shown")))
     heard.append(hear(["Tab"], "the table", "Your games"))
     heard.append(hear(["Tab"], "the Close button", "Close push button"))
     heard.append(hear(["shift+Tab"], "the table again", "Your games"))

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "player_test_files.h"
@@ -180,7 +183,12 @@ TEST(Progress, RankBandsStartOneAboveEachThreshold) {
         ASSERT_EQ(bands.size(), expected.size());
         for (std::size_t i = 0; i < bands.size(); ++i) {
             EXPECT_EQ(bands[i].rank, static_cast<int>(i));
-            EXPECT_EQ(bands[i].name, expected[i].name);
+            // The words of the score summary's ladder of the kind: LEARNER where the
+            // promotion panel says PLAYER, and the top rung as that ladder spells it.
+            if (i + 1 < bands.size()) {
+                EXPECT_EQ(bands[i].name, expected[i].name);
+            }
+            EXPECT_EQ(bands[i].name, rank_table(kind == kTrial).rung_words[i]);
             EXPECT_EQ(bands[i].lower, expected[i].lower) << expected[i].name;
             EXPECT_EQ(bands[i].upper, expected[i].upper) << expected[i].name;
         }
@@ -197,31 +205,187 @@ TEST(Progress, RankBandsStartOneAboveEachThreshold) {
     }
 }
 
-TEST(Progress, ScoreAxisReachesARoundHundredAboveTheScoresAndTheTopRank) {
+TEST(Progress, TheScoreAxisFitsTheScoresOnRoundTicks) {
     struct Case {
-        std::vector<int> scores;
-        std::optional<GameKind> kind;
-        int floor;
-        int ceiling;
+        const char* what;
+        int lowest;
+        int highest;
+        ScoreAxis axis;
     };
     const Case cases[] = {
-        {{820}, kTen, 0, 1300},          // the top rank starts at 1231
-        {{300}, kTrial, 0, 1300},        // and at 1251
-        {{1300}, kTen, 0, 1400},         // a score on a hundred gets room above it
-        {{2650}, kTrial, 0, 2700},       // a long Time Trial
-        {{-40, 900}, kTen, -100, 1300},  // only a damaged file holds a negative score
+        {"a Ten Problem pupil between 700 and 1100: not from 0", 700, 1100, {600, 1200, 100}},
+        {"close scores get a plot a hundred tall", 1000, 1010, {940, 1060, 20}},
+        {"one score", 1000, 1000, {940, 1060, 20}},
+        {"scores near 0 start at 0", 20, 450, {0, 500, 100}},
+        {"a single score of 0 never goes below 0", 0, 0, {0, 120, 20}},
+        {"a whole Time Trial range", 0, 1500, {0, 1600, 200}},
+        {"a long Time Trial", 2400, 2650, {2350, 2700, 50}},
+        {"the most a record holds", -32768, 32767, {-40000, 40000, 10000}},
+        {"only a damaged file holds a negative score", -40, 900, {-200, 1000, 200}},
+        {"given the wrong way round", 1100, 700, {600, 1200, 100}},
+    };
+    for (const Case& c : cases) {
+        const ScoreAxis axis = fit_score_axis(c.lowest, c.highest);
+        EXPECT_EQ(axis, c.axis) << c.what << ": " << axis.floor << ".." << axis.ceiling << " by "
+                                << axis.step;
+        // Every score on the plot, ends and ticks on whole steps, at most eight steps.
+        EXPECT_LE(axis.floor, std::min(c.lowest, c.highest)) << c.what;
+        EXPECT_GE(axis.ceiling, std::max(c.lowest, c.highest)) << c.what;
+        EXPECT_EQ(axis.floor % axis.step, 0) << c.what;
+        EXPECT_EQ(axis.ceiling % axis.step, 0) << c.what;
+        EXPECT_LE((axis.ceiling - axis.floor) / axis.step, 8) << c.what;
+    }
+}
+
+TEST(Progress, OnlyTheBandsWithinTheAxisAreShownCutToIt) {
+    struct Case {
+        const char* what;
+        GameKind kind;
+        ScoreAxis axis;
+        std::vector<std::array<int, 3>> bands;  // rank, lower, upper
+    };
+    const Case cases[] = {
+        {"600..1200 holds Ten Problem's NOVICE to MATH WHIZ",
+         kTen,
+         {600, 1200, 100},
+         {{0, 600, 801},
+          {1, 801, 901},
+          {2, 901, 1001},
+          {3, 1001, 1101},
+          {4, 1101, 1151},
+          {5, 1151, 1200}}},
+        {"thin bands at the top",
+         kTen,
+         {1200, 1240, 10},
+         {{5, 1200, 1201}, {6, 1201, 1231}, {7, 1231, 1240}}},
+        {"the edge of a band on the floor", kTen, {1201, 1220, 10}, {{6, 1201, 1220}}},
+        {"all within one band", kTrial, {0, 120, 20}, {{0, 0, 120}}},
+        {"Time Trial from 0 to 1600",
+         kTrial,
+         {0, 1600, 200},
+         {{0, 0, 151},
+          {1, 151, 301},
+          {2, 301, 451},
+          {3, 451, 601},
+          {4, 601, 751},
+          {5, 751, 1001},
+          {6, 1001, 1251},
+          {7, 1251, 1600}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::array<int, 3>> got;
+        for (const RankBand& band : bands_in_range(c.kind, c.axis))
+            got.push_back({band.rank, band.lower, band.upper});
+        EXPECT_EQ(got, c.bands) << c.what;
+    }
+}
+
+TEST(Progress, BandLabelsArePushedApartAndKeptOnTheLine) {
+    struct Case {
+        const char* what;
+        std::vector<double> wanted;
+        std::vector<double> placed;
+    };
+    // Labels 10 tall on a line from 0 to 100.
+    const Case cases[] = {
+        {"apart already: each where it wants", {20, 50, 80}, {20, 50, 80}},
+        {"two that overlap part about their middle", {50, 54}, {47, 57}},
+        {"a thin band between two wide ones keeps its label",
+         {30, 60, 63, 90},
+         {30, 56.5, 66.5, 90}},
+        {"a crowd pushes its neighbour on", {40, 41, 42, 55}, {29.5, 39.5, 49.5, 59.5}},
+        {"pushed back below the top edge", {2, 3}, {5, 15}},
+        {"pushed back above the bottom edge", {99, 97}, {95, 85}},
+        {"in any order", {63, 30, 90, 60}, {66.5, 30, 90, 56.5}},
+        {"too many for the line share it", {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, {}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> placed = spread_labels(c.wanted, 10, 0, 100);
+        ASSERT_EQ(placed.size(), c.wanted.size()) << c.what;
+        if (!c.placed.empty()) {
+            for (std::size_t i = 0; i < placed.size(); ++i)
+                EXPECT_NEAR(placed[i], c.placed[i], 1e-9) << c.what << ", label " << i;
+        }
+        // Never two labels over one another when there is room, never off the line.
+        std::vector<double> sorted = placed;
+        std::sort(sorted.begin(), sorted.end());
+        const double need = c.wanted.size() * 10.0 <= 100 ? 10 : 100.0 / c.wanted.size();
+        for (std::size_t i = 0; i + 1 < sorted.size(); ++i)
+            EXPECT_GE(sorted[i + 1] - sorted[i], need - 1e-9) << c.what;
+        for (const double y : placed) {
+            EXPECT_GE(y, need / 2 - 1e-9) << c.what;
+            EXPECT_LE(y, 100 - need / 2 + 1e-9) << c.what;
+        }
+    }
+}
+
+TEST(Progress, TheTrendIsTheAverageOfTheLastTenGames) {
+    struct Case {
+        const char* what;
+        std::vector<int> scores;
+        std::vector<double> trend;
+    };
+    const Case cases[] = {
+        {"no games", {}, {}},
+        {"fewer than ten: the average of those played", {800, 900, 1000}, {800, 850, 900}},
+        {"the eleventh game drops the first",
+         {0, 100, 100, 100, 100, 100, 100, 100, 100, 100, 1100},
+         {0, 50, 200.0 / 3, 75, 80, 250.0 / 3, 600.0 / 7, 87.5, 800.0 / 9, 90, 200}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> trend = running_average(c.scores);
+        ASSERT_EQ(trend.size(), c.trend.size()) << c.what;
+        for (std::size_t i = 0; i < trend.size(); ++i)
+            EXPECT_NEAR(trend[i], c.trend[i], 1e-9) << c.what << ", game " << i;
+    }
+    // A window of three over a long run, against the sum worked out afresh each time.
+    std::vector<int> scores;
+    for (int i = 0; i < 50; ++i)
+        scores.push_back((i * 37) % 1300);
+    const std::vector<double> trend = running_average(scores, 3);
+    for (std::size_t i = 2; i < scores.size(); ++i)
+        EXPECT_NEAR(trend[i], (scores[i] + scores[i - 1] + scores[i - 2]) / 3.0, 1e-9) << i;
+}
+
+TEST(Progress, OpensOnTheKindOfTheLatestGameAndTrendsEachKindApart) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, bool>> games;  // date, Time Trial
+        GameKind opening;
+    };
+    const Case cases[] = {
+        {"no games", {}, kTen},
+        {"a Time Trial last, though Ten Problem more often",
+         {{"03-01-2024", false}, {"03-02-2024", false}, {"03-03-2024", true}},
+         kTrial},
+        {"the latest by date, not by place in the file",
+         {{"03-05-2024", false}, {"03-02-2024", true}},
+         kTen},
     };
     for (const Case& c : cases) {
         ProgressModel model;
-        for (const int score : c.scores) {
-            model.add(
-                test::make_record("Ann", 1, c.kind == kTrial, static_cast<std::int16_t>(score)));
-        }
+        int score = 700;
+        for (const auto& [date, trial] : c.games)
+            model.add(test::make_record("Ann", 1, trial, static_cast<std::int16_t>(score += 50), 30,
+                                        date));
         model.finish();
-        const ProgressView view = model.view(ProgressFilter{{}, c.kind});
-        EXPECT_EQ(view.score_floor, c.floor) << c.scores.back();
-        EXPECT_EQ(view.score_ceiling, c.ceiling) << c.scores.back();
+        EXPECT_EQ(opening_kind(model), c.opening) << c.what;
     }
+
+    // The trend of a kind averages its own games only.
+    ProgressModel model;
+    model.add(test::make_record("Ann", 1, false, 800, 30, "03-01-2024"));
+    model.add(test::make_record("Ann", 1, true, 200, 30, "03-02-2024"));
+    model.add(test::make_record("Ann", 1, false, 1000, 30, "03-03-2024"));
+    model.finish();
+    const ProgressView view = model.view({{}, kTen});
+    EXPECT_EQ(view.trend[0], (std::vector<double>{800, 900}));
+    EXPECT_TRUE(view.trend[1].empty());
+    EXPECT_EQ(view.axis, fit_score_axis(800, 1000));
+    ASSERT_FALSE(view.bands.empty());
+    EXPECT_EQ(view.bands.front().lower, view.axis.floor);
+    EXPECT_EQ(view.bands.back().upper, view.axis.ceiling);
 }
 
 TEST(Progress, AGameWithoutADateBeforeAnyDatedOneComesFirst) {

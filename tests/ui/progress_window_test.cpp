@@ -15,20 +15,27 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QValueAxis>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/translate.h"
 #include "functions/function_catalogue.h"
+#include "players/score_summary.h"
 #include "ui/fonts.h"
 #include "window_test_kit.h"
 
@@ -130,17 +137,17 @@ TEST_F(ProgressWindowTest, ShowsAPointPerDatedGameAndARowPerGameForEachFilter) {
 
     struct Case {
         int level_item;
-        int kind_item;  // 0 both, 1 Ten Problem, 2 Time Trial
+        int kind_item;  // 0 Ten Problem, 1 Time Trial: one kind at a time
         int rows;
         std::size_t ten_points;
         std::size_t trial_points;
         std::array<bool, kRecordedKindCount> bands;
     };
     const Case cases[] = {
-        {0, 0, 9, 5, 3, {true, true}},  // the undated game is listed but not drawn
-        {1, 0, 7, 3, 3, {true, true}},  {2, 0, 2, 2, 0, {true, false}},
-        {0, 2, 3, 0, 3, {false, true}}, {2, 2, 0, 0, 0, {false, true}},
-        {0, 0, 9, 5, 3, {true, true}},  // and back to all
+        {0, 0, 6, 5, 0, {true, false}},  // the undated game is listed but not drawn
+        {1, 0, 4, 3, 0, {true, false}}, {2, 0, 2, 2, 0, {true, false}},
+        {0, 1, 3, 0, 3, {false, true}}, {2, 1, 0, 0, 0, {false, true}},
+        {0, 0, 6, 5, 0, {true, false}},  // and back to all
     };
     for (const Case& c : cases) {
         levels->setCurrentIndex(c.level_item);
@@ -155,7 +162,7 @@ TEST_F(ProgressWindowTest, ShowsAPointPerDatedGameAndARowPerGameForEachFilter) {
             << what;
     }
     EXPECT_EQ(w.shown_label()->text(),
-              "9 games shown; 1 without a readable date is in the table only.");
+              "6 games shown; 1 without a readable date is in the table only.");
     // Every point lies within the axes, so none is drawn off the plot.
     for (const GameKind kind : {kTen, kTrial}) {
         for (const QPointF& p : w.chart()->points(kind)) {
@@ -172,14 +179,14 @@ TEST_F(ProgressWindowTest, SortsTheTableByAClickOnAColumnsHeader) {
     write_file(kAnnGames);
     ProgressWindow& w = open();
     // Date order first.
-    EXPECT_EQ(table_scores(w), (std::vector<int>{820, 460, 1000, 1231, 901, 151, 760, 640, 1104}));
+    EXPECT_EQ(table_scores(w), (std::vector<int>{820, 1000, 1231, 901, 760, 1104}));
     QHeaderView* header = w.table()->horizontalHeader();
     const auto score = static_cast<int>(ProgressColumn::score);
     const QPoint on_score(header->sectionViewportPosition(score) + header->sectionSize(score) / 2,
                           header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, on_score);
     std::vector<int> scores = table_scores(w);
-    const std::vector<int> ascending = {151, 460, 640, 760, 820, 901, 1000, 1104, 1231};
+    const std::vector<int> ascending = {760, 820, 901, 1000, 1104, 1231};
     const std::vector<int> descending(ascending.rbegin(), ascending.rend());
     // Which way the first click sorts is the style's choice; the second reverses it.
     EXPECT_TRUE(scores == ascending || scores == descending) << ::testing::PrintToString(scores);
@@ -204,7 +211,7 @@ TEST_F(ProgressWindowTest, PutsOnlyAsManyDatesAlongTheAxisAsShowWhole) {
     ProgressWindow& w = open();
     QDateTimeAxis* dates = w.chart()->date_axis();
     const QFontMetricsF metrics(dates->labelsFont());
-    const double date_width = metrics.horizontalAdvance(QStringLiteral("04-01-2024"));
+    const double date_width = metrics.horizontalAdvance(progress_date_text(QDate(2024, 4, 28)));
     for (const int width : {620, 900, 1400, 2000}) {
         w.resize(width, 600);
         test::settle();
@@ -242,7 +249,7 @@ TEST_F(ProgressWindowTest, OpensFromTheBoardsPlayerMenuOnceForTheSignedInPlayer)
     std::vector<ProgressWindow*> open = progress_windows();
     ASSERT_EQ(open.size(), 1U);
     EXPECT_EQ(open[0]->player_name(), "Ann Lee");
-    EXPECT_EQ(open[0]->table_model()->rowCount(), 9);
+    EXPECT_EQ(open[0]->table_model()->rowCount(), 6);  // the Ten Problem Games
 
     my_progress->trigger();  // brings the same window forward
     test::settle();
@@ -301,7 +308,7 @@ TEST_F(ProgressWindowTest, TheFiltersLabelsTellWhatTheyFilterAndTheirValue) {
     };
     const Case cases[] = {
         {w.level_filter(), "Level:", "All levels", w.level_filter()->itemText(1)},
-        {w.kind_filter(), "Kind of game:", "Both kinds", "Ten Problem Game"},
+        {w.kind_filter(), "Kind of game:", "Ten Problem Game", "Time Trial Game"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(c.filter);
@@ -316,6 +323,152 @@ TEST_F(ProgressWindowTest, TheFiltersLabelsTellWhatTheyFilterAndTheirValue) {
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.name + " " + c.second);
         c.filter->setCurrentIndex(0);
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), c.name + " " + c.first);
+    }
+}
+
+// One kind at a time, on the kind of the latest game; the chart's rank names and the
+// table's ranks in the words of the score summary's ladder of that kind, each name
+// beside the plot (never under a point), whole, and clear of every other name.
+TEST_F(ProgressWindowTest, ShowsOneKindAtATimeInTheSummarysRankWords) {
+    struct Case {
+        const char* what;
+        std::string games;
+        GameKind opens_on;
+    };
+    const Case cases[] = {
+        {"Ann's games end with a Ten Problem Game", kAnnGames, kTen},
+        {"a Time Trial last", kAnnGames + line("03-19-2024", 5, true, 1300), kTrial},
+        // A pupil near the top: the thin MATH GENIUS band (1201 to 1230) keeps its name.
+        {"scores about the thin top bands",
+         line("03-01-2024", 1, false, 1190) + line("03-02-2024", 1, false, 1215) +
+             line("03-03-2024", 1, false, 1228) + line("03-04-2024", 1, false, 1240),
+         kTen},
+    };
+    for (const Case& c : cases) {
+        write_file(c.games);
+        ProgressWindow& w = open();
+        test::settle();
+        EXPECT_EQ(w.chart()->kind(), c.opens_on) << c.what;
+        for (const GameKind kind : {kTen, kTrial}) {
+            w.kind_filter()->setCurrentIndex(w.kind_filter()->findData(static_cast<int>(kind)));
+            test::settle();
+            const std::string what = std::string(c.what) + ", " + game_type_title_for(kind);
+            const GameKind other = kind == kTen ? kTrial : kTen;
+            EXPECT_EQ(w.chart()->kind(), kind) << what;
+            EXPECT_TRUE(w.chart()->points(other).isEmpty()) << what;
+            EXPECT_EQ(w.chart()->bands_shown()[static_cast<std::size_t>(other)], false) << what;
+            const RankTable& ladder = rank_table(kind == kTrial);
+            const auto summary_word = [&ladder](int rank) {
+                return QString::fromUtf8(
+                    trc("rank", ladder.rung_words[static_cast<std::size_t>(rank)]));
+            };
+            const std::vector<BandLabel> labels = w.chart()->band_labels();
+            ASSERT_FALSE(labels.empty()) << what;
+            const QRectF plot = w.chart()->chart()->plotArea();
+            const QRectF visible = w.chart()->chart()->rect();
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const BandLabel& label = labels[i];
+                EXPECT_EQ(label.text, summary_word(label.rank)) << what;
+                EXPECT_GE(label.rect.left(), plot.right())
+                    << what << ": " << label.text.toStdString();
+                EXPECT_TRUE(visible.contains(label.rect))
+                    << what << ": " << label.text.toStdString() << " is cut";
+                if (i > 0) {
+                    EXPECT_EQ(label.rank, labels[i - 1].rank + 1) << what;
+                    EXPECT_FALSE(label.rect.intersects(labels[i - 1].rect))
+                        << what << ": " << label.text.toStdString() << " over "
+                        << labels[i - 1].text.toStdString();
+                }
+            }
+            const auto rank_column = static_cast<int>(ProgressColumn::rank);
+            for (int row = 0; row < rows(w); ++row) {
+                EXPECT_EQ(w.table_model()->index(row, rank_column).data().toString(),
+                          summary_word(w.table_model()->game(row).rank))
+                    << what << ", row " << row;
+            }
+        }
+        window_.reset();
+    }
+}
+
+// The score axis fits the scores shown, and the trend line is the average of the last
+// ten games of the kind shown, named in the legend.
+TEST_F(ProgressWindowTest, FitsTheScoreAxisAndDrawsTheTrendOfTenGames) {
+    std::string games = kAnnGames;
+    // Twelve more Ten Problem Games, 1000 to 1110, so the trend drops the oldest.
+    for (int day = 1; day <= 12; ++day) {
+        char date[11];
+        std::snprintf(date, sizeof date, "04-%02d-2024", day);
+        games += line(date, 5, false, 990 + day * 10);
+    }
+    write_file(games);
+    ProgressWindow& w = open();
+    // Ten Problem scores from 760 to 1231, not from 0.
+    EXPECT_EQ(w.chart()->score_axis()->min(), 700);
+    EXPECT_EQ(w.chart()->score_axis()->max(), 1300);
+    EXPECT_EQ(w.chart()->score_axis()->tickInterval(), 100);
+    const QList<QPointF>& trend = w.chart()->trend();
+    const QList<QPointF>& drawn = w.chart()->points(kTen);
+    ASSERT_EQ(trend.size(), drawn.size());
+    // The first game alone; the last, the average of the ten games 1020 to 1110.
+    EXPECT_DOUBLE_EQ(trend.front().y(), drawn.front().y());
+    EXPECT_DOUBLE_EQ(trend.back().y(), 1065.0);
+    EXPECT_DOUBLE_EQ(trend.back().x(), drawn.back().x());
+    QLineSeries* legend = w.chart()->trend_series();
+    EXPECT_EQ(legend->name(), QString::fromUtf8(fill(mz::tr("Average of the last {count} games"),
+                                                     {{"count", 10LL}})));
+    const QList<QLegendMarker*> markers = w.chart()->chart()->legend()->markers(legend);
+    ASSERT_EQ(markers.size(), 1);
+    EXPECT_TRUE(markers.front()->isVisible());
+}
+
+// Dates in the form of the game's language, on the axis and in the table (this test
+// runs once in each language of the build).
+TEST_F(ProgressWindowTest, WritesDatesAsTheLanguageDoes) {
+    write_file(line("12-14-2026", 1, false, 900) + line("01-03-2027", 1, false, 950));
+    const std::map<std::string, std::pair<QString, QString>> expected = {
+        {"en", {"12/14/2026", "1/3/2027"}},
+        {"de", {"14.12.2026", "03.01.2027"}},
+        {"fr", {"14/12/2026", "03/01/2027"}},
+        {"es", {"14/12/2026", "3/1/2027"}},
+    };
+    const auto found = expected.find(texts_language());
+    ASSERT_NE(found, expected.end()) << texts_language();
+    ProgressWindow& w = open();
+    const auto date = static_cast<int>(ProgressColumn::date);
+    EXPECT_EQ(w.table_model()->index(0, date).data().toString(), found->second.first);
+    EXPECT_EQ(w.table_model()->index(1, date).data().toString(), found->second.second);
+    EXPECT_EQ(QDate(2026, 12, 14).toString(w.chart()->date_axis()->format()), found->second.first);
+}
+
+// Every column as wide as its header and its widest cell, in every language (this test
+// runs once in each), and the table beside the chart as wide as its columns.
+TEST_F(ProgressWindowTest, CutsNoColumnOfTheTable) {
+    write_file(kAnnGames + line("03-19-2024", 5, true, 1300, 1000));
+    ProgressWindow& w = open();
+    test::settle();
+    QTableView* table = w.table();
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics metrics = table->fontMetrics();
+    int columns = 0;
+    for (const int kind_item : {0, 1}) {
+        w.kind_filter()->setCurrentIndex(kind_item);
+        for (int c = 0; c < kProgressColumnCount; ++c) {
+            const int width = header->sectionSize(c);
+            const QString name = w.table_model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(width, header->sectionSizeHint(c)) << name.toStdString();
+            for (int row = 0; row < rows(w); ++row) {
+                const QString text = w.table_model()->index(row, c).data().toString();
+                EXPECT_GT(width, metrics.horizontalAdvance(text))
+                    << name.toStdString() << ": " << text.toStdString();
+            }
+            columns += kind_item == 0 ? width : 0;
+        }
+    }
+    auto* splitter = w.findChild<QSplitter*>("progress_splitter");
+    ASSERT_NE(splitter, nullptr);
+    if (splitter->orientation() == Qt::Horizontal) {
+        EXPECT_GE(table->viewport()->width(), columns);
     }
 }
 
@@ -350,19 +503,26 @@ TEST_F(ProgressWindowTest, OpensAHundredThousandGames) {
             out << line(date, 1 + i % 20, i % 3 == 0, 600 + (i * 37) % 680);  // to 1279
         }
     }
+    // Every third game a Time Trial, the last one too: the window opens on them.
+    const int trials = 100000 / 3 + 1;
+    int level_3_trials = 0;
+    for (int i = 0; i < 100000; i += 3)
+        level_3_trials += 1 + i % 20 == 3 ? 1 : 0;
     QElapsedTimer timer;
     timer.start();
     ProgressWindow& w = open();
     w.grab();  // one full paint, as on screen
     const qint64 open_ms = timer.elapsed();
-    EXPECT_EQ(rows(w), 100000);
-    EXPECT_EQ(points(w, kTen) + points(w, kTrial), 100000U);
+    EXPECT_EQ(w.chart()->kind(), kTrial);
+    EXPECT_EQ(rows(w), trials);
+    EXPECT_EQ(points(w, kTrial), static_cast<std::size_t>(trials));
+    EXPECT_EQ(w.chart()->trend().size(), trials);
 
     timer.restart();
     w.level_filter()->setCurrentIndex(3);
     w.grab();
     const qint64 filter_ms = timer.elapsed();
-    EXPECT_EQ(rows(w), 5000);
+    EXPECT_EQ(rows(w), level_3_trials);
 
     timer.restart();
     w.table()->sortByColumn(static_cast<int>(ProgressColumn::score), Qt::DescendingOrder);
