@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/board_texts.h"
+#include "common/contrast.h"
 #include "players/record_file.h"
 #include "screens/help_texts.h"
 #include "ui/board_menus.h"
@@ -75,14 +76,27 @@ Shadowed make_shadowed(QWidget* parent, const QString& name, const QString& capt
     return make_shadowed(parent, name, name + "_black", caption, place, look);
 }
 
+// The magenta of the captions, darkened just enough to read on the yellow boxes and
+// the white cards (contrast 4.5 for their 11.25 points): the designed pure magenta
+// has less than 3.
+constexpr Rgb kReadableMagenta = 0xC900C9;
+// The red of the cards' smaller captions, darkened just enough for 4.5 on white; the
+// large headings keep the designed pure red, which large text may have.
+constexpr Rgb kReadableRed = 0xEE0000;
+
 LabelLook magenta_caption() {
-    return LabelLook{game_font(Face::arial, 11.25, true), rgb(kPurple), std::nullopt,
-                     Qt::AlignLeft | Qt::AlignTop,        false,        true};
+    return LabelLook{game_font(Face::arial, 11.25, true),
+                     rgb(kReadableMagenta),
+                     std::nullopt,
+                     Qt::AlignLeft | Qt::AlignTop,
+                     false,
+                     true};
 }
 
 LabelLook red_caption(double points, bool bold, bool italic, bool wrap = false) {
+    const bool large = needed_contrast(points, bold) < 4.5;
     return LabelLook{game_font(Face::arial, points, bold, italic),
-                     rgb(kRed),
+                     rgb(large ? kRed : kReadableRed),
                      std::nullopt,
                      Qt::AlignHCenter | Qt::AlignTop,
                      wrap,
