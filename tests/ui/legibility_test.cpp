@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -183,7 +184,15 @@ TEST_P(Legibility, TheSplashTheSignInAndTheGoodbye) {
     ASSERT_TRUE(test::wait_for_roster(*shell_));
     shell_->flow().splash_finished();
     test::settle();
-    expect_legible(shell_->window(Window::sign_in), at("the sign-in window"));
+    QWidget* sign_in = shell_->window(Window::sign_in);
+    expect_legible(sign_in, at("the sign-in window"));
+    // OK is grey until a name is typed; then its word ("Aceptar") must read in its box.
+    auto* name_box = sign_in->findChild<QLineEdit*>("player_name_textbox");
+    ASSERT_NE(name_box, nullptr);
+    QTest::keyClicks(name_box, QStringLiteral("Ann"));
+    test::settle();
+    ASSERT_TRUE(sign_in->findChild<QPushButton*>("ok_button")->isEnabled());
+    expect_legible(sign_in, at("the sign-in window with a name typed"));
 
     // Leaving before signing in: a goodbye without a name.
     shell_->open_window(Window::goodbye);
@@ -252,22 +261,65 @@ TEST_P(Legibility, TheBoardItsStartButtonsBlinkAndTheSummary) {
     }
 }
 
+// The status bar names the level in its first field: a game level is short in every
+// language, the practice of a function or of a function group is not ("Groupe de
+// fonctions 2"). The player's last game sets the level the board opens at.
+TEST_P(Legibility, TheStatusBarAtAPracticeLevel) {
+    for (const int level : {-7, -22}) {
+        SCOPED_TRACE(level);
+        {
+            std::ofstream file("fmath.txt", std::ios::binary | std::ios::trunc);
+            file << "\"Sam Lee\",\"03-14-1998\"," << level << ",#FALSE#,1250,5\r\n";
+        }
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+        BoardWindow* b = test::sign_in_the_listed_player(*shell_);
+        ASSERT_NE(b, nullptr);
+        b->timer1().stop();
+        b->timer2().stop();
+        ASSERT_EQ(state_.level_code, level);
+        ASSERT_TRUE(controls().game_level_label.visible());
+        expect_legible(b, at("the board at a practice level"));
+        shell_.reset();
+        test::settle();
+    }
+}
+
+// The summary of a Ten Problem game, and of a Time Trial of a function group whose score
+// could not be saved: the Time Trial's ladders have wider numbers and its own top rung
+// word, and the card a note more.
 TEST_P(Legibility, TheSummary) {
-    shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
-    shell_->start();
-    ASSERT_TRUE(test::wait_for_roster(*shell_));
-    shell_->flow().splash_finished();
-    test::settle();
-    state_.player_name = "Sam Lee";
-    state_.player_first_name = "Sam";
-    state_.level_code = 1;
-    state_.final_score = 1250;
-    state_.level_title = LevelCode(state_.level_code).board_title();
-    shell_->flow().game_over();
-    test::settle();
-    QWidget* summary = shell_->window(Window::summary);
-    ASSERT_NE(summary, nullptr);
-    expect_legible(summary, at("the summary"));
+    struct Case {
+        const char* what;
+        int level;
+        GameKind kind;
+        GameSave save;
+    };
+    const Case cases[] = {
+        {"the summary", 1, GameKind::ten_problem, GameSave::saved},
+        {"a time trial's summary, not saved", -26, GameKind::time_trial, GameSave::not_saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+        shell_->start();
+        ASSERT_TRUE(test::wait_for_roster(*shell_));
+        shell_->flow().splash_finished();
+        test::settle();
+        state_.player_name = "Sam Lee";
+        state_.player_first_name = "Sam";
+        state_.level_code = static_cast<std::int16_t>(c.level);
+        select_game(state_, c.kind);
+        state_.final_score = 1250;
+        state_.last_game_save = c.save;
+        state_.level_title = LevelCode(state_.level_code).board_title();
+        shell_->flow().game_over();
+        test::settle();
+        QWidget* summary = shell_->window(Window::summary);
+        ASSERT_NE(summary, nullptr);
+        expect_legible(summary, at(c.what));
+        shell_.reset();
+        test::settle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, Legibility, ::testing::Values(Zoom::normal, Zoom::double_size),
