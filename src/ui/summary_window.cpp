@@ -309,7 +309,9 @@ void SummaryWindow::build_score_boxes() {
               QRect(kCardFace.left(), 17, kCardFace.width(), 62));
     if (!texts_.not_saved_label.empty()) {
         // On the card between the header and the score boxes, which it speaks for.
-        not_saved_note_ = make_label(first, qstring(texts_.not_saved_label), QRect(7, 82, 165, 32),
+        // Centred on the card's face, so a line as wide as the face stays on it.
+        not_saved_note_ = make_label(first, qstring(texts_.not_saved_label),
+                                     QRect(kCardFace.left(), 82, kCardFace.width(), 32),
                                      red_caption(9.75, true, true, true));
         not_saved_note_->setObjectName("not_saved_label");
     }
