@@ -145,7 +145,7 @@ BoardControls::BoardControls() {
     constexpr std::array<int, 5> answer_left = {159, 224, 291, 357, 427};
     for (int k = 0; k < 5; ++k) {
         puzzle_square[12 + k] = square(answer_left[static_cast<std::size_t>(k)], 136, "199",
-                                       kPurple, kYellow, Speech::answer);
+                                       kAnswerPurple, kYellow, Speech::answer);
     }
     X_label =
         Control(Layer::captions, {.kind = ControlKind::label, .bold = true, .align = Align::right},
@@ -224,7 +224,7 @@ BoardControls::BoardControls() {
                              .top = 275,
                              .width = 595,
                              .height = 22,
-                             .text_colour = kRed,
+                             .text_colour = kFormulaRed,
                              .transparent = true,
                              .font_size = 13.5});
     initial_instructions_textbox =

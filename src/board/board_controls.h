@@ -24,6 +24,12 @@ constexpr Rgb kBlue = 0x0000FF;
 constexpr Rgb kPurple = 0xFF00FF;
 constexpr Rgb kCyan = 0x00FFFF;
 constexpr Rgb kDarkPurple = 0xC000C0;
+// The purple of the answer squares, a shade darker than pure magenta: their yellow
+// numbers (large text) need a contrast of 3 to it, and pure magenta gives 2.9.
+constexpr Rgb kAnswerPurple = 0xFB00FB;
+// The red of the hint's formula on the cyan board, darkened just enough for the 4.5 its
+// 13.5 points need (pure red gives 3.2).
+constexpr Rgb kFormulaRed = 0xD10000;
 constexpr Rgb kDarkBlue = 0x0000C0;  // the captions of the sign-in, goodbye and summary windows
 // The panel colour of a Combat player who is out of the current problem; the buzz
 // key of that player is refused while the name panel shows it.

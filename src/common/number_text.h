@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace mz {
 
@@ -13,5 +14,18 @@ namespace mz {
 // Values inside the squares and the Combat captions are written plainly
 // (std::to_string) instead.
 std::string number_text(long long value);
+
+// The decimal mark of the player's language: "." in English, "," in German, French
+// and Spanish. Texts for people (the teacher's report) write decimals with it; data
+// for other programs (the CSV) keeps the ".", which spreadsheets and scripts read.
+std::string_view decimal_mark();
+
+// `value` with `decimals` digits after the language's decimal mark, rounded as
+// printf rounds: "745.0" in English, "745,0" in German.
+std::string decimal_text(double value, int decimals);
+
+// The same digits written into `out`, which must hold at least 32 characters; the
+// end of the text written (no string is made: the report writes tens of thousands).
+char* write_decimal(char* out, double value, int decimals);
 
 }  // namespace mz

@@ -27,7 +27,10 @@ constexpr int kTicksPerColumn = 3;
 // The reveal counter is never reset; it wraps at a multiple of 3 so a column
 // still shows on every third tick after a very long session.
 constexpr int kRevealCountWrap = 30000;
-// The blink: black for five ticks of Timer2, yellow for three.
+// The blink: dark for five ticks of Timer2, yellow for three. The dark phase is the
+// grey nearest to black that a pupil can still read on the start panel's blue
+// (contrast 4.5 for the 12-point "Next Problem"; black has 1.8).
+constexpr Rgb kBlinkDark = 0x9F9F9F;
 constexpr int kBlinkCycle = 8;
 constexpr int kBlinkYellowAt = 5;
 constexpr int kBlinkCountWrap = 32760;  // a multiple of the cycle
@@ -320,7 +323,7 @@ void blink_and_chalk_board(BoardContext& board) {
     if (c.start_label.visible()) {
         s.blink_tick_count = static_cast<std::int16_t>((s.blink_tick_count + 1) % kBlinkCountWrap);
         if (s.blink_tick_count % kBlinkCycle == 0) {
-            c.start_label.set_text_colour(kBlack);
+            c.start_label.set_text_colour(kBlinkDark);
         } else if (s.blink_tick_count % kBlinkCycle == kBlinkYellowAt) {
             c.start_label.set_text_colour(kYellow);
         }

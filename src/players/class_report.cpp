@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "common/isolated_name.h"
+#include "common/number_text.h"
 #include "common/translate.h"
 #include "players/line_reader.h"
 #include "players/name_text.h"
@@ -602,9 +603,8 @@ class ReportText {
             std::to_chars(games_.data(), games_.data() + games_.size(), l.games).ptr;
         const char* best =
             std::to_chars(best_.data(), best_.data() + best_.size(), l.best_score).ptr;
-        const char* average = std::to_chars(average_.data(), average_.data() + average_.size(),
-                                            l.recent_average, std::chars_format::fixed, 1)
-                                  .ptr;
+        // People read the report: the average in the language's own form ("1099,0").
+        const char* average = write_decimal(average_.data(), l.recent_average, 1);
         return {level_.of(l.level_code),
                 kind_names_[static_cast<std::size_t>(recorded_kind(l.time_trial))],
                 view(games_, games),

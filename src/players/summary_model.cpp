@@ -24,6 +24,20 @@ ScoreText score_text(long long value, int top) {
     return ScoreText{number_text(value), score_label_left(value), top};
 }
 
+// The kind of game on the summary's rank card, under "This Game". The card is narrow:
+// a language whose name of the kind is longer than the card gives a shorter one here
+// (the kind's full name stays in the menus, the help and the report).
+std::string card_title(GameKind kind) {
+    if (kind == GameKind::time_trial) {
+        // TRANSLATORS: The kind of game on the score summary's rank card, at most about
+        // 20 letters: shorten it there if "Time Trial Game" is longer in your language.
+        return std::string(trc("summary card", "Time Trial Game"));
+    }
+    // TRANSLATORS: The kind of game on the score summary's rank card, at most about 20
+    // letters: shorten it there if "Ten Problem Game" is longer in your language.
+    return std::string(trc("summary card", "Ten Problem Game"));
+}
+
 }  // namespace
 
 int score_label_left(long long value) {
@@ -60,7 +74,7 @@ SummaryTexts make_summary_texts(const ScoreSummary& summary, const AppState& sta
         // TRANSLATORS: The score summary, above the ladder of the average. {count} is the
         // number of games (1 to 10) with a blank before it.
         fill(tr("For Your Last {count} Games"), {{"count", number_text(summary.shown_count)}});
-    t.level_label = game_type_title_for(recorded_kind(state.time_trial_game()));
+    t.level_label = card_title(recorded_kind(state.time_trial_game()));
     t.level_number_label = LevelCode(state.level_code).summary_text();
     t.high_scores_label = high_scores_line(summary);
     if (state.last_game_save != GameSave::saved) {

@@ -105,7 +105,11 @@ std::string LevelCode::summary_text() const {
         case LevelKind::function_group:
             break;
     }
-    return fill(tr(kGroupTitle), {{"number", number_text(number())}});
+    // TRANSLATORS: The level on the score summary's rank card, under the kind of game:
+    // at most about 20 letters there; shorten "Function Group" if it is longer in your
+    // language. {number} is the group's number with a blank before it.
+    return fill(trc("summary card", "Function Group {number}"),
+                {{"number", number_text(number())}});
 }
 
 bool is_valid_hint_delay(int seconds) {

@@ -345,6 +345,13 @@ void BoardWindow::render() {
             continue;
         entry.revision = control.revision();
         apply_control(entry.widget, control);
+        if (&control == &model_.controls().start_label) {
+            // "Next Problem" and its longer translations take two lines, broken between
+            // their words in the size designed for them, rather than run past the
+            // panel's edges; the one word "start" keeps its one tall line.
+            if (auto* start = qobject_cast<QLabel*>(entry.widget))
+                start->setWordWrap(control.caption().find(' ') != std::string::npos);
+        }
         if (control.stack_order() != entry.stack_order) {
             entry.stack_order = control.stack_order();
             restack_needed = true;

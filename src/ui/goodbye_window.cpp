@@ -4,6 +4,7 @@
 #include "ui/goodbye_window.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <string>
 
 #include "common/isolated_name.h"
@@ -23,14 +24,28 @@ GoodbyeWindow::GoodbyeWindow(Shell& shell) : GameWindow(shell, Window::goodbye),
 
     const LabelLook big{game_font(Face::arial, 18, true, true), rgb(kDarkBlue), std::nullopt,
                         Qt::AlignLeft | Qt::AlignTop,           false,          true};
+    const std::string& first_name = shell_.state().player_first_name;
+    // A player who leaves before signing in has no name to be greeted by: the goodbye
+    // is said without one, never as "Goodbye, !!!".
     const std::string goodbye =
-        // TRANSLATORS: The goodbye screen. {name} is the player's first name.
-        fill(mz::tr("Goodbye, {name}!!!"),
-             {{"name", isolated_name(shell_.state().player_first_name)}});
+        first_name.empty()
+            // TRANSLATORS: The goodbye screen, to a player who left before signing in.
+            ? std::string(mz::tr("Goodbye!!!"))
+            // TRANSLATORS: The goodbye screen. {name} is the player's first name.
+            : fill(mz::tr("Goodbye, {name}!!!"), {{"name", isolated_name(first_name)}});
     goodbye_label_ = make_label(this, qstring(goodbye), QRect(18, 3, 283, 28), big);
     enjoyed_label_ =
         make_label(this, qtr("Hope you enjoyed playing!"), QRect(18, 36, 302, 28), big);
-    make_picture(this, art::Role::goodbye_face, QRect(336, 36, 32, 32));
+    // The smiley follows the wish, after the longer of the two lines: a language whose
+    // words run longer than the English pushes it right, never under the words, and
+    // below them when the line has no room left.
+    const int words_end =
+        std::max(goodbye_label_->geometry().right(), enjoyed_label_->geometry().right());
+    const QSize face(32, 32);
+    QPoint face_at(std::max(336, words_end + 16), 36);
+    if (face_at.x() + face.width() > width() - 18)
+        face_at = QPoint(18, enjoyed_label_->geometry().bottom() + 8);
+    make_picture(this, art::Role::goodbye_face, QRect(face_at, face));
 
     exit_command_ = new QPushButton(qtr("Exit"), this);
     exit_command_->setObjectName("exit_command");

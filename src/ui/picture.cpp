@@ -4,6 +4,11 @@
 #include "ui/picture.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "ui/fonts.h"
+#include "ui/widget_kit.h"
 
 namespace mz::ui {
 
@@ -18,9 +23,40 @@ void Picture::set_role(art::Role role) {
     update();
 }
 
+namespace {
+
+// The word on the green banner after a right answer, in the player's language: yellow
+// letters with a dark edge (the edge stands out from the green and the yellow from
+// the edge), as large as the ribbon's face lets it be.
+void write_correct(QPainter& painter, const QSize& size) {
+    // TRANSLATORS: The banner shown after a right answer.
+    const QString word = qtr("Correct!");
+    const double x_scale = size.width() / 278.0;
+    const double y_scale = size.height() / 72.0;
+    const QRectF face(40 * x_scale, 12 * y_scale, 198 * x_scale, 42 * y_scale);
+    QFont font = game_font(Face::arial, 27, true);
+    font.setPixelSize(std::max(1, static_cast<int>(36 * y_scale)));
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(word) > face.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(word);
+    const QPointF baseline(face.center().x() - width / 2,
+                           face.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    QPainterPath path;
+    path.addText(baseline, font, word);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(path, QPen(QColor(0x14, 0x14, 0x3C), std::max(2.0, 6 * y_scale),
+                                  Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, QColor(0xFF, 0xFF, 0x00));
+}
+
+}  // namespace
+
 void Picture::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, art::pixmap(role_, size(), devicePixelRatioF()));
+    if (role_ == art::Role::correct)
+        write_correct(painter, size());
 }
 
 Picture* make_picture(QWidget* parent, art::Role role, const QRect& place) {

@@ -140,6 +140,11 @@ SignInWindow::SignInWindow(Shell& shell) : GameWindow(shell, Window::sign_in) {
     QLabel* first_time = make_label(
         this, qtr("First time players, please type your name.  When you're done, click OK."),
         QRect(30, 107, 258, 38), text);
+    // Two lines in English; a longer language takes the room up to the name box and
+    // down to the next paragraph rather than a smaller size.
+    if (const ShownText shown = shown_text(first_time);
+        !shown.fits || shown.font != first_time->font())
+        first_time->setGeometry(30, 107, 306, 76);
     // Too wide for one line of its box at the designed size: "list." goes onto a second
     // line, as in the paragraph above (the box is as tall as two lines need).
     other_players_label_ =

@@ -13,6 +13,10 @@
 
 namespace mz::ui {
 
+namespace {
+constexpr Rgb kPressAnyKeyColour = 0x999999;
+}  // namespace
+
 SplashWindow::SplashWindow(Shell& shell) : GameWindow(shell, Window::splash) {
     setObjectName("startup_form");
     set_client_area(this, 632, 425, rgb(kBlue));
@@ -40,8 +44,10 @@ SplashWindow::SplashWindow(Shell& shell) : GameWindow(shell, Window::splash) {
     bulb_left_->hide();
     bulb_right_->hide();
 
+    // Light grey, the nearest to the designed black that reads on the blue (contrast 3
+    // for its large bold letters; black has 2.4).
     LabelLook press{game_font(Face::times_new_roman, 14.25, true, true),
-                    Qt::black,
+                    rgb(kPressAnyKeyColour),
                     std::nullopt,
                     Qt::AlignHCenter | Qt::AlignTop,
                     false,

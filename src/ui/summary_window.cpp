@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/board_texts.h"
+#include "common/contrast.h"
 #include "players/record_file.h"
 #include "screens/help_texts.h"
 #include "ui/board_menus.h"
@@ -75,14 +76,27 @@ Shadowed make_shadowed(QWidget* parent, const QString& name, const QString& capt
     return make_shadowed(parent, name, name + "_black", caption, place, look);
 }
 
+// The magenta of the captions, darkened just enough to read on the yellow boxes and
+// the white cards (contrast 4.5 for their 11.25 points): the designed pure magenta
+// has less than 3.
+constexpr Rgb kReadableMagenta = 0xC900C9;
+// The red of the cards' smaller captions, darkened just enough for 4.5 on white; the
+// large headings keep the designed pure red, which large text may have.
+constexpr Rgb kReadableRed = 0xEE0000;
+
 LabelLook magenta_caption() {
-    return LabelLook{game_font(Face::arial, 11.25, true), rgb(kPurple), std::nullopt,
-                     Qt::AlignLeft | Qt::AlignTop,        false,        true};
+    return LabelLook{game_font(Face::arial, 11.25, true),
+                     rgb(kReadableMagenta),
+                     std::nullopt,
+                     Qt::AlignLeft | Qt::AlignTop,
+                     false,
+                     true};
 }
 
 LabelLook red_caption(double points, bool bold, bool italic, bool wrap = false) {
+    const bool large = needed_contrast(points, bold) < 4.5;
     return LabelLook{game_font(Face::arial, points, bold, italic),
-                     rgb(kRed),
+                     rgb(large ? kRed : kReadableRed),
                      std::nullopt,
                      Qt::AlignHCenter | Qt::AlignTop,
                      wrap,
@@ -92,6 +106,44 @@ LabelLook red_caption(double points, bool bold, bool italic, bool wrap = false) 
 // An auto-sized label at a point (its size comes from its caption).
 QRect at(int left, int top) {
     return QRect(left, top, 1, 1);
+}
+
+// Whether a label's whole text shows in its box in the size it was given.
+bool fits_as_designed(const QLabel* label) {
+    const ShownText shown = shown_text(label);
+    return shown.fits && shown.font == label->font();
+}
+
+// A caption longer in another language than in English gets the room its card has
+// around it (`room`, wider, and taller where it may wrap) instead of a smaller size;
+// one that fits its designed box keeps it, so the English card stays as it was drawn.
+void give_room(const Shadowed& caption, const QRect& room) {
+    if (fits_as_designed(caption.label))
+        return;
+    caption.label->setGeometry(room);
+    caption.shadow->setGeometry(room.translated(1, 1));
+}
+
+// A rung's caption ("  1000   CALCULATOR") at its place on the ladder, moved left as far
+// as its word needs to end on the card's face (a longer word in another language, or
+// the Time Trial's wider numbers), but never so far that its ink leaves the face on the
+// left: the blanks before the number draw nothing and may lie over the frame.
+void keep_rung_on_face(const Shadowed& rung) {
+    QLabel* label = rung.label;
+    const QString text = label->text();
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks].isSpace())
+        ++blanks;
+    const int lead = QFontMetrics(label->font()).horizontalAdvance(text.left(blanks));
+    const int ink_right = label->x() + caption_width(label->font(), text);
+    const int over = ink_right - (kCardFace.right() + 1);
+    const int may_move = label->x() + lead - kCardFace.left();
+    const int left = label->x() - std::clamp(over, 0, std::max(0, may_move));
+    // The rest of the card to the right is the caption's: its text is measured at every
+    // zoom, and a box only as wide as the text at 100 % can be a pixel short at 200 %.
+    const int width = std::max(label->width(), kCardFace.right() + 1 - left);
+    label->setGeometry(left, label->y(), width, label->height());
+    rung.shadow->setGeometry(left + 1, rung.shadow->y(), width, rung.shadow->height());
 }
 
 // The summary of the game just finished, from the player's games in the score file;
@@ -253,11 +305,14 @@ void SummaryWindow::build_score_boxes() {
     make_picture(first, art::Role::summary_card, QRect(0, 0, 173, 345));
     set_text_area(first, kCardFace);
     LabelLook header = red_caption(20.25, true, false, true);
-    make_shadowed(first, "score_summary_header", qtr("SCORE SUMMARY"), QRect(7, 17, 165, 62),
-                  header);
+    give_room(make_shadowed(first, "score_summary_header", qtr("SCORE SUMMARY"),
+                            QRect(7, 17, 165, 62), header),
+              QRect(kCardFace.left(), 17, kCardFace.width(), 62));
     if (!texts_.not_saved_label.empty()) {
         // On the card between the header and the score boxes, which it speaks for.
-        not_saved_note_ = make_label(first, qstring(texts_.not_saved_label), QRect(7, 82, 165, 32),
+        // Centred on the card's face, so a line as wide as the face stays on it.
+        not_saved_note_ = make_label(first, qstring(texts_.not_saved_label),
+                                     QRect(kCardFace.left(), 82, kCardFace.width(), 32),
                                      red_caption(9.75, true, true, true));
         not_saved_note_->setObjectName("not_saved_label");
     }
@@ -292,8 +347,12 @@ void SummaryWindow::build_score_boxes() {
     two_lines.wrap = true;
     // TRANSLATORS: "YOUR HIGHEST" (on two lines) and "SCORE" are one caption of the
     // score summary.
-    make_shadowed(highest, "your_highest_label", qtr("YOUR HIGHEST"), QRect(6, 4, 70, 38),
-                  two_lines);
+    // Above the score, the caption may take the box's width (but for the blank the
+    // shadow needs at its right).
+    const int box_width = 158 - 12;
+    give_room(make_shadowed(highest, "your_highest_label", qtr("YOUR HIGHEST"), QRect(6, 4, 70, 38),
+                            two_lines),
+              QRect(6, 4, box_width, 38));
     make_shadowed(highest, "score_label", qtr("SCORE"), at(6, 40), magenta);
     score_label(highest, "player_highest_score", texts_.player_highest_score);
 
@@ -301,8 +360,10 @@ void SummaryWindow::build_score_boxes() {
         make_panel(client_, "your_last_10_game_container", QRect(25, 260, 158, 87), rgb(kYellow));
     QWidget* average = your_last_10_game_container_;
     average->setAccessibleName(qtr("Average:"));
-    make_shadowed(average, "your_last_10_game_label", qstring(texts_.your_last_10_game_label),
-                  QRect(6, 5, 81, 56), two_lines);
+    give_room(
+        make_shadowed(average, "your_last_10_game_label", qstring(texts_.your_last_10_game_label),
+                      QRect(6, 5, 81, 56), two_lines),
+        QRect(6, 5, box_width, 56));
     make_shadowed(average, "average_label", qtr("AVERAGE"), at(6, 60), magenta);
     score_label(average, "player_average_score", texts_.player_average_score);
 }
@@ -315,8 +376,9 @@ void SummaryWindow::build_ladders() {
                   QRect(1, 17, 172, 32), red_caption(20.25, true, false));
     make_shadowed(middle_panel_, "rank_permanance", qtr("This Game"), QRect(5, 51, 167, 23),
                   red_caption(14.25, false, true));
-    make_shadowed(middle_panel_, "level_label", qstring(texts_.level_label), QRect(11, 74, 154, 18),
-                  red_caption(12, true, true));
+    give_room(make_shadowed(middle_panel_, "level_label", qstring(texts_.level_label),
+                            QRect(11, 74, 154, 18), red_caption(12, true, true)),
+              QRect(kCardFace.left(), 74, kCardFace.width(), 18));
     make_shadowed(middle_panel_, "level_number_label", qstring(texts_.level_number_label),
                   QRect(4, 96, 166, 18), red_caption(12, true, true));
 
@@ -325,8 +387,9 @@ void SummaryWindow::build_ladders() {
     set_text_area(last_panel_, kCardFace);
     make_shadowed(last_panel_, "rank_label_1", "rank_background_label_1", qtr("RANK"),
                   QRect(4, 17, 169, 32), red_caption(20.25, true, false));
-    make_shadowed(last_panel_, "rank_for_10_label", qstring(texts_.rank_for_10_label),
-                  QRect(26, 51, 120, 48), red_caption(14.25, false, true, true));
+    give_room(make_shadowed(last_panel_, "rank_for_10_label", qstring(texts_.rank_for_10_label),
+                            QRect(26, 51, 120, 48), red_caption(14.25, false, true, true)),
+              QRect(kCardFace.left(), 51, kCardFace.width(), 48));
 
     const LabelLook rung_look = magenta_caption();
     for (int rung = 0; rung < kRungCount; ++rung) {
@@ -337,6 +400,7 @@ void SummaryWindow::build_ladders() {
                           QString("rank_name_background_%1").arg(rung),
                           qstring(texts_.rank_name_label[static_cast<std::size_t>(rung)]),
                           at(place.left, place.top), rung_look);
+        keep_rung_on_face(s);
         rank_name_label_[static_cast<std::size_t>(rung)] = s.label;
         rank_name_background_[static_cast<std::size_t>(rung)] = s.shadow;
     }

@@ -297,6 +297,19 @@ QRect text_room(const QWidget* widget, bool& wraps) {
         const int margin = label->margin();
         const QRect contents = label->contentsRect().adjusted(margin, margin, -margin, -margin);
         QRect room = visible_box(widget).intersected(contents);
+        // Blanks at the start of a left-aligned line draw nothing: they may lie outside
+        // the part of the box that shows (a ladder's rung caption over its card's frame),
+        // so long as the ink after them does not.
+        if (!wraps && (label->alignment() & Qt::AlignLeft) != 0 && !room.isEmpty() &&
+            room.left() > contents.left()) {
+            const QString text = label->text();
+            qsizetype blanks = 0;
+            while (blanks < text.size() && text[blanks] == u' ')
+                ++blanks;
+            const int lead = QFontMetrics(label->font()).horizontalAdvance(text.left(blanks));
+            if (contents.left() + lead >= room.left())
+                room.setLeft(contents.left());
+        }
         // A centred text spreads both ways from the middle of the label: only as far
         // as the nearer visible edge on both sides.
         if ((label->alignment() & Qt::AlignHCenter) != 0 && !room.isEmpty()) {

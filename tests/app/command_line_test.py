@@ -364,7 +364,8 @@ def check_report_language(program, parent):
           f"--lang de --report: stderr {result.stderr!r}")
     check("Highest level" not in out and "Ten Problem Game" not in out,
           f"--lang de --report: English words left:\n{out}")
-    check(any(line.split() == ["Stufe", "3", "Zehn-Aufgaben-Spiel", "12", "1250", "1100.0",
+    # The report is for people: the average in the German form, with a decimal comma.
+    check(any(line.split() == ["Stufe", "3", "Zehn-Aufgaben-Spiel", "12", "1250", "1100,0",
                                "Mathe-Profi"] for line in lines),
           "--lang de --report: Zoë's Stufe 3 line:\n" + out)
     # Each table line has its rank (the last column) where its header has "Rang".

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
 #include "common/translate.h"
 #include "player_test_files.h"
 #include "players/line_reader.h"
@@ -679,13 +680,13 @@ TEST_F(ReportLanguage, WordsOfTheLanguageInColumnsAsWideAsTheirCharacters) {
          "(ohne Namen)\n"
          "  Spiele: 1   Erstes: -   Letztes: -   Höchste Stufe: -\n"
          "  Stufe        Spielart             Spiele  Bestwert  Ø letzte 10  Rang\n"
-         "  Gruppe 3     Zehn-Aufgaben-Spiel       1       950        950.0  Alter Hase\n"
+         "  Gruppe 3     Zehn-Aufgaben-Spiel       1       950        950,0  Alter Hase\n"
          "\n"
          "Zoë\n"
          "  Spiele: 13   Erstes: 2024-03-15   Letztes: 2024-04-12   Höchste Stufe: Stufe 3\n"
          "  Stufe        Spielart             Spiele  Bestwert  Ø letzte 10  Rang\n"
-         "  Stufe 3      Zehn-Aufgaben-Spiel      12      1250       1099.0  Rechenfuchs\n"
-         "  Funktion 12  Spiel gegen die Uhr       1       760        760.0  Mathe-Ass\n",
+         "  Stufe 3      Zehn-Aufgaben-Spiel      12      1250       1099,0  Rechenfuchs\n"
+         "  Funktion 12  Spiel gegen die Uhr       1       760        760,0  Mathe-Ass\n",
          "1 Spieler, 1 Spiel", "Keine Spiele gespeichert.\n", "1 beschädigte Zeile übersprungen",
          "3 beschädigte Zeilen übersprungen"},
         {"es",
@@ -694,13 +695,13 @@ TEST_F(ReportLanguage, WordsOfTheLanguageInColumnsAsWideAsTheirCharacters) {
          "(sin nombre)\n"
          "  Partidas: 1   Primera: -   Última: -   Nivel más alto: -\n"
          "  Nivel       Juego                    Partidas  Mejor  Últimas 10  Rango\n"
-         "  Grupo 3     Juego de diez problemas         1    950       950.0  veterano\n"
+         "  Grupo 3     Juego de diez problemas         1    950       950,0  veterano\n"
          "\n"
          "Zoë\n"
          "  Partidas: 13   Primera: 2024-03-15   Última: 2024-04-12   Nivel más alto: Nivel 3\n"
          "  Nivel       Juego                    Partidas  Mejor  Últimas 10  Rango\n"
-         "  Nivel 3     Juego de diez problemas        12   1250      1099.0  calculista\n"
-         "  Función 12  Juego contrarreloj              1    760       760.0  fenómeno\n",
+         "  Nivel 3     Juego de diez problemas        12   1250      1099,0  calculista\n"
+         "  Función 12  Juego contrarreloj              1    760       760,0  fenómeno\n",
          "1 jugador, 1 partida", "No hay partidas registradas.\n", "1 línea dañada omitida",
          "3 líneas dañadas omitidas"},
     };
@@ -719,6 +720,29 @@ TEST_F(ReportLanguage, WordsOfTheLanguageInColumnsAsWideAsTheirCharacters) {
         std::string csv;
         append_csv_record(csv, record);
         EXPECT_EQ(csv, "Zoë,2024-04-12,Function 12,Time Trial Game,760,1000\r\n") << c.code;
+    }
+}
+
+// The report is read by people: its averages take the language's own decimal mark
+// (the real catalogues give French the same "," as German and Spanish),
+// in every row and column width alike (a decimal comma is as wide as the point).
+TEST_F(ReportLanguage, AveragesInTheLanguagesOwnForm) {
+    const struct {
+        const char* code;
+        const char* average;  // of Zoë's last ten games
+        const char* other;    // the same in the other form, which must not appear
+        const char* rounded;  // 2600 / 3 to one decimal
+    } cases[] = {
+        {"en", "1099.0", "1099,0", "866.7"},
+        {"de", "1099,0", "1099.0", "866,7"},
+        {"es", "1099,0", "1099.0", "866,7"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(choose_language(c.code)) << c.code;
+        const std::string report = format_class_report(two_players());
+        EXPECT_NE(report.find(c.average), std::string::npos) << c.code << "\n" << report;
+        EXPECT_EQ(report.find(c.other), std::string::npos) << c.code << "\n" << report;
+        EXPECT_EQ(decimal_text(2600.0 / 3, 1), c.rounded) << c.code;
     }
 }
 

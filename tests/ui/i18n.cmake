@@ -14,3 +14,13 @@ endforeach()
 # Choosing the language: --lang, the choice kept from Settings > Language, and that menu.
 mz_ui_test(language_tests SOURCES language_test.cpp DEPS Qt6::Test)
 add_dependencies(language_tests mz_catalogues)
+
+# Every text of the sign-in, board, summary, goodbye and splash windows whole in its own
+# size and in colours a pupil can read, at 100 % and 200 %, in every language.
+mz_ui_test(legibility_tests SOURCES legibility_test.cpp DEPS Qt6::Test)
+add_dependencies(legibility_tests mz_catalogues)
+foreach(lang IN LISTS MZ_LANGUAGES)
+  gtest_discover_tests(legibility_tests DISCOVERY_TIMEOUT 60 TEST_SUFFIX "@${lang}"
+    EXTRA_ARGS "--language=${lang}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endforeach()
