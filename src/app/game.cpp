@@ -26,6 +26,39 @@
 
 namespace mz {
 
+namespace {
+
+// Messages Qt prints on a pupil's terminal about things that change nothing for the
+// game: a desktop without a runtime folder of its own, a machine without a sound
+// server (the game plays on silently; the README's "No sound?" says what to do).
+bool harmless(const QString& message) {
+    static const char* const kHarmless[] = {
+        "QStandardPaths: XDG_RUNTIME_DIR not set",
+        "QStandardPaths: wrong permissions on runtime directory",
+        "PulseAudioService: pa_context_connect() failed",
+        "No audio device detected",
+    };
+    for (const char* start : kHarmless) {
+        if (message.startsWith(QLatin1String(start)))
+            return true;
+    }
+    return false;
+}
+
+QtMessageHandler qt_own_handler = nullptr;
+
+void print_what_matters(QtMsgType type, const QMessageLogContext& context,
+                        const QString& message) {
+    if (type == QtWarningMsg && harmless(message))
+        return;
+    if (qt_own_handler != nullptr)
+        qt_own_handler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
 int run_game(const char* program, const CommandLine& command) {
     // Qt's own command line: the program's name and the arguments meant for Qt. The
     // words live as long as the QApplication, which keeps the count and the list.
@@ -37,6 +70,7 @@ int run_game(const char* program, const CommandLine& command) {
         qt_argv.push_back(word.data());
     qt_argv.push_back(nullptr);
     int qt_argc = static_cast<int>(words.size());
+    qt_own_handler = qInstallMessageHandler(print_what_matters);
     QApplication app(qt_argc, qt_argv.data());
 
     // The language: --lang, else the one kept from Settings > Language, else the

@@ -38,9 +38,19 @@ run() {  # name function
 }
 
 new_player_reaches_the_board() {
+    # A desktop without a runtime folder of its own: Qt has words for it.
+    local runtime=${XDG_RUNTIME_DIR-unset}
+    unset XDG_RUNTIME_DIR
     start_game "$1"
+    [ "$runtime" = unset ] || export XDG_RUNTIME_DIR=$runtime
     sign_in_new_player "Ann Lee" "Ann" >/dev/null || return 1
     [ -f "$1/fmath.txt" ] && [ ! -s "$1/fmath.txt" ] || { echo "fmath.txt not created empty"; return 1; }
+    # Qt's harmless words about the runtime folder and a missing sound server stay off
+    # the pupil's terminal.
+    if grep -E 'XDG_RUNTIME_DIR|PulseAudio|No audio device' "$1/program.log"; then
+        echo "harmless warnings reached the terminal"
+        return 1
+    fi
 }
 
 damaged_file_still_reaches_sign_in() {
