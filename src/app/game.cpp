@@ -47,8 +47,7 @@ bool harmless(const QString& message) {
 
 QtMessageHandler qt_own_handler = nullptr;
 
-void print_what_matters(QtMsgType type, const QMessageLogContext& context,
-                        const QString& message) {
+void print_what_matters(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg && harmless(message))
         return;
     if (qt_own_handler != nullptr)
