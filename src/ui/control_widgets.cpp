@@ -137,9 +137,18 @@ void apply_label(ControlLabel* label, const Control& control) {
         // The room is what shows of the label inside the board (the start button's
         // caption reaches past the window's left edge).
         const bool smaller = fit_caption(label, caption, text_room_width(label));
+        const Qt::Alignment across = alignment_of(look.align) & Qt::AlignHorizontal_Mask;
+        if (look.parent == Parent::status_bar_image) {
+            // On the status bar a smaller size keeps the middle of the line its
+            // neighbours are written on, whatever the height of its own box.
+            const int full = QFontMetrics(scale_of(label).font(font_of(control))).height();
+            const int drop = smaller ? (full - QFontMetrics(label->font()).height()) / 2 : 0;
+            label->setContentsMargins(0, std::max(0, drop), 0, 0);
+            label->setAlignment(across | Qt::AlignTop);
+            return;
+        }
         // A smaller size sits in the middle of the square rather than at its top.
-        label->setAlignment((alignment_of(look.align) & Qt::AlignHorizontal_Mask) |
-                            (smaller ? Qt::AlignVCenter : Qt::AlignTop));
+        label->setAlignment(across | (smaller ? Qt::AlignVCenter : Qt::AlignTop));
         return;
     }
     // An auto-sized label grows to the right of its place, but never past its

@@ -613,6 +613,42 @@ TEST(CaptionFit, AFourDigitValueFitsItsSquareInASmallerSizeOfItsFace) {
     }
 }
 
+// The middle row of the dark pixels of `l` as drawn: where its words sit.
+double ink_middle(QLabel* l) {
+    const QImage image = l->grab().toImage();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return l->y() + (top + bottom) / 2.0;
+}
+
+// The status bar's captions are read along one line: a caption drawn smaller to fit its
+// box ("Average Score" at 150 % and when maximised) keeps the middle of its neighbours'.
+TEST_F(BoardScaleTest, TheStatusBarsCaptionsShareOneLineAtEveryZoom) {
+    ASSERT_NE(open_board(), nullptr);
+    play_problem_right();  // the average shows from the end of the first problem
+    QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
+    reveal();
+    for (const Zoom z : {Zoom::normal, Zoom::one_and_a_half, Zoom::double_size}) {
+        SCOPED_TRACE(static_cast<int>(z));
+        zoom(z);
+        const BoardControls& c = controls();
+        QLabel* average = label(c.average_score_label);
+        ASSERT_TRUE(average->isVisible());
+        ASSERT_TRUE(label(c.time_bonus)->isVisible());
+        EXPECT_NEAR(ink_middle(average), ink_middle(label(c.time_bonus)), 1.5);
+        EXPECT_NEAR(ink_middle(average), ink_middle(label(c.Problem_number_label)), 1.5);
+    }
+}
+
 TEST_F(BoardScaleTest, FunctionPracticeShowsItsTitleWholeAndALongNameFitsTheChalkBoard) {
     random_ = &system_random_;
     const std::string first = "AnnaMariaJose";
