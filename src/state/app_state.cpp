@@ -40,27 +40,28 @@ const char* game_type_title_for(GameKind kind) {
     return tr(game_kind_info(kind).title).data();
 }
 
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
 std::string game_window_caption(const AppState& state, int blanks_after_dash) {
     const GameKindInfo& kind = game_kind_info(state.game_kind);
-    const std::string level =
-        std::string(static_cast<std::size_t>(blanks_after_dash), ' ') + state.level_title;
-    // The pattern filled with the kind of game and the blanks of {gap}, which space the
-    // title's parts out across its bar. (Combat's title names no player.)
-    const std::string name = isolated_name(state.player_first_name);
-    const auto make = [&](std::string_view pattern, std::string_view game, std::string_view gap) {
-        return fill(pattern, {{"level", level}, {"name", name}, {"gap", gap}, {"game", game}});
-    };
-    // Words in another language are often longer than the English ones: the gap gives
-    // up as many blanks as they add, keeping one, so that the title is no longer than
-    // the English and the window manager has no cause to cut it short. In English the
-    // gap is the kind's full gap.
-    const std::string_view game = tr(kind.title);
-    const std::string_view pattern = tr(kind.window_caption);
-    const std::size_t shown = text_width(make(pattern, game, ""));
-    const std::size_t english = text_width(make(kind.window_caption, kind.title, ""));
-    const auto longer = static_cast<int>(shown > english ? shown - english : 0);
-    const auto gap = static_cast<std::size_t>(std::max(1, kind.window_caption_gap - longer));
-    return make(pattern, game, std::string(gap, ' '));
+    // The title names the level, the player and the game once each, with no blanks to
+    // space them out: a title longer than its bar is cut in the middle by the window
+    // manager, and the middle is the player's name. The level title's own blanks,
+    // which place it on the status bar, stay there.
+    const std::string level = std::string(static_cast<std::size_t>(blanks_after_dash), ' ') +
+                              std::string(trimmed(state.level_title));
+    return fill(tr(kind.window_caption), {{"level", level},
+                                          {"name", isolated_name(state.player_first_name)},
+                                          {"game", tr(kind.title)}});
 }
 
 }  // namespace mz

@@ -71,9 +71,8 @@ void sign_out(AppState& state);
 const char* game_type_title_for(GameKind kind);
 
 // The caption of the board window, and of the summary that follows a game:
-// "Math Zentrix -", the level title, who is playing, " Playing", blanks and the
-// game's title ("Ann Playing" + 26 blanks; Combat: " Players P and Q Playing" +
-// 14 blanks). The summary puts one more blank after the dash than the board.
+// "Math Zentrix - Level 3 - Ann Playing - Ten Problem Game" (Combat: "Players P and Q
+// Playing"). The summary puts one more blank after the dash than the board.
 std::string game_window_caption(const AppState& state, int blanks_after_dash);
 
 }  // namespace mz

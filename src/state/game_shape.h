@@ -231,11 +231,10 @@ enum class GameKind { ten_problem, time_trial, combat };
 
 inline constexpr int kRecordedKindCount = 2;
 
-// TRANSLATORS: The window's title. {level} is the level title with the blanks round
-// it (" Level 3" and 23 blanks), {name} the player's first name, {gap} 26 blanks that
-// space the title out (fewer when the words are longer than the English), {game} the
-// kind of game ("Ten Problem Game").
-inline constexpr auto kPlayerWindowCaption = N_("Math Zentrix -{level}{name} Playing{gap}{game}");
+// TRANSLATORS: The window's title. {level} is the level title ("Level 3"), {name} the
+// player's first name, {game} the kind of game ("Ten Problem Game"). Keep it short: a
+// window manager cuts a title longer than its bar in the middle, where the name is.
+inline constexpr auto kPlayerWindowCaption = N_("Math Zentrix - {level} - {name} Playing - {game}");
 
 struct GameKindInfo {
     GameKind kind;
@@ -243,9 +242,8 @@ struct GameKindInfo {
     const char* title;         // "Ten Problem Game": the summary, My Progress, the report
     const char* menu_caption;  // the Options menu's item, "&" before its letter
     const char* menu_name;     // that item's name
-    // The board's and the summary's window title, and the blanks of its {gap}.
+    // The board's and the summary's window title.
     const char* window_caption;
-    int window_caption_gap;
     bool recorded;         // written to the data file when it ends
     bool time_trial_flag;  // the data file's flag of a recorded kind
 };
@@ -259,7 +257,6 @@ inline constexpr std::array<GameKindInfo, 3> kGameKinds = {{
      .menu_caption = N_("&Ten Problem Game"),
      .menu_name = "Ten_Problem_Game_Menu",
      .window_caption = kPlayerWindowCaption,
-     .window_caption_gap = 26,
      .recorded = true,
      .time_trial_flag = false},
     {.kind = GameKind::time_trial,
@@ -268,7 +265,6 @@ inline constexpr std::array<GameKindInfo, 3> kGameKinds = {{
      .menu_caption = N_("T&ime Trial Game"),
      .menu_name = "Time_Trial_Menu",
      .window_caption = kPlayerWindowCaption,
-     .window_caption_gap = 26,
      .recorded = true,
      .time_trial_flag = true},
     {.kind = GameKind::combat,
@@ -276,11 +272,9 @@ inline constexpr std::array<GameKindInfo, 3> kGameKinds = {{
      .title = N_("Combat Game"),
      .menu_caption = N_("&Combat! Two Players"),
      .menu_name = "combat_menu",
-     // TRANSLATORS: The window's title in Combat. {level} is the level title with the
-     // blanks round it (" Level 3" and 23 blanks), {gap} 14 blanks that space the title
-     // out (fewer when the words are longer than the English), {game} "Combat Game".
-     .window_caption = N_("Math Zentrix -{level} Players P and Q Playing{gap}{game}"),
-     .window_caption_gap = 14,
+     // TRANSLATORS: The window's title in Combat. {level} is the level title ("Level
+     // 3"), {game} "Combat Game". Keep it short, as the one-player title.
+     .window_caption = N_("Math Zentrix - {level} - Players P and Q Playing - {game}"),
      .recorded = false,
      .time_trial_flag = false},
 }};

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -205,12 +206,27 @@ void BoardWindow::fit_board() {
         apply_scale(client_, factor);
         // Every control again, from its record: places, fonts and captions that had
         // to be fitted to their room are worked out afresh at the new size.
+        lay_out_status_bar();
         for (const auto& entry : entries_)
-            apply_control(entry.widget, *entry.control);
+            apply(entry);
         focus_frame_->refresh();
     }
+    // Centred across; down at the foot of the room, so that the status bar is the
+    // window's last line, as a status bar is (the stage draws it on to both edges).
     client_->move((stage_->width() - client_->width()) / 2,
-                  (stage_->height() - client_->height()) / 2);
+                  stage_->height() - client_->height());
+}
+
+void BoardWindow::paint_stage() {
+    // Where the board leaves room at its sides (full screen, maximised), its status bar
+    // runs on to the window's edges.
+    const QWidget* bar = widget_of(model_.controls().status_bar_image);
+    if (bar == nullptr || !bar->isVisible() || client_->width() >= stage_->width())
+        return;
+    const QRect band(0, bar->mapTo(stage_, QPoint(0, 0)).y(), stage_->width(), bar->height());
+    QPainter painter(stage_);
+    painter.drawPixmap(band.topLeft(),
+                       art::pixmap(art::Role::status_bar, band.size(), devicePixelRatioF()));
 }
 
 void BoardWindow::after_shown() {
@@ -337,14 +353,45 @@ void BoardWindow::forward(F&& event) {
         render();
 }
 
+void BoardWindow::apply(const Entry& entry) {
+    apply_control(entry.widget, *entry.control, status_place(*entry.control));
+}
+
+bool BoardWindow::lay_out_status_bar() {
+    const auto fields = status_fields(model_.controls());
+    std::array<StatusSpan, kStatusFieldCount> designed{};
+    for (std::size_t i = 0; i < kStatusFieldCount; ++i) {
+        designed[i] = {fields[i]->left(), fields[i]->width()};
+        if (fields[i]->visible())
+            status_needs_[i] = std::max(status_needs_[i], caption_need(client_, *fields[i]));
+    }
+    const auto spans = status_spans(designed, status_needs_);
+    const bool moved = spans != status_spans_;
+    status_spans_ = spans;
+    return moved;
+}
+
+std::optional<QRect> BoardWindow::status_place(const Control& control) const {
+    const auto fields = status_fields(model_.controls());
+    for (std::size_t i = 0; i < kStatusFieldCount; ++i) {
+        if (fields[i] == &control) {
+            const StatusSpan& span = status_spans_[i];
+            return QRect(span.left, control.top(), span.width, control.height());
+        }
+    }
+    return std::nullopt;
+}
+
 void BoardWindow::render() {
     bool restack_needed = false;
+    // A longer caption on the status bar moves its fields before any is drawn.
+    const bool status_moved = lay_out_status_bar();
     for (auto& entry : entries_) {
         const Control& control = *entry.control;
-        if (control.revision() == entry.revision)
+        if (control.revision() == entry.revision &&
+            !(status_moved && status_place(control).has_value()))
             continue;
         entry.revision = control.revision();
-        apply_control(entry.widget, control);
         if (&control == &model_.controls().start_label) {
             // "Next Problem" and its longer translations take two lines, broken between
             // their words in the size designed for them, rather than run past the
@@ -352,6 +399,7 @@ void BoardWindow::render() {
             if (auto* start = qobject_cast<QLabel*>(entry.widget))
                 start->setWordWrap(control.caption().find(' ') != std::string::npos);
         }
+        apply(entry);
         if (control.stack_order() != entry.stack_order) {
             entry.stack_order = control.stack_order();
             restack_needed = true;
@@ -602,6 +650,8 @@ void BoardWindow::settle_focus() {
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == stage_ && event->type() == QEvent::Resize)
         fit_board();
+    if (watched == stage_ && event->type() == QEvent::Paint)
+        paint_stage();
     if (watched == start_image_) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "board/board_host.h"
+#include "board/status_bar.h"
 #include "play/board_model.h"
 #include "players/record_file.h"
 #include "ui/game_window.h"
@@ -103,6 +106,8 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     double menu_factor(Zoom zoom) const;
     // Draws the board at the factor that fits the room the window gives it, centred.
     void fit_board();
+    // Paints what the stage shows round the board.
+    void paint_stage();
     // Keeps the window on its screen's available area.
     void keep_on_screen();
     void build_controls();
@@ -112,6 +117,13 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     template <class F>
     void forward(F&& event);
     void render();
+    // Copies an entry's control into its widget, a status bar field in its place.
+    void apply(const Entry& entry);
+    // Places the status bar's fields for the captions they have shown (see
+    // status_spans); true when a field moved.
+    bool lay_out_status_bar();
+    // The place of a status bar field, none for any other control.
+    std::optional<QRect> status_place(const Control& control) const;
     bool offer_key(QKeyEvent* event);
 
     // Keyboard play (see the class comment).
@@ -141,6 +153,11 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     bool maximised_before_full_screen_ = false;
     std::unique_ptr<BoardMenus> menus_;
     std::vector<Entry> entries_;
+    // The most each status bar field's captions have needed (designed pixels), and the
+    // fields' places for them. A field moves when a longer caption first shows, not back
+    // and forth with every score.
+    std::array<int, kStatusFieldCount> status_needs_{};
+    std::array<StatusSpan, kStatusFieldCount> status_spans_{};
     std::unique_ptr<BoardAnnouncer> announcer_;
     QWidget* start_image_ = nullptr;
     QWidget* skip_button_ = nullptr;

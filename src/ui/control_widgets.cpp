@@ -83,22 +83,29 @@ QFont font_of(const Control& control) {
 
 // Shows `caption` in the label within `room` screen pixels: in the label's font when
 // it fits, else in the largest smaller size of the same face that fits, down to the
-// smallest readable size; beyond that, cut with "…" and whole in the tool tip. Returns
+// smallest readable size; beyond that, cut with "…" and whole in the tool tip. A label
+// that wraps its words may take more lines, as many as its height holds. Returns
 // whether the size went down.
 bool fit_caption(QLabel* label, const QString& caption, int room) {
     QFont font = label->font();
     const int full = font.pixelSize();
     const int needed = caption_width(font, caption);
+    const QRect box(0, 0, room, label->contentsRect().height());
+    const auto fits = [&](const QFont& in) {
+        return label->wordWrap() ? text_fits(in, caption, box, true)
+                                 : caption_width(in, caption) <= room;
+    };
     label->setToolTip(QString());
-    if (room <= 0 || needed <= room || full <= 0) {
+    if (room <= 0 || full <= 0 || fits(font)) {
         label->setText(caption);
         return false;
     }
     const int smallest = smallest_readable_pixels(full, scale_of(label).factor());
     // Text grows about in proportion to its size: start near the answer and step down.
-    for (int size = std::min(full - 1, full * room / needed + 1); size >= smallest; --size) {
+    for (int size = std::min(full - 1, full * room / std::max(needed, 1) + 1); size >= smallest;
+         --size) {
         font.setPixelSize(size);
-        if (caption_width(font, caption) <= room) {
+        if (fits(font)) {
             label->setFont(font);
             label->setText(caption);
             return true;
@@ -119,7 +126,7 @@ bool fit_caption(QLabel* label, const QString& caption, int room) {
     return true;
 }
 
-void apply_label(ControlLabel* label, const Control& control) {
+void apply_label(ControlLabel* label, const Control& control, const std::optional<QRect>& place) {
     const ControlLook& look = control.look();
     const QString caption = QString::fromStdString(control.caption());
     set_design_font(label, font_of(control));
@@ -132,7 +139,7 @@ void apply_label(ControlLabel* label, const Control& control) {
     }
     set_label_colours(label, rgb(control.text_colour()), back);
     if (!look.auto_size) {
-        set_design_geometry(label, designed_place(control));
+        set_design_geometry(label, place.value_or(designed_place(control)));
         label->setAlignment((alignment_of(look.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
         // The room is what shows of the label inside the board (the start button's
         // caption reaches past the window's left edge).
@@ -468,11 +475,20 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
     return widget;
 }
 
-void apply_control(QWidget* widget, const Control& control) {
+int caption_need(const QWidget* widget, const Control& control) {
+    const QString caption = QString::fromStdString(control.caption());
+    if (caption.trimmed().isEmpty())
+        return 0;
+    const ViewScale scale = scale_of(widget);
+    const int screen = caption_width(scale.font(font_of(control)), caption);
+    return static_cast<int>(std::ceil(screen / scale.factor()));
+}
+
+void apply_control(QWidget* widget, const Control& control, const std::optional<QRect>& place) {
     const ControlLook& look = control.look();
     switch (look.kind) {
         case ControlKind::label:
-            apply_label(static_cast<ControlLabel*>(widget), control);
+            apply_label(static_cast<ControlLabel*>(widget), control, place);
             break;
         case ControlKind::line:
         case ControlKind::shape:

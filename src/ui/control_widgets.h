@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -131,8 +132,14 @@ QWidget* create_control_widget(QWidget* parent, std::string_view name, int index
 // fonts go through the board's scale: the record keeps designed pixels. A caption
 // wider than its room (a four-digit value in a square, a long name on the chalk
 // board) is drawn in a smaller size of its face, and cut with "…" only when half
-// the size still does not fit.
-void apply_control(QWidget* widget, const Control& control);
+// the size still does not fit. A label given a `place` of its own (a status bar field
+// moved along to give a longer caption room) takes it instead of its control's.
+void apply_control(QWidget* widget, const Control& control,
+                   const std::optional<QRect>& place = std::nullopt);
+
+// The designed pixels the control's caption needs at the scale `widget` is drawn at,
+// in the control's own font (0 for no caption).
+int caption_need(const QWidget* widget, const Control& control);
 
 // Where a control's widget lies in designed pixels of its container: the record's
 // rectangle, grown by the border for an outline and by the pen for a line.

@@ -329,16 +329,6 @@ QRect text_room(const QWidget* widget, bool& wraps) {
     return {};
 }
 
-bool text_fits(const QFont& font, const QString& text, const QRect& room, bool wraps) {
-    if (!wraps)
-        return caption_width(font, text) <= room.width();
-    const QFontMetrics metrics(font);
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap, text);
-    // The last line needs no leading below it.
-    return needed.width() <= room.width() && needed.height() - metrics.leading() <= room.height();
-}
-
 QString text_of(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->pixmap().isNull() ? label->text() : QString();
@@ -420,6 +410,16 @@ TextKeeper* keeper_of(const QWidget* widget) {
 }
 
 }  // namespace
+
+bool text_fits(const QFont& font, const QString& text, const QRect& room, bool wraps) {
+    if (!wraps)
+        return caption_width(font, text) <= room.width();
+    const QFontMetrics metrics(font);
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap, text);
+    // The last line needs no leading below it.
+    return needed.width() <= room.width() && needed.height() - metrics.leading() <= room.height();
+}
 
 int caption_width(const QFont& font, const QString& caption) {
     const QFontMetrics metrics(font);

@@ -105,6 +105,10 @@ QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,
 // widest line when it has several.
 int caption_width(const QFont& font, const QString& caption);
 
+// Whether `text` in `font` fits `room`: on one line in its width, or, when it `wraps`,
+// broken between its words into as many lines as the room's height holds.
+bool text_fits(const QFont& font, const QString& text, const QRect& room, bool wraps);
+
 // The width a label's or a button's text has: the part of its box inside its parent,
 // and for a centred text as far from the middle as the nearer edge allows.
 int text_room_width(const QWidget* widget);

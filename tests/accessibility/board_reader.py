@@ -41,10 +41,8 @@ APP_NAME = "Math Zentrix"
 PLAYER = "Ann Lee"
 FIRST_NAME = "Ann"
 PROBLEMS = 10
-# The board's caption for a new player: level and name, then the game, padded
-# with blanks as the game pads them.
-BOARD_CAPTION = ("Math Zentrix - Level 1" + " " * 23 + "Ann Playing" + " " * 26
-                 + "Ten Problem Game")
+# The board's caption for a new player: level, name and game.
+BOARD_CAPTION = "Math Zentrix - Level 1 - Ann Playing - Ten Problem Game"
 # A new player's hint delay, in seconds, as the record line stores it.
 NEW_PLAYER_HINT_DELAY = 30
 

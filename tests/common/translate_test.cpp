@@ -59,8 +59,6 @@ std::vector<CoreText> core_texts() {
     promoted.average_rank = 1;
     AppState ann;
     ann.player_first_name = "Ann";
-    const std::string level_blanks(23, ' ');
-    const std::string gap(26, ' ');
     return {
         {"a level's menu caption", [] { return std::string(level_caption(2)); },
          "Level 2 - either of 2 functions", "Stufe 2 - eine von 2 Funktionen"},
@@ -78,17 +76,15 @@ std::vector<CoreText> core_texts() {
         {"the summary's count of the last games, its number's blank kept",
          [promoted, ann] { return make_summary_texts(promoted, ann).your_last_10_game_label; },
          "YOUR LAST  10 GAME", "DEINE LETZTEN  10 SPIELE"},
-        // "Zehn-Aufgaben-Spiel" and "Ann spielt" are two characters longer than "Ann
-        // Playing" and "Ten Problem Game": the gap between them gives up two blanks.
-        {"the window's title, the player and the game in the other order, no longer",
+        // The level title's blanks, which place it on the status bar, stay out of the title.
+        {"the window's title, the player and the game in the other order",
          [ann] {
              AppState state = ann;
              state.level_title = LevelCode(3).board_title();
              return game_window_caption(state, 0);
          },
-         "Math Zentrix - Level 3" + level_blanks + "Ann Playing" + gap + "Ten Problem Game",
-         "Math Zentrix - Stufe 3" + level_blanks + "Zehn-Aufgaben-Spiel" + std::string(24, ' ') +
-             "Ann spielt"},
+         "Math Zentrix - Level 3 - Ann Playing - Ten Problem Game",
+         "Math Zentrix - Stufe 3 - Zehn-Aufgaben-Spiel - Ann spielt"},
         {"a help topic's title, which is its window's too: its menu item without the key",
          [] { return std::string(help_title(kHelpInstructions)); }, "Instructions", "Anleitung"},
         {"a text the catalogue leaves untranslated", [] { return std::string(help_title(21)); },

@@ -64,8 +64,7 @@ TEST(SummaryTexts, FirstGameOnALevelHidesTheAverageAndListsOneScore) {
     EXPECT_EQ(t.rank_for_10_label, "For Your Last  1 Games");
     EXPECT_EQ(t.level_label, "Ten Problem Game");
     EXPECT_EQ(t.level_number_label, " LEVEL 5");
-    EXPECT_EQ(t.window_caption, "Math Zentrix -  Level 5" + std::string(23, ' ') + "Ann Playing" +
-                                    std::string(26, ' ') + "Ten Problem Game");
+    EXPECT_EQ(t.window_caption, "Math Zentrix -  Level 5 - Ann Playing - Ten Problem Game");
     // The designed Ten Problem captions stay on both ladders.
     EXPECT_EQ(t.rank_name_label[0], "   0   NOVICE");
     EXPECT_EQ(t.rank_name_label[9], "  800   LEARNER");
@@ -141,7 +140,7 @@ TEST(SummaryTexts, TimeTrialPutsItsCaptionsOnBothLaddersAndAThousandIsMathWhiz) 
         EXPECT_EQ(t.rank_name_label[static_cast<std::size_t>(rung)], expected[rung % 8])
             << "rung " << rung;
     }
-    EXPECT_TRUE(t.window_caption.ends_with(std::string(26, ' ') + "Time Trial Game"));
+    EXPECT_TRUE(t.window_caption.ends_with(" Playing - Time Trial Game"));
 }
 
 TEST(SummaryTexts, LevelNumberNamesTheLevelTheFunctionOrTheGroup) {

@@ -5,11 +5,14 @@
 
 # The exact captions of the game's windows.
 blanks() { printf '%*s' "$1" ''; }
+# The level title may come with the blanks that place it on the status bar; the
+# window's title leaves them out.
+trim_blanks() { local t=${1#"${1%%[! ]*}"}; printf '%s' "${t%"${t##*[! ]}"}"; }
 board_caption() {  # level_title first_name game_title
-    printf 'Math Zentrix -%s%s Playing%s%s' "$1" "$2" "$(blanks 26)" "$3"
+    printf 'Math Zentrix - %s - %s Playing - %s' "$(trim_blanks "$1")" "$2" "$3"
 }
 summary_caption() {  # level_title first_name game_title
-    printf 'Math Zentrix - %s%s Playing%s%s' "$1" "$2" "$(blanks 26)" "$3"
+    printf 'Math Zentrix -  %s - %s Playing - %s' "$(trim_blanks "$1")" "$2" "$3"
 }
 # A caption as an anchored regular expression for xdotool's --name.
 caption_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$(){}+?|]/\\&/g')"; }

@@ -192,14 +192,12 @@ starts_with_qt_options() {
 }
 
 # The same game in German, chosen on the command line: the windows speak German
-# (their captions say so; their gap is two blanks shorter, as "Lea spielt" and
-# "Zehn-Aufgaben-Spiel" are two letters longer than the English), and the record is
-# written exactly as in English.
+# (their captions say so), and the record is written exactly as in English.
 whole_game_in_german() {
     start_game "$1" --lang de
     local board_title summary_title board summary_id
-    board_title="Math Zentrix - Stufe 1$(blanks 23)Lea spielt$(blanks 24)Zehn-Aufgaben-Spiel"
-    summary_title="Math Zentrix -  Stufe 1$(blanks 23)Lea spielt$(blanks 24)Zehn-Aufgaben-Spiel"
+    board_title="Math Zentrix - Stufe 1 - Lea spielt - Zehn-Aufgaben-Spiel"
+    summary_title="Math Zentrix -  Stufe 1 - Lea spielt - Zehn-Aufgaben-Spiel"
     board=$(sign_in_new_player "Lea Roth" "Lea" 30 "$board_title" | tail -1) || return 1
     summary_id=$(play_to_the_summary "$1" "$board" "$(caption_regex "$summary_title")") || return 1
     one_level_one_record "$1" "Lea Roth"

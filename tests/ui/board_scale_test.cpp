@@ -213,8 +213,21 @@ TEST_F(BoardScaleTest, EveryControlTakesItsDesignedPlaceBorderAndFontTimesTheFac
         controls().for_each_control([&](std::string_view name, int index, const Control& control) {
             const QWidget* w = widget(control);
             const std::string where = std::string(name) + "(" + std::to_string(index) + ")";
+            const auto fields = status_fields(controls());
             if (control.look().auto_size) {
                 EXPECT_EQ(w->pos(), scale.point(QPoint(control.left(), control.top()))) << where;
+            } else if (std::find(fields.begin(), fields.end(), &control) != fields.end()) {
+                // A status bar field moves along for a caption longer than it was designed
+                // for, within the bar's ends, on the designed line.
+                const QRect designed = scale.rect(designed_rect(control));
+                EXPECT_EQ(w->y(), designed.y()) << where;
+                EXPECT_EQ(w->height(), designed.height()) << where;
+                if (&control == fields.front()) {
+                    EXPECT_EQ(w->x(), designed.x()) << where;
+                }
+                if (&control == fields.back()) {
+                    EXPECT_EQ(w->geometry().right(), designed.right()) << where;
+                }
             } else {
                 EXPECT_EQ(w->geometry(), scale.rect(designed_rect(control))) << where;
             }
@@ -469,7 +482,7 @@ void expect_board_fits_its_room(BoardWindow* b) {
     EXPECT_TRUE(board.width() == stage->width() || board.height() == stage->height())
         << "a larger board would fit";
     EXPECT_LE(std::abs(board.left() - (stage->width() - board.right() - 1)), 1) << "centred";
-    EXPECT_LE(std::abs(board.top() - (stage->height() - board.bottom() - 1)), 1) << "centred";
+    EXPECT_EQ(board.bottom(), stage->height() - 1) << "the status bar is the window's last line";
     EXPECT_EQ(b->scale().factor(), fit_factor(kDesign, stage->size()));
 }
 
@@ -511,6 +524,18 @@ TEST_F(BoardScaleTest, F11PutsTheBoardInFullScreenCentredInItsCyanAndBack) {
                                            : QPoint(stage.width() / 2, board.top() / 2);
     ASSERT_TRUE(board.left() > 0 || board.top() > 0) << "the screen has the board's own shape";
     EXPECT_EQ(stage.pixelColor(margin), QColor(Qt::cyan));
+    // The status bar runs on to both edges of the screen, in the board's own bar.
+    const QWidget* bar = widget(controls().status_bar_image);
+    const int bar_middle = bar->mapTo(b->centralWidget(), bar->rect().center()).y();
+    const QImage shown = b->centralWidget()->grab().toImage().scaled(b->centralWidget()->size());
+    const QColor bar_colour = shown.pixelColor(board.center().x(), bar_middle);
+    EXPECT_NE(bar_colour, QColor(Qt::cyan));
+    for (const int x : {1, shown.width() - 2}) {
+        // The bar's grey, give or take its shading drawn at another width.
+        const QColor edge = shown.pixelColor(x, bar_middle);
+        EXPECT_TRUE(edge.red() == edge.green() && edge.green() == edge.blue()) << "at x = " << x;
+        EXPECT_LE(std::abs(edge.red() - bar_colour.red()), 48) << "at x = " << x;
+    }
     EXPECT_EQ(saved_zoom(), Zoom::one_and_a_half) << "full screen is no zoom choice";
 
     b->toggle_full_screen();
@@ -613,26 +638,23 @@ TEST(CaptionFit, AFourDigitValueFitsItsSquareInASmallerSizeOfItsFace) {
     }
 }
 
-// The middle row of the dark pixels of `l` as drawn: where its words sit.
-double ink_middle(QLabel* l) {
+// The top row of the dark pixels of `l` as drawn, on its parent: where its capitals
+// begin (every status bar caption begins with one).
+double ink_top(QLabel* l) {
     const QImage image = l->grab().toImage();
-    int top = -1;
-    int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 96) {
-                top = top < 0 ? y : top;
-                bottom = y;
-                break;
-            }
+            if (qGray(image.pixel(x, y)) < 96)
+                return l->y() + y / image.devicePixelRatio();
         }
     }
-    return l->y() + (top + bottom) / 2.0;
+    return -1;
 }
 
-// The status bar's captions are read along one line: a caption drawn smaller to fit its
-// box ("Average Score" at 150 % and when maximised) keeps the middle of its neighbours'.
+// The status bar's captions are read along one line: "Average Score", whose box is
+// taller than its neighbours', was drawn smaller and lower at 150 % and maximised.
 TEST_F(BoardScaleTest, TheStatusBarsCaptionsShareOneLineAtEveryZoom) {
+    random_ = &system_random_;  // two problems: more draws than a scripted one holds
     ASSERT_NE(open_board(), nullptr);
     play_problem_right();  // the average shows from the end of the first problem
     QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
@@ -644,8 +666,10 @@ TEST_F(BoardScaleTest, TheStatusBarsCaptionsShareOneLineAtEveryZoom) {
         QLabel* average = label(c.average_score_label);
         ASSERT_TRUE(average->isVisible());
         ASSERT_TRUE(label(c.time_bonus)->isVisible());
-        EXPECT_NEAR(ink_middle(average), ink_middle(label(c.time_bonus)), 1.5);
-        EXPECT_NEAR(ink_middle(average), ink_middle(label(c.Problem_number_label)), 1.5);
+        for (const Control* other : {&c.time_bonus, &c.Problem_number_label, &c.score_label}) {
+            EXPECT_EQ(average->font().pixelSize(), label(*other)->font().pixelSize());
+            EXPECT_NEAR(ink_top(average), ink_top(label(*other)), 1) << other->caption();
+        }
     }
 }
 

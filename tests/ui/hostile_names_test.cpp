@@ -137,8 +137,8 @@ TEST_P(HostileNames, ShowTheirOwnLettersInEveryWindow) {
 
     auto* board = qobject_cast<BoardWindow*>(shell_->window(Window::board));
     ASSERT_NE(board, nullptr);
-    EXPECT_TRUE(board->windowTitle().contains(QStringLiteral(" - Level 1") + QString(23, ' ') +
-                                              c.shown_first + QStringLiteral(" Playing")))
+    EXPECT_TRUE(board->windowTitle().contains(QStringLiteral(" - Level 1 - ") + c.shown_first +
+                                              QStringLiteral(" Playing")))
         << board->windowTitle().toStdString();
     EXPECT_EQ(labels_not_plain(board), std::vector<std::string>{});
     EXPECT_EQ(board->model().controls().advanced_well_done_label.caption(),

@@ -135,8 +135,21 @@ void expect_on_card_faces(const QWidget* summary, const std::string& where) {
 }
 
 // The board's captions fit themselves to their room: none may be cut.
+// The title bar of a desktop's window manager writes the title in its own bold type,
+// about the desktop's size, beside the window's icon and three buttons: the title
+// fits there whole, or the window manager cuts it, and the player's name with it.
+void expect_title_fits_its_bar(const QWidget& window, const std::string& when) {
+    QFont bar_font = QApplication::font();
+    bar_font.setBold(true);
+    constexpr int kIconAndButtons = 120;
+    EXPECT_LE(QFontMetrics(bar_font).horizontalAdvance(window.windowTitle()),
+              window.frameGeometry().width() - kIconAndButtons)
+        << when << ": the title \"" << window.windowTitle().toStdString() << "\" is cut";
+}
+
 void expect_whole_board(const BoardWindow& board, const std::string& when) {
     expect_whole_texts(&board, when);
+    expect_title_fits_its_bar(board, when);
     board.model().controls().for_each_control(
         [&](std::string_view name, int index, const Control& control) {
             const auto* label = qobject_cast<const QLabel*>(board.widget_of(control));
@@ -265,6 +278,7 @@ TEST_F(TextFitTest, EveryStateOfATenProblemGameAndItsSummary) {
     summary->promotion_panel()->hide();
     expect_readable(summary, "the summary");
     expect_on_card_faces(summary, "the summary");
+    expect_title_fits_its_bar(*summary, "the summary");
 }
 
 TEST_F(TextFitTest, ATimeTrialAndTheLongestLevelTitles) {
@@ -345,6 +359,7 @@ TEST_F(TextFitTest, TheWindowsAroundTheBoard) {
     ASSERT_NE(summary, nullptr);
     expect_readable(summary, "a time trial's summary, not saved");
     expect_on_card_faces(summary, "a time trial's summary, not saved");
+    expect_title_fits_its_bar(*summary, "a time trial's summary, not saved");
 
     for (const int topic : {kHelpFactors, kHelpPrimeNumbers, kHelpRemainders, kHelpInstructions,
                             kHelpScoring, kHelpWhyPlay, kHelpTips, kHelpCombat}) {

@@ -132,6 +132,14 @@ void expect_legible(const QWidget* root, const std::string& where) {
             << what << " is drawn smaller than designed to fit (needs "
             << caption_width(widget->font(), shown.text) << " pixels, has " << shown.room.width()
             << ")";
+        // The board's views fit a caption by setting a smaller font on the label itself:
+        // the size it was designed in (its control's, at the window's zoom) tells.
+        if (const QVariant designed = widget->property("mz_design_font"); designed.isValid()) {
+            EXPECT_EQ(widget->font().pixelSize(),
+                      scale_of(widget).font(designed.value<QFont>()).pixelSize())
+                << what << " is drawn smaller than its control's size to fit (" << shown.room.width()
+                << " pixels)";
+        }
         const double ratio = contrast_ratio(rgb_of(c.text), rgb_of(c.back));
         const double points = designed_points(widget);
         EXPECT_GE(ratio, needed_contrast(points, widget->font().bold()))

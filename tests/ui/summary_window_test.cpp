@@ -185,9 +185,7 @@ TEST_F(SummaryWindowTest, ShowsThisGameTheHighestScoreTheAverageAndTheBestScores
     screenshot(window, "summary_three_games");
 
     EXPECT_EQ(window.objectName(), "show_scores_form");
-    EXPECT_EQ(window.windowTitle().toStdString(), "Math Zentrix -  Level 5" + std::string(23, ' ') +
-                                                      "Ann Playing" + std::string(26, ' ') +
-                                                      "Ten Problem Game");
+    EXPECT_EQ(window.windowTitle().toStdString(), "Math Zentrix -  Level 5 - Ann Playing - Ten Problem Game");
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     // The client area keeps its designed size below the menu bar.
     EXPECT_EQ(window.client()->size(), QSize(632, 434));
@@ -532,8 +530,7 @@ TEST_F(SummaryWindowTest, PlayAgainOpensAFreshBoardWithoutAQuestion) {
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->isVisible());
     EXPECT_TRUE(board->windowTitle().startsWith("Math Zentrix - Level 5"));
-    EXPECT_TRUE(
-        board->windowTitle().endsWith("Ann Playing" + QString(26, ' ') + "Ten Problem Game"));
+    EXPECT_TRUE(board->windowTitle().endsWith(" - Ann Playing - Ten Problem Game"));
     EXPECT_TRUE(shell_->flow().is_open(Window::board));
     EXPECT_FALSE(shell_->flow().is_open(Window::summary));
 }

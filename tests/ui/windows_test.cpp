@@ -97,10 +97,6 @@ class RecordingCues final : public CuePlayer {
     void beep() override { ++beeps; }
 };
 
-std::string blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-
 // Keeps a roster read waiting until the test opens it.
 class Gate {
   public:
@@ -262,8 +258,7 @@ TEST_F(WindowTest, ANewPlayerReachesALevelOneBoardWithTheExactCaption) {
     BoardWindow* b = new_player_board("Sam Smith");
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(shell_->flow().is_open(Window::sign_in));
-    EXPECT_EQ(b->windowTitle().toStdString(), "Math Zentrix - Level 1" + blanks(23) +
-                                                  "Sam Playing" + blanks(26) + "Ten Problem Game");
+    EXPECT_EQ(b->windowTitle().toStdString(), "Math Zentrix - Level 1 - Sam Playing - Ten Problem Game");
     EXPECT_EQ(state_.player_name, "Sam Smith");
     EXPECT_TRUE(state_.tutorial_pending);
     EXPECT_EQ(cues_.played, (std::vector<std::string>{"Musica.wav"}));
@@ -285,8 +280,7 @@ TEST_F(WindowTest, AReturningPlayerGetsTheSettingsOfTheLastGame) {
     settle();
     BoardWindow* b = board();
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->windowTitle().toStdString(), "Math Zentrix - Level 7" + blanks(23) +
-                                                  "Ann Playing" + blanks(26) + "Ten Problem Game");
+    EXPECT_EQ(b->windowTitle().toStdString(), "Math Zentrix - Level 7 - Ann Playing - Ten Problem Game");
     EXPECT_TRUE(state_.tried_time_trial);
     EXPECT_EQ(state_.games_played, 2);
     EXPECT_FALSE(state_.tutorial_pending);
@@ -670,8 +664,7 @@ TEST_F(WindowTest, InCombatQAndPReachTheBoardEvenWhileSkipHasTheFocus) {
     settle();
     BoardWindow* b = board();
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(
-        b->windowTitle().endsWith("Players P and Q Playing" + QString(14, ' ') + "Combat Game"));
+    EXPECT_TRUE(b->windowTitle().endsWith(" - Players P and Q Playing - Combat Game"));
     EXPECT_EQ(caption_of(b, &BoardControls::total_game_score_label), "P's Score  0");
     QTest::mouseClick(widget(b, &BoardControls::start_image), Qt::LeftButton);
     ticks(b, 18);
