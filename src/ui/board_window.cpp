@@ -52,27 +52,18 @@ BoardWindow::BoardWindow(Shell& shell)
 
     BoardMenuCommands commands;
     // These commands start a new game on a new board: a game in progress is lost, so the
-    // pupil is asked first.
-    commands.game_level = [this](int i) {
-        if (may_drop_game())
-            forward([&] { model_.choose_game_level(i); });
+    // pupil is asked first, and No leaves the game as it was.
+    const auto new_game_setting = [this](auto choose) {
+        return [this, choose](auto item) {
+            if (may_drop_game())
+                forward([&] { (model_.*choose)(item); });
+        };
     };
-    commands.function_practice = [this](int i) {
-        if (may_drop_game())
-            forward([&] { model_.choose_function_practice(i); });
-    };
-    commands.group_practice = [this](int i) {
-        if (may_drop_game())
-            forward([&] { model_.choose_group_practice(i); });
-    };
-    commands.game = [this](GameKind kind) {
-        if (may_drop_game())
-            forward([&] { model_.choose_game(kind); });
-    };
-    commands.hint_delay = [this](int i) {
-        if (may_drop_game())
-            forward([&] { model_.choose_hint_delay(i); });
-    };
+    commands.game_level = new_game_setting(&BoardModel::choose_game_level);
+    commands.function_practice = new_game_setting(&BoardModel::choose_function_practice);
+    commands.group_practice = new_game_setting(&BoardModel::choose_group_practice);
+    commands.game = new_game_setting(&BoardModel::choose_game);
+    commands.hint_delay = new_game_setting(&BoardModel::choose_hint_delay);
     commands.sound = [this](bool on) { forward([&] { model_.choose_sound(on); }); };
     commands.flask_graphics = [this](bool on) {
         forward([&] { model_.choose_flask_graphics(on); });

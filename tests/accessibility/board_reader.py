@@ -37,6 +37,9 @@ from fractions import Fraction
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_ear import StepFailed, run_steps  # noqa: E402
+
 APP_NAME = "Math Zentrix"
 PLAYER = "Ann Lee"
 FIRST_NAME = "Ann"
@@ -53,10 +56,6 @@ POINTER_EVENTS = {"Motion", "ButtonPress", "ButtonRelease", "Enter", "Leave",
                   "RawTouchEnd", "GesturePinchBegin", "GesturePinchUpdate",
                   "GesturePinchEnd", "GestureSwipeBegin", "GestureSwipeUpdate",
                   "GestureSwipeEnd"}
-
-
-class StepFailed(Exception):
-    pass
 
 
 def pump(seconds):
@@ -439,28 +438,13 @@ def main():
         ("the display saw no pointer event during the game", game.pointer_events),
         ("the pointer watcher does log a pointer when there is one", game.watcher_sees_pointer),
     ]
-    passed = failed = 0
-    for name, step in steps:
-        print(f"---- {name}", flush=True)
-        try:
-            detail = step()
-        except (StepFailed, subprocess.SubprocessError, OSError) as error:
-            failed += 1
-            print(f"  {error}")
-            print(f"FAILED: {name}", flush=True)
-            break  # each step needs the one before it
-        passed += 1
-        print(f"  {detail}")
-        print(f"ok: {name}", flush=True)
-    if game.first_problem:
-        print("---- what a screen reader user hears during the first problem:")
-        for text in game.first_problem:
-            print(f"  | {text}")
-    skipped = len(steps) - passed - failed
-    if skipped:
-        print(f"(the {skipped} step(s) after the failure were not run)")
-    print(f"accessibility: {passed} passed, {failed + skipped} failed")
-    return 0 if failed == 0 and skipped == 0 else 1
+    def tell_first_problem():
+        if game.first_problem:
+            print("---- what a screen reader user hears during the first problem:")
+            for text in game.first_problem:
+                print(f"  | {text}")
+
+    return run_steps(steps, "accessibility", after_steps=tell_first_problem)
 
 
 if __name__ == "__main__":

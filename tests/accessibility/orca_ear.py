@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Math Zentrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the clients of with_orca.sh share: starting the game, pressing keys, and
-listening to what Orca speaks.
+listening to what Orca speaks; and the run of a client's steps, which board_reader.py
+shares as well.
 
 Orca writes each thing it speaks to its debug file as a line
     HH:MM:SS.ffffff - SPEECH OUTPUT: 'the words'{voice settings}
@@ -121,9 +122,11 @@ class Ear:
         return self.since(mark)
 
 
-def run_steps(steps, label):
+def run_steps(steps, label, after_steps=None):
     """Runs (name, function) steps in order, each printing "ok:" or "FAILED:" and what
-    it returns; stops at the first failure. Returns the exit status."""
+    it returns; stops at the first failure, since each step needs the ones before it.
+    Calls `after_steps`, when given, once the steps are over (passed or not), before
+    the last line, "LABEL: N passed, M failed". Returns the exit status."""
     passed = failed = 0
     for name, step in steps:
         print(f"---- {name}", flush=True)
@@ -138,6 +141,8 @@ def run_steps(steps, label):
         if detail:
             print("  " + str(detail).replace("\n", "\n  "))
         print(f"ok: {name}", flush=True)
+    if after_steps is not None:
+        after_steps()
     skipped = len(steps) - passed - failed
     if skipped:
         print(f"(the {skipped} step(s) after the failure were not run)")

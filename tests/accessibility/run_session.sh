@@ -25,59 +25,16 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=tests/accessibility/at_spi.sh
+source "$here/at_spi.sh"
 
-# Debian keeps the AT-SPI daemons in /usr/libexec; older releases in /usr/lib/at-spi2-core.
-daemon() {
-    local dir
-    for dir in /usr/libexec /usr/lib/at-spi2-core; do
-        if [ -x "$dir/$1" ]; then
-            echo "$dir/$1"
-            return 0
-        fi
-    done
-    echo "accessibility: $1 not found (Debian package at-spi2-core)" >&2
-    return 1
-}
-# Waits (up to $1 seconds) until the command after it succeeds.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
-# Asks without starting anything: a call to org.a11y.Bus itself would have D-Bus
-# start a second launcher while ours is still coming up.
-a11y_bus_is_up() {
-    [ "$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus \
-        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |
-        tr -d ' ')" = "booleantrue" ]
-}
-a11y_bus_address() {
-    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress | tr -d ' '
-}
-registry_is_up() {
-    [ "$(dbus-send --bus="$(a11y_bus_address)" --print-reply=literal \
-        --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry | tr -d ' ')" \
-        = "booleantrue" ]
-}
 fail() {
     echo "$1"
     echo "accessibility: 0 passed, 1 failed"
     exit 1
 }
 
-launcher=$(daemon at-spi-bus-launcher) || fail "no AT-SPI bus launcher"
-registryd=$(daemon at-spi2-registryd) || fail "no AT-SPI registry daemon"
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-wait_until 10 a11y_bus_is_up || fail "the AT-SPI bus did not come up within 10 s"
-"$registryd" >/dev/null 2>&1 &
-pids+=($!)
-wait_until 10 registry_is_up || fail "the AT-SPI registry did not come up within 10 s"
+start_at_spi
 
 # The pointer rests in the bottom right corner, where no window of the game comes:
 # windows opening never move under it, so any pointer event in the log is input.

@@ -12,6 +12,9 @@
 # Stops everything it started, whatever happens.
 # Usage: with_orca.sh CLIENT [ARGUMENT...]
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/accessibility/at_spi.sh
+source "$here/at_spi.sh"
 
 pids=()
 work=$(mktemp -d)
@@ -45,43 +48,8 @@ fail() {
     done
     exit 1
 }
-# Waits (up to $1 seconds) until the command after it succeeds.
-wait_until() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
-# Debian keeps the AT-SPI daemons in /usr/libexec; older releases in /usr/lib/at-spi2-core.
-daemon() {
-    local dir
-    for dir in /usr/libexec /usr/lib/at-spi2-core; do
-        [ -x "$dir/$1" ] && echo "$dir/$1" && return 0
-    done
-    return 1
-}
-has_owner() {  # has_owner BUS NAME
-    [ "$(dbus-send "$1" --print-reply=literal --dest=org.freedesktop.DBus \
-        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner "string:$2" | tr -d ' ')" \
-        = "booleantrue" ]
-}
-a11y_bus() {
-    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress | tr -d ' '
-}
-registry_is_up() { has_owner "--bus=$(a11y_bus)" org.a11y.atspi.Registry; }
-
 command -v orca >/dev/null || fail "orca is not installed (Debian package orca)"
-launcher=$(daemon at-spi-bus-launcher) || fail "no AT-SPI bus launcher (at-spi2-core)"
-registryd=$(daemon at-spi2-registryd) || fail "no AT-SPI registry daemon (at-spi2-core)"
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-wait_until 10 has_owner --session org.a11y.Bus || fail "the AT-SPI bus did not come up"
-"$registryd" >/dev/null 2>&1 &
-pids+=($!)
-wait_until 10 registry_is_up || fail "the AT-SPI registry did not come up"
+start_at_spi
 
 # A home, settings and runtime folder of our own: neither Orca nor the speech
 # server reads or writes the real user's.

@@ -103,6 +103,14 @@ wait_until() {
     done
 }
 
+# Stops the process $1 started by this shell, if there is one, and waits for it.
+stop_process() {
+    if [ -n "$1" ]; then
+        kill "$1" 2>/dev/null
+        wait "$1" 2>/dev/null
+    fi
+}
+
 # Clicks at client coordinates x y of window $1 whose client area is $2 pixels high
 # (the menu bar, if any, lies above it).
 click_client() {

@@ -252,10 +252,7 @@ start_window_manager() {
     done
 }
 stop_window_manager() {
-    if [ -n "$wm_pid" ]; then
-        kill "$wm_pid" 2>/dev/null
-        wait "$wm_pid" 2>/dev/null
-    fi
+    stop_process "$wm_pid"
     wm_pid=""
 }
 

@@ -25,24 +25,15 @@ runtime=$work/runtime
 socket=$runtime/native
 
 stop_game() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
+    stop_process "$pid"
     pid=""
 }
 stop_recorder() {
-    if [ -n "$recorder_pid" ]; then
-        kill "$recorder_pid" 2>/dev/null
-        wait "$recorder_pid" 2>/dev/null
-    fi
+    stop_process "$recorder_pid"
     recorder_pid=""
 }
 stop_server() {
-    if [ -n "$server_pid" ]; then
-        kill "$server_pid" 2>/dev/null
-        wait "$server_pid" 2>/dev/null
-    fi
+    stop_process "$server_pid"
     server_pid=""
 }
 cleanup() {

@@ -39,36 +39,22 @@ std::string text_of(const QAction* action) {
     return action->text().toStdString();
 }
 
-class HelpTextsTest : public ::testing::Test {
+class HelpTextsTest : public test::QuietGameTest<> {
   protected:
     void SetUp() override {
-        play_folder_.emplace("help-texts");
+        open_play_folder("help-texts");
         std::ofstream("fmath.txt", std::ios::binary)
             << "\"Sam Lee\",\"03-14-1998\",1,#FALSE#,400,30\r\n";
-        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+        new_shell();
         board_ = test::sign_in_the_listed_player(*shell_);
         ASSERT_NE(board_, nullptr);
         board_->timer1().stop();
         board_->timer2().stop();
     }
-    void TearDown() override {
-        shell_.reset();
-        test::settle();
-        play_folder_.reset();
-    }
 
     const BoardControls& controls() const { return board_->model().controls(); }
 
-    AppState state_;
-    test::QuietDialogs dialogs_;
-    test::SilentCues cues_;
-    FakeClock clock_{5000.0};
-    ScriptedRandom scripted_{{}, test::kFlaskRests};
-    std::unique_ptr<Shell> shell_;
     BoardWindow* board_ = nullptr;
-
-  private:
-    std::optional<test::PlayFolder> play_folder_;
 };
 
 // Each Help and Glossary item opens its text in a window called as the item is, so the

@@ -160,21 +160,16 @@ void expect_whole_board(const BoardWindow& board, const std::string& when) {
         });
 }
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public test::QuietGameTest<> {
   protected:
     void SetUp() override {
         install_font_substitutions();
-        play_folder_.emplace("text-fit");
+        open_play_folder("text-fit");
         // A returning player at level 1 with a hint after 5 seconds: ten weak games,
         // then nine strong ones, so the next strong game brings a promotion.
         std::ofstream file("fmath.txt", std::ios::binary);
         for (int game = 0; game < 19; ++game)
             file << "\"Sam Lee\",\"03-14-1998\",1,#FALSE#," << (game < 10 ? 100 : 1250) << ",5\r\n";
-    }
-    void TearDown() override {
-        shell_.reset();
-        test::settle();
-        play_folder_.reset();
     }
 
     BoardWindow* board() const { return qobject_cast<BoardWindow*>(shell_->window(Window::board)); }
@@ -182,7 +177,7 @@ class TextFitTest : public ::testing::Test {
     QWidget* widget(const Control& control) const { return board()->widget_of(control); }
 
     BoardWindow* open_board() {
-        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+        new_shell();
         if (test::sign_in_the_listed_player(*shell_) == nullptr)
             return nullptr;
         return ready();
@@ -227,16 +222,6 @@ class TextFitTest : public ::testing::Test {
             ticks(1);
         ASSERT_TRUE(controls().start_image.visible());
     }
-
-    AppState state_;
-    test::QuietDialogs dialogs_;
-    test::SilentCues cues_;
-    FakeClock clock_{5000.0};
-    ScriptedRandom scripted_{{}, test::kFlaskRests};
-    std::unique_ptr<Shell> shell_;
-
-  private:
-    std::optional<test::PlayFolder> play_folder_;
 };
 
 TEST_F(TextFitTest, EveryStateOfATenProblemGameAndItsSummary) {
@@ -337,7 +322,7 @@ TEST_F(TextFitTest, CombatFromTheBuzzToTheWinner) {
 }
 
 TEST_F(TextFitTest, TheWindowsAroundTheBoard) {
-    shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+    new_shell();
     shell_->start();
     expect_readable(shell_->window(Window::splash), "the splash");
     ASSERT_TRUE(test::wait_for_roster(*shell_));

@@ -149,20 +149,15 @@ void expect_legible(const QWidget* root, const std::string& where) {
     EXPECT_GT(checked, 0) << where << ": no text checked";
 }
 
-class Legibility : public ::testing::TestWithParam<Zoom> {
+class Legibility : public test::QuietGameTest<::testing::TestWithParam<Zoom>> {
   protected:
     void SetUp() override {
         install_font_substitutions();
-        play_folder_.emplace("legibility");
+        open_play_folder("legibility");
         ASSERT_TRUE(save_zoom(GetParam()));
         std::ofstream file("fmath.txt", std::ios::binary);
         for (int game = 0; game < 19; ++game)
             file << "\"Sam Lee\",\"03-14-1998\",1,#FALSE#," << (game < 10 ? 100 : 1250) << ",5\r\n";
-    }
-    void TearDown() override {
-        shell_.reset();
-        test::settle();
-        play_folder_.reset();
     }
     std::string at(const char* window) const {
         return std::string(window) + (GetParam() == Zoom::normal ? " at 100 %" : " at 200 %");
@@ -170,20 +165,10 @@ class Legibility : public ::testing::TestWithParam<Zoom> {
     BoardWindow* board() const { return qobject_cast<BoardWindow*>(shell_->window(Window::board)); }
     const BoardControls& controls() const { return board()->model().controls(); }
     void ticks(int n) { test::ticks(*board(), clock_, n); }
-
-    AppState state_;
-    test::QuietDialogs dialogs_;
-    test::SilentCues cues_;
-    FakeClock clock_{5000.0};
-    ScriptedRandom scripted_{{}, test::kFlaskRests};
-    std::unique_ptr<Shell> shell_;
-
-  private:
-    std::optional<test::PlayFolder> play_folder_;
 };
 
 TEST_P(Legibility, TheSplashTheSignInAndTheGoodbye) {
-    shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+    new_shell();
     shell_->start();
     QWidget* splash = shell_->window(Window::splash);
     ASSERT_NE(splash, nullptr);
@@ -213,7 +198,7 @@ TEST_P(Legibility, TheSplashTheSignInAndTheGoodbye) {
 }
 
 TEST_P(Legibility, TheGoodbyeWithANameItsSmileyClearOfTheWords) {
-    shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+    new_shell();
     state_.player_first_name = "Maximiliane";
     shell_->open_window(Window::goodbye);
     test::settle();
@@ -234,7 +219,7 @@ TEST_P(Legibility, TheGoodbyeWithANameItsSmileyClearOfTheWords) {
 }
 
 TEST_P(Legibility, TheBoardItsStartButtonsBlinkAndTheSummary) {
-    shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+    new_shell();
     BoardWindow* b = test::sign_in_the_listed_player(*shell_);
     ASSERT_NE(b, nullptr);
     b->timer1().stop();
@@ -279,7 +264,7 @@ TEST_P(Legibility, TheStatusBarAtAPracticeLevel) {
             std::ofstream file("fmath.txt", std::ios::binary | std::ios::trunc);
             file << "\"Sam Lee\",\"03-14-1998\"," << level << ",#FALSE#,1250,5\r\n";
         }
-        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+        new_shell();
         BoardWindow* b = test::sign_in_the_listed_player(*shell_);
         ASSERT_NE(b, nullptr);
         b->timer1().stop();
@@ -308,7 +293,7 @@ TEST_P(Legibility, TheSummary) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shell_ = std::make_unique<Shell>(state_, dialogs_, cues_, clock_, scripted_);
+        new_shell();
         shell_->start();
         ASSERT_TRUE(test::wait_for_roster(*shell_));
         shell_->flow().splash_finished();

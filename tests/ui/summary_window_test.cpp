@@ -34,33 +34,17 @@
 #include "ui/help_window.h"
 #include "ui/shell.h"
 #include "ui/widget_kit.h"
+#include "window_test_kit.h"
 
 namespace mz::ui {
 namespace {
 
 // Answers the quit confirmation from a script (No once the script runs out) and
 // remembers every box it was asked to show.
-class ScriptedDialogs final : public Dialogs {
+class ScriptedDialogs final : public test::ScriptedQuestions {
   public:
-    std::deque<bool> quit_answers;
-    int quit_questions = 0;
     std::vector<QString> shown;  // "title: text"
 
-    std::vector<DropGame> drop_questions;  // the questions before a game is dropped
-    bool ask_drop_game(QWidget* parent, DropGame why) override {
-        drop_questions.push_back(why);
-        --quit_questions;  // counted apart from the quit question
-        return ask_quit(parent);
-    }
-    bool ask_quit(QWidget* /*parent*/) override {
-        ++quit_questions;
-        if (quit_answers.empty()) {
-            return false;
-        }
-        const bool yes = quit_answers.front();
-        quit_answers.pop_front();
-        return yes;
-    }
     void information(QWidget* /*parent*/, const QString& title, const QString& text) override {
         shown.push_back(title + ": " + text);
     }

@@ -54,26 +54,10 @@ namespace {
 
 // Answers the quit question from a script (No once it runs out) and keeps the titles
 // of the warnings shown.
-class ScriptedDialogs final : public Dialogs {
+class ScriptedDialogs final : public test::ScriptedQuestions {
   public:
-    std::deque<bool> quit_answers;
-    int quit_questions = 0;
     std::vector<QString> warnings;
 
-    std::vector<DropGame> drop_questions;  // the questions before a game is dropped
-    bool ask_drop_game(QWidget* parent, DropGame why) override {
-        drop_questions.push_back(why);
-        --quit_questions;  // counted apart from the quit question
-        return ask_quit(parent);
-    }
-    bool ask_quit(QWidget* /*parent*/) override {
-        ++quit_questions;
-        if (quit_answers.empty())
-            return false;
-        const bool yes = quit_answers.front();
-        quit_answers.pop_front();
-        return yes;
-    }
     void information(QWidget* /*parent*/, const QString& /*title*/,
                      const QString& /*text*/) override {}
     void warning(QWidget* /*parent*/, const QString& title, const QString& /*text*/) override {

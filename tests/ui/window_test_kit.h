@@ -18,11 +18,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "common/cue.h"
 #include "support/board_harness.h"
@@ -93,6 +99,31 @@ class QuietDialogs final : public ui::Dialogs {
     void warning(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) override {}
 };
 
+// Answers the quit question, and the question before a game in progress is dropped,
+// from a script: each answer in turn, No once the script runs out. Counts the quit
+// questions and keeps why each game was to be dropped; the boxes it is asked to show
+// are left to the test's own dialogs.
+class ScriptedQuestions : public ui::Dialogs {
+  public:
+    std::deque<bool> quit_answers;
+    int quit_questions = 0;
+    std::vector<DropGame> drop_questions;  // the questions before a game is dropped
+
+    bool ask_drop_game(QWidget* parent, DropGame why) override {
+        drop_questions.push_back(why);
+        --quit_questions;  // counted apart from the quit question
+        return ask_quit(parent);
+    }
+    bool ask_quit(QWidget* /*parent*/) override {
+        ++quit_questions;
+        if (quit_answers.empty())
+            return false;
+        const bool yes = quit_answers.front();
+        quit_answers.pop_front();
+        return yes;
+    }
+};
+
 // Cues that make no sound.
 class SilentCues final : public CuePlayer {
   public:
@@ -158,5 +189,37 @@ inline ui::BoardWindow* sign_in_the_listed_player(ui::Shell& shell) {
     settle();
     return qobject_cast<ui::BoardWindow*>(shell.window(Window::board));
 }
+
+// A test of the whole game, in whatever language the run speaks: a play folder of its
+// own (see PlayFolder), quiet dialogs, silent cues, a fake clock and scripted draws
+// where the flask rests, and the shell the test starts on them. The shell and its
+// windows go before the folder they play in. `Base` is ::testing::Test or a
+// ::testing::TestWithParam.
+template <class Base = ::testing::Test>
+class QuietGameTest : public Base {
+  protected:
+    // The folder the test plays in, made current until the test ends.
+    void open_play_folder(std::string_view test_name) { play_folder_.emplace(test_name); }
+    void TearDown() override {
+        shell_.reset();
+        settle();
+        play_folder_.reset();
+    }
+    // A new shell on the test's state, dialogs, cues, clock and draws, not started yet.
+    ui::Shell& new_shell() {
+        shell_ = std::make_unique<ui::Shell>(state_, dialogs_, cues_, clock_, scripted_);
+        return *shell_;
+    }
+
+    AppState state_;
+    QuietDialogs dialogs_;
+    SilentCues cues_;
+    FakeClock clock_{5000.0};
+    ScriptedRandom scripted_{{}, kFlaskRests};
+    std::unique_ptr<ui::Shell> shell_;
+
+  private:
+    std::optional<PlayFolder> play_folder_;
+};
 
 }  // namespace mz::test

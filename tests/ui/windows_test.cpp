@@ -50,30 +50,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // Answers the quit question from a script and records every box shown.
-class ScriptedDialogs final : public Dialogs {
+class ScriptedDialogs final : public test::ScriptedQuestions {
   public:
-    std::deque<bool> quit_answers;
-    int quit_questions = 0;
     std::vector<std::pair<QString, QString>> shown;  // title, text
     int warnings = 0;
     // Runs while any box is open, as the program's timers and events would.
     std::function<void()> while_open;
 
-    std::vector<DropGame> drop_questions;  // the questions before a game is dropped
-    bool ask_drop_game(QWidget* parent, DropGame why) override {
-        drop_questions.push_back(why);
-        --quit_questions;  // counted apart from the quit question
-        return ask_quit(parent);
-    }
-    bool ask_quit(QWidget*) override {
-        ++quit_questions;
+    bool ask_quit(QWidget* parent) override {
         if (while_open)
             while_open();
-        if (quit_answers.empty())
-            return false;
-        const bool yes = quit_answers.front();
-        quit_answers.pop_front();
-        return yes;
+        return ScriptedQuestions::ask_quit(parent);
     }
     // Whether each information box came over a window that was already on screen.
     std::vector<bool> over_visible_window;
