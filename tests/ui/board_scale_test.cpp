@@ -638,6 +638,31 @@ TEST(CaptionFit, AFourDigitValueFitsItsSquareInASmallerSizeOfItsFace) {
     }
 }
 
+// The chalk board that closes a game stands on the status bar: its frame and chalk tray
+// end above the bar, at every zoom, rather than run on behind it.
+TEST_F(BoardScaleTest, TheChalkBoardsTrayShowsWholeAboveTheStatusBar) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    for (const Zoom z : {Zoom::normal, Zoom::one_and_a_half, Zoom::double_size}) {
+        SCOPED_TRACE(static_cast<int>(z));
+        zoom(z);
+        QWidget* chalk = widget(controls().chalk_board);
+        const QWidget* bar = widget(controls().status_bar_image);
+        const int shows = bar->mapTo(b->client(), QPoint(0, 0)).y() -
+                          chalk->mapTo(b->client(), QPoint(0, 0)).y();
+        ASSERT_GT(shows, 0);
+        ASSERT_LT(shows, chalk->height()) << "the bar covers the board's foot";
+        const QImage image = chalk->grab().toImage().scaled(chalk->size());
+        const int middle = image.width() / 2;
+        const QColor tray = image.pixelColor(middle, shows - 1 - static_cast<int>(b->scale().factor() * 3));
+        EXPECT_GT(tray.red(), 100) << "the tray's wood shows just above the bar";
+        EXPECT_GT(tray.red(), tray.blue());
+        for (int y = shows + 1; y < image.height(); ++y)
+            ASSERT_EQ(image.pixelColor(middle, y), image.pixelColor(middle, image.height() - 1))
+                << "something of the board is drawn behind the bar at row " << y;
+    }
+}
+
 // The top row of the dark pixels of `l` as drawn, on its parent: where its capitals
 // begin (every status bar caption begins with one).
 double ink_top(QLabel* l) {
