@@ -8,7 +8,7 @@
 namespace mz {
 
 std::array<const Control*, kStatusFieldCount> status_fields(const BoardControls& controls) {
-    return {&controls.game_level_label,   &controls.Problem_number_label,
+    return {&controls.game_level_label,    &controls.Problem_number_label,
             &controls.average_score_label, &controls.time_bonus,
             &controls.score_label,         &controls.total_game_score_label};
 }
@@ -16,8 +16,8 @@ std::array<const Control*, kStatusFieldCount> status_fields(const BoardControls&
 std::array<StatusSpan, kStatusFieldCount> status_spans(
     const std::array<StatusSpan, kStatusFieldCount>& designed,
     const std::array<int, kStatusFieldCount>& needs) {
-    long short_by = 0;   // what the captions that do not fit need beyond their fields
-    long spare = 0;      // what the others leave unused
+    long short_by = 0;  // what the captions that do not fit need beyond their fields
+    long spare = 0;     // what the others leave unused
     for (std::size_t i = 0; i < kStatusFieldCount; ++i) {
         const int need = std::max(needs[i], 0);
         if (need > designed[i].width)

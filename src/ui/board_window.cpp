@@ -204,8 +204,7 @@ void BoardWindow::fit_board() {
     }
     // Centred across; down at the foot of the room, so that the status bar is the
     // window's last line, as a status bar is (the stage draws it on to both edges).
-    client_->move((stage_->width() - client_->width()) / 2,
-                  stage_->height() - client_->height());
+    client_->move((stage_->width() - client_->width()) / 2, stage_->height() - client_->height());
 }
 
 void BoardWindow::paint_stage() {

@@ -102,20 +102,20 @@ TEST(BoardLoad, CaptionClockAndLimitFollowTheSettings) {
     const std::string two_players = " - Players P and Q Playing - ";
     const LoadCase cases[] = {
         {"level 3", GameKind::ten_problem, 3, true,
-         "Math Zentrix - Level 3" + one_player + "Ten Problem Game",
-         " Level 3" + blanks(23), 100, 30, 120},
+         "Math Zentrix - Level 3" + one_player + "Ten Problem Game", " Level 3" + blanks(23), 100,
+         30, 120},
         {"function 1 trial without flask", GameKind::time_trial, -1, false,
-         "Math Zentrix - Function 1" + one_player + "Time Trial Game",
-         " Function 1" + blanks(17), 50, 200, 30},
+         "Math Zentrix - Function 1" + one_player + "Time Trial Game", " Function 1" + blanks(17),
+         50, 200, 30},
         {"function 2 trial", GameKind::time_trial, -2, true,
-         "Math Zentrix - Function 2" + one_player + "Time Trial Game",
-         " Function 2" + blanks(17), 100, 30, 120},
+         "Math Zentrix - Function 2" + one_player + "Time Trial Game", " Function 2" + blanks(17),
+         100, 30, 120},
         {"group 6 combat", GameKind::combat, -26, true,
          "Math Zentrix - Function Group 6" + two_players + "Combat Game",
          " Function Group 6" + blanks(11), 100, 30, 120},
         {"a damaged level code plays level 1", GameKind::ten_problem, 0, true,
-         "Math Zentrix - Level 1" + one_player + "Ten Problem Game",
-         " Level 1" + blanks(23), 100, 30, 120},
+         "Math Zentrix - Level 1" + one_player + "Ten Problem Game", " Level 1" + blanks(23), 100,
+         30, 120},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -39,8 +39,10 @@ TEST(StatusSpans, LongerCaptionsTakeTheRoomTheOthersLeaveAndTheBarKeepsItsShape)
     ASSERT_EQ(right_end(designed[5]), 641);
     const SpanCase cases[] = {
         {"German at a practice level: the level and the total are longer",
-         {126, 100, 0, 70, 60, 124}, true},
-        {"one caption 40 pixels too long, the average's field empty", {113, 149, 0, 97, 66, 110},
+         {126, 100, 0, 70, 60, 124},
+         true},
+        {"one caption 40 pixels too long, the average's field empty",
+         {113, 149, 0, 97, 66, 110},
          true},
         {"the first needs more than the others leave", {150, 100, 117, 97, 66, 110}, false},
         {"all far too long", {200, 200, 200, 200, 200, 200}, false},

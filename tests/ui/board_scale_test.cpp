@@ -648,13 +648,14 @@ TEST_F(BoardScaleTest, TheChalkBoardsTrayShowsWholeAboveTheStatusBar) {
         zoom(z);
         QWidget* chalk = widget(controls().chalk_board);
         const QWidget* bar = widget(controls().status_bar_image);
-        const int shows = bar->mapTo(b->client(), QPoint(0, 0)).y() -
-                          chalk->mapTo(b->client(), QPoint(0, 0)).y();
+        const int shows =
+            bar->mapTo(b->client(), QPoint(0, 0)).y() - chalk->mapTo(b->client(), QPoint(0, 0)).y();
         ASSERT_GT(shows, 0);
         ASSERT_LT(shows, chalk->height()) << "the bar covers the board's foot";
         const QImage image = chalk->grab().toImage().scaled(chalk->size());
         const int middle = image.width() / 2;
-        const QColor tray = image.pixelColor(middle, shows - 1 - static_cast<int>(b->scale().factor() * 3));
+        const QColor tray =
+            image.pixelColor(middle, shows - 1 - static_cast<int>(b->scale().factor() * 3));
         EXPECT_GT(tray.red(), 100) << "the tray's wood shows just above the bar";
         EXPECT_GT(tray.red(), tray.blue());
         for (int y = shows + 1; y < image.height(); ++y)

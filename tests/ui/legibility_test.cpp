@@ -137,8 +137,8 @@ void expect_legible(const QWidget* root, const std::string& where) {
         if (const QVariant designed = widget->property("mz_design_font"); designed.isValid()) {
             EXPECT_EQ(widget->font().pixelSize(),
                       scale_of(widget).font(designed.value<QFont>()).pixelSize())
-                << what << " is drawn smaller than its control's size to fit (" << shown.room.width()
-                << " pixels)";
+                << what << " is drawn smaller than its control's size to fit ("
+                << shown.room.width() << " pixels)";
         }
         const double ratio = contrast_ratio(rgb_of(c.text), rgb_of(c.back));
         const double points = designed_points(widget);

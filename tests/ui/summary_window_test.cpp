@@ -169,7 +169,8 @@ TEST_F(SummaryWindowTest, ShowsThisGameTheHighestScoreTheAverageAndTheBestScores
     screenshot(window, "summary_three_games");
 
     EXPECT_EQ(window.objectName(), "show_scores_form");
-    EXPECT_EQ(window.windowTitle().toStdString(), "Math Zentrix -  Level 5 - Ann Playing - Ten Problem Game");
+    EXPECT_EQ(window.windowTitle().toStdString(),
+              "Math Zentrix -  Level 5 - Ann Playing - Ten Problem Game");
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     // The client area keeps its designed size below the menu bar.
     EXPECT_EQ(window.client()->size(), QSize(632, 434));

@@ -245,7 +245,8 @@ TEST_F(WindowTest, ANewPlayerReachesALevelOneBoardWithTheExactCaption) {
     BoardWindow* b = new_player_board("Sam Smith");
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(shell_->flow().is_open(Window::sign_in));
-    EXPECT_EQ(b->windowTitle().toStdString(), "Math Zentrix - Level 1 - Sam Playing - Ten Problem Game");
+    EXPECT_EQ(b->windowTitle().toStdString(),
+              "Math Zentrix - Level 1 - Sam Playing - Ten Problem Game");
     EXPECT_EQ(state_.player_name, "Sam Smith");
     EXPECT_TRUE(state_.tutorial_pending);
     EXPECT_EQ(cues_.played, (std::vector<std::string>{"Musica.wav"}));
@@ -267,7 +268,8 @@ TEST_F(WindowTest, AReturningPlayerGetsTheSettingsOfTheLastGame) {
     settle();
     BoardWindow* b = board();
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->windowTitle().toStdString(), "Math Zentrix - Level 7 - Ann Playing - Ten Problem Game");
+    EXPECT_EQ(b->windowTitle().toStdString(),
+              "Math Zentrix - Level 7 - Ann Playing - Ten Problem Game");
     EXPECT_TRUE(state_.tried_time_trial);
     EXPECT_EQ(state_.games_played, 2);
     EXPECT_FALSE(state_.tutorial_pending);
