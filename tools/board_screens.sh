@@ -9,6 +9,8 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/program/lib.sh"
+# shellcheck source=tools/screens_lib.sh
+source "$here/screens_lib.sh"
 program=$(realpath "$1")
 out=$(realpath -m "$2")
 zooms=${3:-"100 200"}
@@ -28,64 +30,58 @@ shoot() {  # window file
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
 }
 
+# Plays a whole game from the board by its keys (Enter starts each problem, then every
+# purple square's key) and takes the summary once its promotion has gone. The rank of
+# this game blinks, so of two pictures half a blink apart the one with more drawn on it
+# is kept.
+play_and_shoot_summary() {  # board dir
+    local board=$1 dir=$2 summary_regex deadline summary
+    summary_regex=$(caption_regex "$(summary_caption "Level 1" Ann "Ten Problem Game")")
+    deadline=$((SECONDS + 240))
+    while [ $SECONDS -lt $deadline ] &&
+        ! xdotool search --onlyvisible --name "$summary_regex" >/dev/null 2>&1; do
+        focus_window "$board" 2>/dev/null || true
+        xdotool key Return
+        sleep 0.3
+        for key in 1 2 3 4 5; do
+            xdotool key "$key"
+            sleep 0.1
+        done
+    done
+    summary=$(wait_window "$summary_regex" 5) || return 1
+    sleep 8
+    shoot "$summary" "$dir/a.png"
+    sleep 0.4
+    shoot "$summary" "$dir/b.png"
+    if [ "$(stat -c %s "$dir/a.png")" -gt "$(stat -c %s "$dir/b.png")" ]; then
+        cp "$dir/a.png" "$out/summary.png"
+    else
+        cp "$dir/b.png" "$out/summary.png"
+    fi
+}
+
 for zoom in $zooms; do
     dir=$(mktemp -d)
-    mkdir -p "$dir/config/mathzentrix" "$dir/home"
+    mkdir -p "$dir/config/mathzentrix"
     printf '[view]\nzoom=%s\n' "$zoom" >"$dir/config/mathzentrix/mathzentrix.conf"
     printf '"Ann Lee","%s",1,#FALSE#,700,30\r\n"Ann Lee","%s",1,#FALSE#,900,30\r\n' \
         "$(date +%m-%d-%Y)" "$(date +%m-%d-%Y)" >"$dir/fmath.txt"
-    (cd "$dir" && exec env XDG_CONFIG_HOME="$dir/config" HOME="$dir/home" \
-        "$program" >"$dir/program.log" 2>&1) &
-    pid=$!
+    start_in_folder "$dir" "$program"
     board_regex=$(caption_regex "$(board_caption "Level 1" Ann "Ten Problem Game")")
-    splash=$(wait_window '^Math Zentrix$' 30) && {
-        focus_window "$splash"
-        xdotool key space
-        sign_in=$(wait_new_window '^Math Zentrix$' "$splash" 30) && {
-            focus_window "$sign_in"
-            xdotool key Tab && sleep 0.3
-            xdotool key Return
-            board=$(wait_window "$board_regex" 30) && {
-                focus_window "$board"
-                sleep 1
-                xdotool key Return && sleep 3  # the first problem
-                # The Level menu and its levels, each with its key.
-                xdotool key alt+l && sleep 0.7
-                xdotool key Right && sleep 1
-                suffix=$([ "$zoom" = 100 ] && echo "" || echo "-$zoom")
-                shoot "$board" "$out/board$suffix.png"
-                xdotool key Escape Escape Escape && sleep 0.5
-                if [ "$zoom" = 100 ]; then
-                    summary_regex=$(caption_regex "$(summary_caption "Level 1" Ann "Ten Problem Game")")
-                    deadline=$((SECONDS + 240))
-                    while [ $SECONDS -lt $deadline ] &&
-                        ! xdotool search --onlyvisible --name "$summary_regex" >/dev/null 2>&1; do
-                        focus_window "$board" 2>/dev/null || true
-                        xdotool key Return  # start, or the next problem
-                        sleep 0.3
-                        for key in 1 2 3 4 5; do
-                            xdotool key "$key"
-                            sleep 0.1
-                        done
-                    done
-                    import -window root "$dir/last.png"
-                    # Once the promotion has gone; the rank of this game blinks, so of two
-                    # pictures half a blink apart the one with more drawn on it is kept.
-                    summary=$(wait_window "$summary_regex" 5) && sleep 8 && {
-                        shoot "$summary" "$dir/a.png"
-                        sleep 0.4
-                        shoot "$summary" "$dir/b.png"
-                        if [ "$(stat -c %s "$dir/a.png")" -gt "$(stat -c %s "$dir/b.png")" ]; then
-                            cp "$dir/a.png" "$out/summary.png"
-                        else
-                            cp "$dir/b.png" "$out/summary.png"
-                        fi
-                    }
-                    [ -f "$out/summary.png" ] || cp "$dir/last.png" "$out/last.png"
-                fi
-            }
-        }
-    }
+    if sign_in_listed_player && board=$(wait_window "$board_regex" 30); then
+        focus_window "$board"
+        sleep 1
+        xdotool key Return && sleep 3  # the first problem
+        # The Level menu and its levels, each with its key.
+        xdotool key alt+l && sleep 0.7
+        xdotool key Right && sleep 1
+        suffix=$([ "$zoom" = 100 ] && echo "" || echo "-$zoom")
+        shoot "$board" "$out/board$suffix.png"
+        xdotool key Escape Escape Escape && sleep 0.5
+        if [ "$zoom" = 100 ]; then
+            play_and_shoot_summary "$board" "$dir"
+        fi
+    fi
     stop_process "$pid"
     rm -rf "$dir"
 done

@@ -9,6 +9,8 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/program/lib.sh"
+# shellcheck source=tools/screens_lib.sh
+source "$here/screens_lib.sh"
 program=$(realpath "$1")
 out=$(realpath -m "$2")
 counts=${3:-"5 70 10000"}
@@ -19,35 +21,25 @@ for count in $counts; do
     for lang in $languages; do
         for zoom in $zooms; do
             dir=$(mktemp -d)
-            mkdir -p "$dir/config/mathzentrix" "$dir/home"
+            mkdir -p "$dir/config/mathzentrix"
             printf '[view]\nzoom=%s\n' "$zoom" >"$dir/config/mathzentrix/mathzentrix.conf"
             python3 "$here/progress_games.py" "$count" "$dir/fmath.txt"
-            (cd "$dir" && exec env XDG_CONFIG_HOME="$dir/config" HOME="$dir/home" \
-                "$program" --lang "$lang" >"$dir/program.log" 2>&1) &
-            pid=$!
-            splash=$(wait_window '^Math Zentrix$' 30) && {
-                focus_window "$splash"
-                xdotool key space
-                sign_in=$(wait_new_window '^Math Zentrix$' "$splash" 30) && {
-                    focus_window "$sign_in"
-                    # A returning player: Tab reaches the list of names with hers framed.
-                    xdotool key Tab && sleep 0.3
-                    xdotool key Return
-                    sleep 3
-                    xdotool key F10 && sleep 0.5
-                    for _ in 1 2 3; do xdotool key Right && sleep 0.3; done
-                    xdotool key Down && sleep 0.3
-                    xdotool key Return
-                    if window=$(wait_window 'Ann Lee' 30); then
-                        sleep 2
-                        import -window "$(tail -1 <<<"$window")" \
-                            "$out/progress-$count-$lang-$zoom.png"
-                        echo "progress-$count-$lang-$zoom.png"
-                    fi
-                }
-            }
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
+            start_in_folder "$dir" "$program" --lang "$lang"
+            if sign_in_listed_player; then
+                # Player > My Progress, by the keys.
+                sleep 3
+                xdotool key F10 && sleep 0.5
+                for _ in 1 2 3; do xdotool key Right && sleep 0.3; done
+                xdotool key Down && sleep 0.3
+                xdotool key Return
+                if window=$(wait_window 'Ann Lee' 30); then
+                    sleep 2
+                    import -window "$(tail -1 <<<"$window")" \
+                        "$out/progress-$count-$lang-$zoom.png"
+                    echo "progress-$count-$lang-$zoom.png"
+                fi
+            fi
+            stop_process "$pid"
             rm -rf "$dir"
         done
     done
