@@ -18,6 +18,8 @@
 #include "board/game_phase.h"
 #include "common/clock.h"
 #include "common/random.h"
+#include "functions/function_graph.h"
+#include "functions/working.h"
 #include "records/game_records.h"
 #include "state/app_state.h"
 #include "state/settings.h"
@@ -108,6 +110,24 @@ struct BoardContext {
         controls.start_label.set_font_size(kNextProblemFont);
         controls.start_label.set_caption(caption);
         show_start_button();
+    }
+
+    // The problem is over (answered right, or nobody found it): the formula shows,
+    // replacing the hint if that shows, and the listeners hear the rule, how the hidden
+    // y comes from its x and the function's graph. Never before: it gives the answer away.
+    void show_rule() {
+        controls.formula_label.set_caption(state.formula_text);
+        controls.formula_label.show();
+        publish(board_event::FormulaShown{state.formula_text});
+        const auto hidden = static_cast<std::size_t>(state.hidden_column);
+        const Working working =
+            work_out(state.function_number, state.x_values.at(hidden), state.params);
+        FunctionGraph graph = graph_of(state.function_number, state.params, state.x_values,
+                                       state.y_values, state.hidden_column);
+        std::string graph_text = graph_description(graph);
+        publish(board_event::WorkingShown{.text = working_text(working),
+                                          .graph = std::move(graph),
+                                          .graph_text = std::move(graph_text)});
     }
 
     // The value an answer square holds.

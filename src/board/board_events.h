@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "functions/function_graph.h"
 #include "state/app_state.h"
 
 namespace mz {
@@ -58,6 +59,13 @@ struct HintShown {
 struct FormulaShown {
     std::string text;
 };
+// Right after FormulaShown: how the hidden y comes from its x, as one sentence in
+// the player's language, and the function's graph with its description in words.
+struct WorkingShown {
+    std::string text;
+    FunctionGraph graph;
+    std::string graph_text;
+};
 // A time trial's seconds left, each time the whole number changes.
 struct TimeLeft {
     int seconds = 0;
@@ -104,8 +112,9 @@ using BoardEvent =
     std::variant<board_event::ProblemStarted, board_event::ColumnRevealed,
                  board_event::AnswersOffered, board_event::WorkedExampleShown,
                  board_event::AnswerChecked, board_event::HintShown, board_event::FormulaShown,
-                 board_event::TimeLeft, board_event::ProblemEnded, board_event::GameOver,
-                 board_event::BuzzedIn, board_event::TimedOut, board_event::ScoreChanged,
-                 board_event::Steal, board_event::SolutionShown, board_event::CombatWon>;
+                 board_event::WorkingShown, board_event::TimeLeft, board_event::ProblemEnded,
+                 board_event::GameOver, board_event::BuzzedIn, board_event::TimedOut,
+                 board_event::ScoreChanged, board_event::Steal, board_event::SolutionShown,
+                 board_event::CombatWon>;
 
 }  // namespace mz

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/game_phase.h"
+#include "functions/function_catalogue.h"
 
 namespace mz {
 
@@ -54,6 +55,9 @@ struct BoardState {
     std::array<std::int16_t, 6> x_values{};
     std::array<std::int16_t, 6> y_values{};
     std::int16_t hidden_column = 0;
+    // The problem's function and its parameters, for the working shown once it is over.
+    std::int16_t function_number = 1;
+    FunctionParams params;
     std::array<std::int16_t, 5> answer_choices{};
     std::string formula_text;
     std::string hint_text;

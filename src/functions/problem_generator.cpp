@@ -15,7 +15,7 @@ constexpr int kColumnCount = 6;
 constexpr int kChoiceCount = 5;
 constexpr int kMaxAttempts = 10;
 constexpr int kMaxHiddenDraws = 20;
-constexpr int kXLimit = 20;
+
 // A hidden y above this is hard to work out in one's head; the column search avoids it.
 constexpr int kComfortableAnswer = 100;
 // Up to |answer| 20 the candidates are 2 apart; beyond, a tenth of the answer apart.
@@ -47,7 +47,7 @@ XValues draw_x_values(Random& random) {
     x[1] = draw_distinct(random, 10, x, 1);
     x[2] = draw_distinct(random, 10, x, 2);
     for (int i = 3; i < kColumnCount; ++i) {
-        x[static_cast<std::size_t>(i)] = draw_distinct(random, kXLimit, x, i);
+        x[static_cast<std::size_t>(i)] = draw_distinct(random, kLargestX, x, i);
     }
     return x;
 }
@@ -105,6 +105,11 @@ int choose_function(int level_code, Random& random) {
     return random.draw(static_cast<int>(members.size()), members.front());
 }
 
+XRange x_range(int function_number) {
+    const int shift = group_of_function(function_number).x_shift;
+    return {.first = 1 + shift, .last = kLargestX + shift};
+}
+
 PuzzleProblem generate_problem(int level_code, bool tutorial_pending, Random& random) {
     const int code = LevelCode(level_code).code();
     PuzzleProblem problem;
@@ -116,8 +121,9 @@ PuzzleProblem generate_problem(int level_code, bool tutorial_pending, Random& ra
         XValues x = draw_x_values(random);
         // Where x = 1 would be dull or undefined (no factor below 1, no prime, the same
         // digit in every base), the function's group moves the columns up.
+        const int shift = x_range(function_number).first - 1;
         for (int& value : x) {
-            value += group_of_function(function_number).x_shift;
+            value += shift;
         }
         std::ranges::sort(x);
         problem.params = draw_parameters(function_number, code, tutorial_pending, random);

@@ -12,6 +12,17 @@
 
 namespace mz {
 
+// The x values are drawn from 1 .. kLargestX; some functions' columns are moved up by
+// their group (see x_range).
+inline constexpr int kLargestX = 20;
+
+// The x values a problem of the function may show, first to last.
+struct XRange {
+    int first = 1;
+    int last = kLargestX;
+};
+XRange x_range(int function_number);
+
 // One generated problem: six columns of (x, y), one y hidden behind "?", and five
 // candidate answers for the purple squares.
 struct PuzzleProblem {

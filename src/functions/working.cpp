@@ -22,6 +22,16 @@ std::string term(int value) {
     return value > 0 ? " + " + num(value) : " - " + num(-value);
 }
 
+// a times x as a pupil writes it: "2x" or "2 · 7", but "x" and "7" for a = 1, "-x" and
+// "-7" for a = -1.
+std::string times_x(int a, const std::string& x) {
+    if (a == 1)
+        return x;
+    if (a == -1)
+        return "-" + x;
+    return num(a) + (x == "x" ? "" : " · ") + x;
+}
+
 // The sign of the Functions that add or take away (+1 or -1).
 int sign_of(const FunctionParams& p) {
     return p.sign < 0 ? -1 : 1;
@@ -212,11 +222,15 @@ std::string working_text(const Working& w) {
     const Use use = use_of(w.function_number);
     switch (w.function_number) {
         case 1:
-            // TRANSLATORS: The working of y = ax + b after a problem. {a} is a, {b} " + 3",
+            // TRANSLATORS: The working of y = ax + b after a problem. {ax} is "2x" (or "x"
+            // for a = 1), {ax_value} the same with x's value ("2 · 7", or "7"), {b} " + 3",
             // " - 3" or nothing, {x} the hidden column's x and {y} its y.
-            return fill(
-                tr("y = {a}x{b}, so for x = {x}: y = {a} · {x}{b} = {y}"),
-                {{"a", num(p.coef_a)}, {"b", term(p.coef_b)}, {"x", num(w.x)}, {"y", num(w.y)}});
+            return fill(tr("y = {ax}{b}, so for x = {x}: y = {ax_value}{b} = {y}"),
+                        {{"ax", times_x(p.coef_a, "x")},
+                         {"ax_value", times_x(p.coef_a, num(w.x))},
+                         {"b", term(p.coef_b)},
+                         {"x", num(w.x)},
+                         {"y", num(w.y)}});
         case 2:
             // TRANSLATORS: The working of y = x² + b. {b} is " + 3", " - 3" or nothing.
             return fill(tr("y = x²{b}, so for x = {x}: y = {x} · {x}{b} = {y}"),
@@ -231,9 +245,13 @@ std::string working_text(const Working& w) {
                         {{"bx", bx}, {"bx_value", bx_value}, {"x", num(w.x)}, {"y", num(w.y)}});
         }
         case 4:
-            // TRANSLATORS: The working of y = ax².
-            return fill(tr("y = {a}x², so for x = {x}: y = {a} · {x} · {x} = {y}"),
-                        {{"a", num(p.coef_a)}, {"x", num(w.x)}, {"y", num(w.y)}});
+            // TRANSLATORS: The working of y = ax². {ax} is "3x" (or "x" for a = 1),
+            // {ax_value} the same with x's value ("3 · 5", or "5").
+            return fill(tr("y = {ax}², so for x = {x}: y = {ax_value} · {x} = {y}"),
+                        {{"ax", times_x(p.coef_a, "x")},
+                         {"ax_value", times_x(p.coef_a, num(w.x))},
+                         {"x", num(w.x)},
+                         {"y", num(w.y)}});
         case 5:
             // TRANSLATORS: The working of y = (x + 1)² or (x - 1)². {s} is " + 1" or " - 1".
             return fill(tr("y = (x{s})², so for x = {x}: y = ({x}{s}) · ({x}{s}) = {y}"),
@@ -276,16 +294,24 @@ std::string working_text(const Working& w) {
     }
 }
 
-std::string listed_numbers(const std::vector<int>& numbers) {
-    if (numbers.empty())
+std::string listed_items(const std::vector<std::string>& items) {
+    if (items.empty())
         return {};
-    std::string list = num(numbers.front());
-    for (std::size_t i = 1; i + 1 < numbers.size(); ++i)
-        list += ", " + num(numbers[i]);
-    if (numbers.size() == 1)
+    std::string list = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i)
+        list += ", " + items[i];
+    if (items.size() == 1)
         return list;
     // TRANSLATORS: The end of a list of numbers: {list} is "1, 2, 3" and {last} "6".
-    return fill(tr("{list} and {last}"), {{"list", list}, {"last", num(numbers.back())}});
+    return fill(tr("{list} and {last}"), {{"list", list}, {"last", items.back()}});
+}
+
+std::string listed_numbers(const std::vector<int>& numbers) {
+    std::vector<std::string> items;
+    items.reserve(numbers.size());
+    for (const int n : numbers)
+        items.push_back(num(n));
+    return listed_items(items);
 }
 
 }  // namespace mz

@@ -45,5 +45,7 @@ std::string working_text(const Working& working);
 
 // "1, 2, 3, 4, 6 and 12" in the player's language; one number alone, as it is.
 std::string listed_numbers(const std::vector<int>& numbers);
+// The same for any items: "(1, 5), (2, 7) and (3, 9)".
+std::string listed_items(const std::vector<std::string>& items);
 
 }  // namespace mz

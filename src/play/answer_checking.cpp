@@ -69,8 +69,6 @@ void right_answer(BoardContext& board, int index) {
         .right = true, .value = board.answer_in(index), .points = problem_points(s)});
     c.X_label.hide();
     c.Y_label.hide();
-    c.formula_label.set_caption(s.formula_text);  // replaces the hint if it shows
-    c.formula_label.show();
     c.initial_instructions_textbox.hide();
     board.set_answer_squares_clickable(false);
     if (!board.app.combat_game()) {
@@ -88,7 +86,7 @@ void right_answer(BoardContext& board, int index) {
         }
     }
     board.play(Cue::right_answer);
-    board.publish(board_event::FormulaShown{s.formula_text});
+    board.show_rule();
 }
 
 }  // namespace

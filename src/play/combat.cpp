@@ -100,9 +100,7 @@ void show_solution(BoardContext& board, int kept = -1) {
             board.hide_answer_square(j);
         }
     }
-    board.controls.formula_label.set_caption(board.state.formula_text);
-    board.controls.formula_label.show();
-    board.publish(board_event::FormulaShown{board.state.formula_text});
+    board.show_rule();
     board.publish(board_event::SolutionShown{board.state.correct_answer});
 }
 

@@ -92,6 +92,8 @@ void put_problem_on_board(BoardContext& board, const PuzzleProblem& problem) {
     s.x_values = problem.x_values;
     s.y_values = problem.y_values;
     s.hidden_column = static_cast<std::int16_t>(hidden);
+    s.function_number = problem.function_number;
+    s.params = problem.params;
     s.correct_answer = problem.correct_answer;
     s.answer_choices = problem.answer_choices;
     s.answer_slot = problem.answer_slot;

@@ -39,6 +39,20 @@ std::string spoken(std::string_view caption) {
     return out;
 }
 
+// The working as it is said: its multiplication dot ("2 · 7") as the word, which a
+// screen reader would otherwise read as "middle dot".
+std::string spoken_working(std::string_view working) {
+    // TRANSLATORS: Said by a screen reader for the multiplication dot in "2 · 7".
+    const std::string times = " " + std::string(tr("times")) + " ";
+    std::string out(working);
+    const std::string_view dot = "\u00B7";
+    for (std::size_t at = out.find(dot); at != std::string::npos; at = out.find(dot, at)) {
+        out.replace(at, dot.size(), times);
+        at += times.size();
+    }
+    return spoken(out);
+}
+
 // Sentences run together: a full stop after each phrase that has no mark of its own.
 std::string joined(const std::vector<std::string>& phrases) {
     std::string out;
@@ -143,6 +157,14 @@ void BoardNews::hear(const BoardEvent& event) {
             } else if constexpr (std::is_same_v<Event, e::FormulaShown>) {
                 if (!solution_told_) {
                     say(spoken(happened.text));
+                }
+            } else if constexpr (std::is_same_v<Event, e::WorkingShown>) {
+                // The working as one sentence; the graph in words waits in the problem,
+                // for a pupil who asks for the problem again.
+                if (tell_working_ && !solution_told_) {
+                    say(spoken_working(happened.text));
+                    problem_.push_back(spoken_working(happened.text));
+                    problem_.push_back(spoken(happened.graph_text));
                 }
             } else if constexpr (std::is_same_v<Event, e::TimeLeft>) {
                 say_time_left(happened.seconds);

@@ -31,6 +31,8 @@ class BoardNews {
     // The problem on the board as far as it has been told: its number, its columns
     // and its answers with their keys ("" before the first problem).
     std::string problem() const;
+    // Whether the working of a problem that is over is told (Settings > Show the Working).
+    void tell_working(bool on) { tell_working_ = on; }
 
   private:
     void say(std::string phrase);
@@ -47,6 +49,7 @@ class BoardNews {
     // A Combat problem's solution is told once, though a steal running on after a
     // skip shows it again.
     bool solution_told_ = false;
+    bool tell_working_ = true;
     // The time left is told once per ten seconds: 120, 110, ... 10, 0.
     int time_tens_told_ = -1;
 };
@@ -66,6 +69,8 @@ class BoardAnnouncer {
 
     // Every event of the board, as it happens.
     void hear(const BoardEvent& event) { news_.hear(event); }
+    // Whether the working of a problem that is over is told.
+    void tell_working(bool on) { news_.tell_working(on); }
     // Call after every step the board window has copied onto the screen: announces
     // what the events of that step told.
     void announce_news();

@@ -19,6 +19,7 @@
 #include "state/menu_keys.h"
 #include "ui/language.h"
 #include "ui/widget_kit.h"
+#include "ui/working_view.h"
 
 namespace mz::ui {
 namespace {
@@ -413,6 +414,11 @@ BoardMenus::BoardMenus(QMenuBar* bar, const BoardMenuCommands& c) {
             marked_item(hints, delays, qtr(kHintDelays[static_cast<std::size_t>(i)].caption),
                         indexed("hint_delay_menu", i), [c, i] { c.hint_delay(i); });
     }
+    // The working of the hidden y and the function's graph, once each problem is over.
+    show_working_menu = command(settings, qtr("Show the &Working"), "show_working_menu",
+                                [this, c] { c.show_working(show_working_menu->isChecked()); });
+    show_working_menu->setCheckable(true);
+    show_working_menu->setChecked(saved_show_working());
     QMenu* flask = settings->addMenu(qtr("&Flask Graphics"));
     flask->setObjectName("flask_menu");
     auto* flasks = new QActionGroup(flask);
@@ -547,6 +553,10 @@ void BoardMenus::show_language() {
     const std::string kept = saved_language();
     for (std::size_t i = 0; i < language_menu.size() && i < choices.size(); ++i)
         language_menu[i]->setChecked(choices[i].code == kept);
+}
+
+void BoardMenus::show_working(bool on) {
+    show_working_menu->setChecked(on);
 }
 
 void BoardMenus::show_zoom(Zoom zoom) {

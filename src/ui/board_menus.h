@@ -29,6 +29,7 @@ struct BoardMenuCommands {
     std::function<void(bool)> flask_graphics;    // Flask Graphics On / Off
     std::function<void(Zoom)> zoom;              // Zoom: 100 %, 150 %, 200 %, Fit to Screen
     std::function<void()> full_screen;           // Full Screen and back (F11 on the board)
+    std::function<void(bool)> show_working;      // Show the Working on / off
     std::function<void(int)> help;               // a Help item, by help topic
     std::function<void()> about;
     std::function<void()> my_progress;    // Player > My Progress
@@ -81,6 +82,8 @@ class BoardMenus {
     // Marks the zoom the player chose last (the one the board is drawn at); the Zoom
     // menu also looks again each time it opens.
     void show_zoom(Zoom zoom);
+    // The check mark of Show the Working.
+    void show_working(bool on);
     // Marks the language kept in the settings (the one the next start speaks); the
     // Language menu also looks again each time it opens.
     void show_language();
@@ -94,6 +97,7 @@ class BoardMenus {
     // In the order of enum Zoom: 100 %, 150 %, 200 %, Fit to Screen.
     std::array<QAction*, 4> zoom_menu{};
     QAction* full_screen_menu = nullptr;
+    QAction* show_working_menu = nullptr;
     // System Language, English, then each language with a catalogue.
     std::vector<QAction*> language_menu;
     QAction* ten_problem_game_menu = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/picture.h"
 #include "ui/shell.h"
 #include "ui/widget_kit.h"
+#include "ui/working_view.h"
 
 namespace mz::ui {
 namespace {
@@ -75,13 +76,19 @@ BoardWindow::BoardWindow(Shell& shell)
     commands.switch_player = [this] { shell_.switch_player(Window::board); };
     commands.zoom = [this](Zoom zoom) { set_zoom(zoom); };
     commands.full_screen = [this] { toggle_full_screen(); };
+    commands.show_working = [this](bool on) { set_show_working(on); };
     menus_ = std::make_unique<BoardMenus>(menuBar(), commands);
 
+    working_ = std::make_unique<WorkingView>(client_, shell_.state().combat_game());
     build_controls();
     announcer_ = std::make_unique<BoardAnnouncer>(client_);
+    announcer_->tell_working(working_->wanted());
     // The screen reader hears the board's events; it speaks them once the step that
     // caused them is on the screen.
-    model_.subscribe([this](const BoardEvent& event) { announcer_->hear(event); });
+    model_.subscribe([this](const BoardEvent& event) {
+        working_->hear(event);
+        announcer_->hear(event);
+    });
     // The finished game is written beside the board; the scores wait for it.
     connect(&shell_.saver(), &ScoreSaver::finished, this, [this] {
         forward([&] { model_.game_saved(); });
@@ -112,6 +119,14 @@ BoardWindow::BoardWindow(Shell& shell)
 // longer follows it by then.
 BoardWindow::~BoardWindow() {
     disconnect(focus_changes_);
+}
+
+void BoardWindow::set_show_working(bool on) {
+    working_->set_wanted(on);
+    announcer_->tell_working(on);
+    menus_->show_working(on);
+    if (!save_show_working(on))
+        tell_setting_not_kept(this);
 }
 
 void BoardWindow::tick1() {
@@ -289,6 +304,8 @@ void BoardWindow::restack() {
     });
     for (const Entry* entry : order)
         entry->widget->raise();
+    // The working over the board's controls, under the chalk board of the game's end.
+    working_->stack_under(widget_of(model_.controls().chalk_board));
     focus_frame_->raise();  // over everything, or it could not be seen
 }
 

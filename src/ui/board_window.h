@@ -25,6 +25,7 @@ namespace mz::ui {
 class BoardMenus;
 class BoardAnnouncer;
 class FocusFrame;
+class WorkingView;
 
 // series_form, the game board: a view of BoardModel. It forwards clicks, mouse
 // downs and moves, keys, the two clocks and the menu commands to the model, and
@@ -67,6 +68,9 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     void set_zoom(Zoom zoom);
     // Full screen and back to the window as it was (F11).
     void toggle_full_screen();
+    // Shows the working of each problem once it is over, or not, and remembers the choice.
+    void set_show_working(bool on);
+    const WorkingView& working() const { return *working_; }
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }
     // One tick of each clock, as their timers give them (tests call them directly).
@@ -159,6 +163,7 @@ class BoardWindow final : public GameWindow<QMainWindow>, public BoardHost {
     std::array<int, kStatusFieldCount> status_needs_{};
     std::array<StatusSpan, kStatusFieldCount> status_spans_{};
     std::unique_ptr<BoardAnnouncer> announcer_;
+    std::unique_ptr<WorkingView> working_;
     QWidget* start_image_ = nullptr;
     QWidget* skip_button_ = nullptr;
     std::vector<AnswerSquare> answer_squares_;

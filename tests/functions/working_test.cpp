@@ -3,6 +3,9 @@
 
 #include "functions/working.h"
 
+#include "functions/function_graph.h"
+#include "functions/problem_generator.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -89,6 +92,11 @@ const WorkingCase kCases[] = {
      {.coef_a = 2, .coef_b = 3},
      "y = 2x + 3, so for x = 7: y = 2 · 7 + 3 = 17",
      "y = 2x + 3, also für x = 7: y = 2 · 7 + 3 = 17"},
+    {1,
+     2,
+     {.coef_a = 1, .coef_b = -1},
+     "y = x - 1, so for x = 2: y = 2 - 1 = 1",
+     "y = x - 1, also für x = 2: y = 2 - 1 = 1"},
     {2,
      4,
      {.coef_b = -3},
@@ -194,6 +202,100 @@ TEST_F(WorkingText, SaysEachFunctionsRuleInEnglishAndInGerman) {
         SCOPED_TRACE(c.function_number);
         EXPECT_EQ(working_text(work_out(c.function_number, c.x, c.params)), c.german);
     }
+}
+
+// The graph beside the working, for every function, parameter drawn and set of six
+// columns the generator makes: its points are the columns, its curve (Functions 1..5)
+// or pattern (the others) goes through every column, and its axes hold all it draws.
+TEST(FunctionGraph, ItsPointsAreTheColumnsAndItsAxesHoldWhatItDraws) {
+    SystemRandom random;
+    random.reseed();
+    for (int f = 1; f <= 20; ++f) {
+        for (int draw = 0; draw < 300; ++draw) {
+            const PuzzleProblem problem = make_problem(-f, draw == 0, random);
+            SCOPED_TRACE(testing::Message() << "function " << f << ", " << problem.formula_text);
+            const FunctionGraph graph = graph_of(f, problem.params, problem.x_values,
+                                                 problem.y_values, problem.hidden_column - 1);
+            ASSERT_EQ(graph.hidden_column, problem.hidden_column - 1);
+            const auto within = [](const GraphAxis& axis, double value) {
+                return axis.low <= value && value <= axis.high;
+            };
+            for (const GraphAxis& axis : {graph.x_axis, graph.y_axis}) {
+                ASSERT_LE(axis.low, 0);
+                ASSERT_GE(axis.high, 0);
+                ASSERT_EQ(axis.low % axis.step, 0);
+                ASSERT_EQ(axis.high % axis.step, 0);
+                // About five marks: never so many that their labels run together.
+                ASSERT_LE((axis.high - axis.low) / axis.step, 10);
+            }
+            for (std::size_t i = 0; i < 6; ++i) {
+                const GraphPoint column{problem.x_values[i], problem.y_values[i]};
+                ASSERT_EQ(graph.columns[i], column);
+                ASSERT_TRUE(within(graph.x_axis, column.x) && within(graph.y_axis, column.y));
+                if (graph.curve) {
+                    ASSERT_DOUBLE_EQ(graph.curve->at(column.x), column.y);
+                } else {
+                    const int first = x_range(f).first;
+                    ASSERT_EQ(graph.pattern.at(static_cast<std::size_t>(column.x - first)), column);
+                }
+            }
+            ASSERT_EQ(graph.curve.has_value(), f <= 5);
+            if (graph.curve) {
+                ASSERT_TRUE(graph.pattern.empty());
+                for (double x = graph.x_axis.low; x <= graph.x_axis.high; x += 0.25)
+                    ASSERT_TRUE(within(graph.y_axis, graph.curve->at(x))) << x;
+            } else {
+                ASSERT_EQ(graph.pattern.size(), static_cast<std::size_t>(kLargestX));
+                for (std::size_t i = 0; i < graph.pattern.size(); ++i) {
+                    const GraphPoint& p = graph.pattern[i];
+                    ASSERT_EQ(p.x, x_range(f).first + static_cast<int>(i));
+                    ASSERT_EQ(p.y, evaluate_function(f, p.x, problem.params));
+                    ASSERT_TRUE(within(graph.x_axis, p.x) && within(graph.y_axis, p.y));
+                }
+            }
+        }
+    }
+}
+
+TEST(FunctionGraph, AxesRunFromZeroInStepsOfOneTwoOrFive) {
+    struct Case {
+        int least, most;
+        GraphAxis axis;
+    };
+    const Case cases[] = {{1, 17, {0, 20, 5}},    {0, 20, {0, 20, 5}},    {-6, 40, {-10, 40, 10}},
+                          {3, 7, {0, 8, 2}},      {0, 0, {0, 1, 1}},      {5, 400, {0, 400, 100}},
+                          {-3, 3, {-4, 4, 2}},    {-12, -2, {-15, 0, 5}}, {0, 1, {0, 1, 1}},
+                          {0, 441, {0, 500, 100}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.least << ".." << c.most);
+        EXPECT_EQ(fit_axis(c.least, c.most), c.axis);
+    }
+}
+
+FunctionGraph graph_for(int f, FunctionParams params, std::array<std::int16_t, 6> x, int hidden) {
+    std::array<std::int16_t, 6> y{};
+    for (std::size_t i = 0; i < 6; ++i)
+        y[i] = static_cast<std::int16_t>(evaluate_function(f, x[i], params));
+    return graph_of(f, params, x, y, hidden);
+}
+
+class GraphDescription : public test::CatalogueTest {};
+
+TEST_F(GraphDescription, TellsTheRiseOfALineOrListsThePoints) {
+    const std::array<std::int16_t, 6> x = {1, 2, 4, 7, 9, 12};
+    EXPECT_EQ(graph_description(graph_for(1, {.coef_a = 2, .coef_b = 3}, x, 3)),
+              "The points lie on a straight line: y goes up by 2 each time x goes up by 1.");
+    EXPECT_EQ(graph_description(graph_for(1, {.coef_a = -3, .coef_b = 40}, x, 0)),
+              "The points lie on a straight line: y goes down by 3 each time x goes up by 1.");
+    EXPECT_EQ(graph_description(graph_for(2, {.coef_b = -1}, x, 1)),
+              "The points lie on a parabola: (1, 0), (2, 3), (4, 15), (7, 48), (9, 80) and "
+              "(12, 143); the hidden one is (2, 3).");
+    EXPECT_EQ(graph_description(graph_for(6, {.divisor = 3}, x, 5)),
+              "The graph shows the function for every x from 1 to 20. The problem's points are "
+              "(1, 1), (2, 2), (4, 1), (7, 1), (9, 0) and (12, 0); the hidden one is (12, 0).");
+    ASSERT_TRUE(choose_language("de"));
+    EXPECT_EQ(graph_description(graph_for(1, {.coef_a = 2, .coef_b = 3}, x, 3)),
+              "Die Punkte liegen auf einer Geraden: y steigt um 2, wenn x um 1 steigt.");
 }
 
 }  // namespace

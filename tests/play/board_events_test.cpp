@@ -52,6 +52,8 @@ std::string line(const BoardEvent& event) {
                 return "hint";
             } else if constexpr (std::is_same_v<E, e::FormulaShown>) {
                 return "formula";
+            } else if constexpr (std::is_same_v<E, e::WorkingShown>) {
+                return "working";
             } else if constexpr (std::is_same_v<E, e::TimeLeft>) {
                 return "time left " + std::to_string(x.seconds);
             } else if constexpr (std::is_same_v<E, e::ProblemEnded>) {
@@ -136,7 +138,8 @@ TEST(BoardEvents, ATenProblemGameTellsEachProblemItsAnswersAndItsEnd) {
         // At once: 100 and a bonus of 28 as the score label shows it; the problem
         // ends on the next tick, 0.1 s later, when the bonus has come down to 27.
         const int shown = number == 1 ? 25 : 128;
-        EXPECT_EQ(game.take(), (Heard{"right 7 for " + std::to_string(shown), "formula"}));
+        EXPECT_EQ(game.take(),
+                  (Heard{"right 7 for " + std::to_string(shown), "formula", "working"}));
         EXPECT_EQ(game.phase(), GamePhase::answered);
 
         game.board.tick1();
@@ -217,8 +220,9 @@ TEST(BoardEvents, CombatTellsBuzzesMissesStealsTimeOutsAndTheWinner) {
     game.board.model.key_press(U'p');  // P is out of this problem
     game.board.model.key_press(U'q');
     game.board.model.click_square(13);
-    EXPECT_EQ(game.take(), (Heard{"P buzzed in", "wrong 5 for 50", "P score -1", "Q may steal",
-                                  "Q buzzed in", "right 7 for 50", "Q score 1", "formula"}));
+    EXPECT_EQ(game.take(),
+              (Heard{"P buzzed in", "wrong 5 for 50", "P score -1", "Q may steal", "Q buzzed in",
+                     "right 7 for 50", "Q score 1", "formula", "working"}));
     EXPECT_EQ(game.phase(), GamePhase::answered);
     game.board.tick1();
     EXPECT_EQ(game.phase(), GamePhase::between_problems);
@@ -232,14 +236,14 @@ TEST(BoardEvents, CombatTellsBuzzesMissesStealsTimeOutsAndTheWinner) {
     EXPECT_EQ(game.phase(), GamePhase::steal);
     game.board.run_ms(11000);
     EXPECT_EQ(game.take(), (Heard{"Q buzzed in", "Q timed out", "Q score 0", "P may steal",
-                                  "formula", "solution 7"}));
+                                  "formula", "working", "solution 7"}));
     EXPECT_EQ(game.phase(), GamePhase::between_problems);
 
     // A skipped problem shows its solution and costs nobody a point.
     game.board.start_and_reveal();
     game.take();
     game.board.model.click_skip();
-    EXPECT_EQ(game.take(), (Heard{"formula", "solution 7"}));
+    EXPECT_EQ(game.take(), (Heard{"formula", "working", "solution 7"}));
     EXPECT_EQ(game.phase(), GamePhase::between_problems);
     game.board.model.key_press(U'q');
     EXPECT_EQ(game.take(), Heard{}) << "nobody buzzes in after the problem is over";
