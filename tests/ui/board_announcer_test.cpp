@@ -202,7 +202,8 @@ TEST_F(AnnouncerTest, OneProblemIsToldColumnByColumnThenTheWrongAndTheRightAnswe
     board.click(14);  // 9: wrong again
     EXPECT_EQ(board.take(), Heard{"wrong, try again. Score 25"});
     board.click(13);  // 7: right
-    EXPECT_EQ(board.take(), Heard{"right. Score 25. " + single_blanks(board.h.s().formula_text)});
+    EXPECT_EQ(board.take(),
+              Heard{"right. Score 25. y = x + 3. y = x + 3, so for x = 4: y = 4 + 3 = 7"});
     board.tick();
     EXPECT_EQ(board.take(), Heard{"Total Score 25"});
     board.run_seconds(2);
@@ -238,8 +239,39 @@ TEST_F(AnnouncerTest, TheHintIsToldOnceWhenItAppearsAndTheFormulaAfterTheAnswer)
     EXPECT_EQ(board.take(), Heard{}) << "the hint is told once";
     board.click(13);
     EXPECT_EQ(board.take(), Heard{"right. Score " + std::to_string(100 + board.h.s().bonus_points) +
-                                  ". " + single_blanks(board.h.s().formula_text)})
+                                  ". y = x + 3. y = x + 3, so for x = 4: y = 4 + 3 = 7"})
         << "the formula replaces the hint";
+}
+
+TEST_F(AnnouncerTest, TheWorkingIsToldWithItsDotAsAWordAndTheGraphWaitsForARepeat) {
+    ToldBoard board(settings_for(GameKind::ten_problem));
+    board.start({.a = 2, .b = 0});  // y = 2x; x = 4 hidden, 8 in square 13
+    board.reveal();
+    board.take();
+    board.click(13);
+    EXPECT_EQ(board.take(), Heard{"right. Score " + std::to_string(100 + board.h.s().bonus_points) +
+                                  ". y = 2x. y = 2x, so for x = 4: y = 2 times 4 = 8"});
+
+    // Asked again, the problem ends with its working and the graph in words.
+    board.announcer.repeat_problem();
+    const std::string again = board.announcer.last_announcement().toStdString();
+    EXPECT_TRUE(again.ends_with(
+        "y = 2x, so for x = 4: y = 2 times 4 = 8. The points lie on a straight line: y goes up "
+        "by 2 each time x goes up by 1."))
+        << again;
+}
+
+TEST_F(AnnouncerTest, WithTheWorkingTurnedOffOnlyTheFormulaIsTold) {
+    ToldBoard board(settings_for(GameKind::ten_problem));
+    board.announcer.tell_working(false);
+    board.start();
+    board.reveal();
+    board.take();
+    board.click(13);
+    EXPECT_EQ(board.take(), Heard{"right. Score " + std::to_string(100 + board.h.s().bonus_points) +
+                                  ". y = x + 3"});
+    board.announcer.repeat_problem();
+    EXPECT_EQ(board.announcer.last_announcement().toStdString().find("so for"), std::string::npos);
 }
 
 TEST_F(AnnouncerTest, ATimeTrialTellsTheTimeLeftEveryTenSeconds) {
@@ -325,7 +357,7 @@ TEST_F(AnnouncerTest, CombatTellsTheOffersTheBuzzInsTheStealAndTheWinner) {
     EXPECT_EQ(board.take(), Heard{"Player Q buzzed in"});
     board.click(13);
     EXPECT_EQ(board.take(),
-              Heard{"right. Q's Score 1. " + single_blanks(board.h.s().formula_text)});
+              Heard{"right. Q's Score 1. y = x + 3. y = x + 3, so for x = 4: y = 4 + 3 = 7"});
 
     // Q answers the next four at once and wins 5 to -1.
     for (int problem = 2; problem <= 5; ++problem) {
@@ -351,7 +383,8 @@ TEST_F(AnnouncerTest, ACombatProblemNobodySolvesShowsTheAnswer) {
                                    "Sorry, Player Q, you took too long to answer. Q's Score -1. "
                                    "Player P may steal: press P within 10 seconds."}));
     board.run_seconds(11);  // and nobody steals
-    EXPECT_EQ(board.take(), Heard{single_blanks(board.h.s().formula_text) + ". the answer is 7"});
+    EXPECT_EQ(board.take(),
+              Heard{"y = x + 3. y = x + 3, so for x = 4: y = 4 + 3 = 7. the answer is 7"});
 }
 
 TEST_F(AnnouncerTest, ASkipDuringAStealTellsTheAnswerOnceThoughTheStealRunsOn) {
@@ -362,7 +395,8 @@ TEST_F(AnnouncerTest, ASkipDuringAStealTellsTheAnswerOnceThoughTheStealRunsOn) {
     board.click(12);
     board.take();
     board.act([&] { board.h.model.click_skip(); });
-    EXPECT_EQ(board.take(), Heard{single_blanks(board.h.s().formula_text) + ". the answer is 7"});
+    EXPECT_EQ(board.take(),
+              Heard{"y = x + 3. y = x + 3, so for x = 4: y = 4 + 3 = 7. the answer is 7"});
     board.run_seconds(11);  // the steal's countdown runs out and shows the solution again
     EXPECT_EQ(board.take(), Heard{});
 }

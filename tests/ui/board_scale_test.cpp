@@ -28,11 +28,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/random.h"
+#include "functions/working.h"
 #include "screens/help_texts.h"
 #include "support/board_harness.h"
 #include "support/fake_clock.h"
@@ -46,6 +48,7 @@
 #include "ui/shell.h"
 #include "ui/sign_in_window.h"
 #include "ui/view_scale.h"
+#include "ui/working_view.h"
 #include "window_test_kit.h"
 
 namespace mz::ui {
@@ -754,6 +757,145 @@ TEST_F(BoardScaleTest, FunctionPracticeShowsItsTitleWholeAndALongNameFitsTheChal
         EXPECT_LE(l->geometry().right(), panel->rect().right()) << "the cheer runs off the panel";
         shell_.reset();
         settle();
+    }
+}
+
+// The colour at a point of a widget, as the screen shows it (a grab in device pixels).
+QColor shown_colour(QWidget* widget, QPointF at) {
+    const QImage image = widget->grab().toImage();
+    const QPoint device = (at * image.devicePixelRatio()).toPoint();
+    return image.pixelColor(device);
+}
+
+// Once a problem is over, and only then, the working and the graph show: at once, in
+// the step that ended it, with the hidden column's working, the six columns as points
+// (the hidden one in red) and at every zoom in proportion; the next problem takes them
+// away.
+TEST_F(BoardScaleTest, TheWorkingShowsOnceAProblemIsOverAndGrowsWithTheZoom) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->working().wanted()) << "on until the player turns it off";
+    WorkingText* text = b->working().text();
+    GraphView* graph = b->working().graph();
+    script_problem(2);
+    QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
+    reveal();
+    EXPECT_FALSE(text->isVisible() || graph->isVisible()) << "it would give the answer away";
+
+    const int right = right_square();
+    ASSERT_GE(right, 12);
+    QTest::mouseClick(widget(controls().puzzle_square[right]), Qt::LeftButton);
+    ASSERT_TRUE(text->isVisible() && graph->isVisible()) << "in the step that ended the problem";
+    const BoardState& s = b->model().state();
+    const auto hidden = static_cast<std::size_t>(s.hidden_column);
+    EXPECT_EQ(text->text().toStdString(),
+              working_text(work_out(s.function_number, s.x_values[hidden], s.params)));
+    EXPECT_TRUE(text->text().endsWith(" = " + QString::number(s.correct_answer)));
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(graph->graph().columns[i], (GraphPoint{s.x_values[i], s.y_values[i]}));
+    }
+    EXPECT_EQ(graph->graph().hidden_column, s.hidden_column);
+    EXPECT_FALSE(graph->accessibleDescription().isEmpty());
+
+    for (const Zoom z : {Zoom::normal, Zoom::double_size}) {
+        zoom(z);
+        const double f = b->scale().factor();
+        SCOPED_TRACE(f);
+        EXPECT_EQ(graph->geometry(), ViewScale(f).rect(design_geometry(graph)));
+        EXPECT_EQ(text->geometry(), ViewScale(f).rect(design_geometry(text)));
+        // Every point where the graph puts it, in its colour, the hidden one red.
+        for (std::size_t i = 0; i < 6; ++i) {
+            const GraphPoint& p = graph->graph().columns[i];
+            const QPointF at = graph->place_of(p.x, p.y);
+            EXPECT_TRUE(graph->plot_area().contains(at));
+            EXPECT_EQ(shown_colour(graph, at),
+                      i == hidden ? QColor(0xD1, 0, 0) : QColor(0, 0, 0xC0))
+                << "column " << i;
+        }
+    }
+    // Left to right and upwards as the numbers go.
+    const auto& columns = graph->graph().columns;
+    for (std::size_t i = 1; i < 6; ++i) {
+        const QPointF a = graph->place_of(columns[i - 1].x, columns[i - 1].y);
+        const QPointF c = graph->place_of(columns[i].x, columns[i].y);
+        EXPECT_LT(a.x(), c.x());
+        EXPECT_EQ(a.y() > c.y(), columns[i - 1].y < columns[i].y);
+    }
+
+    for (int guard = 0; guard < 200 && !controls().start_image.visible(); ++guard)
+        ticks(1);
+    script_problem(3);
+    QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
+    EXPECT_FALSE(text->isVisible() || graph->isVisible()) << "the next problem takes it away";
+}
+
+// Settings > Show the Working off: after a problem the board is the designed board, with
+// no widget but its controls' and the cyan where the working would be; the choice is
+// kept for the next board.
+TEST_F(BoardScaleTest, ShowTheWorkingOffLeavesTheDesignedBoardAndIsRemembered) {
+    BoardWindow* b = open_board();
+    ASSERT_NE(b, nullptr);
+    QAction* item = b->menus().show_working_menu;
+    ASSERT_TRUE(item->isCheckable() && item->isChecked());
+    item->trigger();
+    settle();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(saved_show_working());
+    script_problem(2);
+    play_problem_right();
+
+    std::set<const QWidget*> controls_shown;
+    b->model().controls().for_each_control([&](std::string_view, int, const Control& control) {
+        controls_shown.insert(widget(control));
+    });
+    for (const QWidget* child : b->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible() || controls_shown.contains(child))
+            continue;
+        // The screen reader's notices and the keyboard's focus frame draw nothing.
+        EXPECT_TRUE(child->objectName() == "spoken_notice" || child->inherits("mz::ui::FocusFrame"))
+            << child->metaObject()->className() << " " << child->objectName().toStdString();
+    }
+    const QImage image = b->client()->grab().toImage();
+    const QRect room = device_rect(design_geometry(b->working().graph()), image.devicePixelRatio());
+    int others = 0;
+    for (int y = room.top(); y <= room.bottom(); ++y) {
+        for (int x = room.left(); x <= room.right(); ++x)
+            others += image.pixelColor(x, y) != QColor(0, 0xFF, 0xFF) ? 1 : 0;
+    }
+    EXPECT_EQ(others, 0) << "the graph's room stays the board's cyan";
+
+    b->menus().level_set_menu[2]->trigger();
+    settle();
+    BoardWindow* reopened = ready();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->menus().show_working_menu->isChecked());
+    EXPECT_FALSE(reopened->working().wanted());
+    reopened->menus().show_working_menu->trigger();
+    EXPECT_TRUE(saved_show_working());
+}
+
+// In Combat the working shows for both players on the shared board, also when nobody
+// found the answer and the solution is shown.
+TEST_F(BoardScaleTest, InCombatTheWorkingShowsWhenTheSolutionIsShown) {
+    BoardWindow* b = open_board("Sam Lee", /*combat=*/true);
+    ASSERT_NE(b, nullptr);
+    script_problem(2);
+    QTest::mouseClick(widget(controls().start_image), Qt::LeftButton);
+    reveal();
+    // Q buzzes in and misses; P lets the steal run out: nobody found it.
+    QTest::keyClick(b, Qt::Key_Q);
+    const int right = right_square();
+    QTest::mouseClick(widget(controls().puzzle_square[right == 12 ? 13 : 12]), Qt::LeftButton);
+    EXPECT_FALSE(b->working().text()->isVisible()) << "P may still steal it";
+    for (int guard = 0; guard < 300 && !b->working().text()->isVisible(); ++guard)
+        ticks(1);
+    ASSERT_TRUE(b->working().text()->isVisible());
+    EXPECT_TRUE(controls().puzzle_square_yellow_combat.visible()) << "the solution is framed";
+    const QRect graph = b->working().graph()->geometry();
+    for (const Control* panel : {&controls().q_player_label, &controls().p_player_label}) {
+        EXPECT_FALSE(graph.intersects(widget(*panel)->geometry()))
+            << "clear of the players' panels";
+        EXPECT_FALSE(b->working().text()->geometry().intersects(widget(*panel)->geometry()));
     }
 }
 
