@@ -251,8 +251,10 @@ std::string needs_help_text(const NeedsHelp& help) {
 std::string last_played_text(const ClassOverviewRow& row) {
     if (row.last_date.empty())
         return "-";
+    if (!row.days_ago)
+        return row.last_date;
     std::string text = row.last_date + " (";
-    if (!row.days_ago || *row.days_ago < 0) {
+    if (*row.days_ago < 0) {
         // TRANSLATORS: The class table of the teacher's report: the date of a pupil's last
         // game is after today (a computer's clock was wrong), as in "2024-03-14 (after
         // today)".

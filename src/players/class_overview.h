@@ -170,7 +170,8 @@ std::string trend_text(const Trend& trend);
 std::string needs_help_text(const NeedsHelp& help);
 
 // When the pupil last played as the report shows it: "2024-03-14 (today)",
-// "2024-03-14 (12 days ago)", "2024-03-14 (after today)", or "-" without a date.
+// "2024-03-14 (12 days ago)", "2024-03-14 (after today)", the date alone when the
+// row has no days_ago, or "-" without a date.
 std::string last_played_text(const ClassOverviewRow& row);
 
 // The columns a text takes on a terminal: a combining mark or a format character
