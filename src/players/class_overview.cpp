@@ -136,8 +136,8 @@ ClassOverviewRow overview_row(const PlayerStanding& standing, std::int32_t today
         if (row.levels_played.empty() || row.levels_played.back() != level.level_code)
             row.levels_played.push_back(level.level_code);
         KindOverview& kind = row.kinds[kind_index(level.time_trial)];
-        kind.best_score = kind.games == 0 ? level.best_score
-                                          : std::max(kind.best_score, level.best_score);
+        kind.best_score =
+            kind.games == 0 ? level.best_score : std::max(kind.best_score, level.best_score);
         kind.games += level.games;
     }
     for (std::size_t k = 0; k < row.kinds.size(); ++k) {
@@ -266,9 +266,9 @@ std::string last_played_text(const ClassOverviewRow& row) {
     } else {
         // TRANSLATORS: The class table: how long ago a pupil last played, as in
         // "2024-03-14 (12 days ago)".
-        text += fill(trn("{count} day ago", "{count} days ago",
-                         static_cast<unsigned long>(*row.days_ago)),
-                     {{"count", static_cast<long long>(*row.days_ago)}});
+        text += fill(
+            trn("{count} day ago", "{count} days ago", static_cast<unsigned long>(*row.days_ago)),
+            {{"count", static_cast<long long>(*row.days_ago)}});
     }
     text += ')';
     return text;
@@ -290,8 +290,8 @@ std::size_t terminal_width(std::string_view utf8) {
         if (category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK ||
             category == U_FORMAT_CHAR)
             continue;
-        const auto east_asian = static_cast<UEastAsianWidth>(
-            u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
+        const auto east_asian =
+            static_cast<UEastAsianWidth>(u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
         width += east_asian == U_EA_WIDE || east_asian == U_EA_FULLWIDTH ? 2 : 1;
     }
     return width;
@@ -376,9 +376,8 @@ std::string format_class_table(const std::vector<ClassOverviewRow>& rows) {
 bool passes(const ClassOverviewRow& row, const OverviewFilter& filter) {
     if (filter.highest_level && row.highest_level != *filter.highest_level)
         return false;
-    if (filter.played_level &&
-        std::find(row.levels_played.begin(), row.levels_played.end(), *filter.played_level) ==
-            row.levels_played.end())
+    if (filter.played_level && std::find(row.levels_played.begin(), row.levels_played.end(),
+                                         *filter.played_level) == row.levels_played.end())
         return false;
     if (filter.first_day || filter.last_day) {
         if (!row.last_day)

@@ -131,7 +131,7 @@ struct ClassOverviewRow {
     // Every level code played, in the order of the Level menu (levels, functions,
     // groups).
     std::vector<std::int16_t> levels_played;
-    std::int64_t games_since_promotion = 0;  // as PlayerStanding says
+    std::int64_t games_since_promotion = 0;              // as PlayerStanding says
     std::array<KindOverview, kRecordedKindCount> kinds;  // by GameKind
     NeedsHelp help;
 
@@ -188,7 +188,7 @@ std::string format_class_table(const std::vector<ClassOverviewRow>& rows);
 
 // Which rows to show; an unset part lets every row through.
 struct OverviewFilter {
-    std::optional<int> highest_level;        // rows whose highest game level is this
+    std::optional<int> highest_level;          // rows whose highest game level is this
     std::optional<std::int16_t> played_level;  // rows that played this level code
     // Rows whose last date is within [first_day, last_day] (day_numbers, both ends
     // included); a row without a last date is left out when either is set.

@@ -169,7 +169,7 @@ struct PlayerStanding {
     std::string first_date;  // ISO, the earliest readable date; "" when none is readable
     std::string last_date;   // ISO, the latest readable date
     std::optional<std::int32_t> last_day;  // the day_number of last_date; none without one
-    int highest_level = 0;   // the highest game level (1..20) played; 0 when only practice
+    int highest_level = 0;  // the highest game level (1..20) played; 0 when only practice
     // Game levels 1..20, then Functions 1..20, then Groups 1..6; Ten Problem
     // Game before Time Trial Game.
     std::vector<LevelStanding> levels;
@@ -256,7 +256,7 @@ class ClassReport {
         std::int32_t first_day = kNoDay;  // day_number of the earliest readable date
         std::int32_t last_day = kNoDay;
         std::int16_t highest_level = 0;
-        std::array<std::uint32_t, kBlocks> blocks;  // the number of each block, or kNoBlock
+        std::array<std::uint32_t, kBlocks> blocks;        // the number of each block, or kNoBlock
         std::array<KindTally, kRecordedKindCount> kinds;  // by GameKind
         PlayerTally() { blocks.fill(kNoBlock); }
     };

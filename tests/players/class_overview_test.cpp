@@ -25,8 +25,8 @@ namespace {
 using test::TempDir;
 
 std::int32_t day_of(int year, unsigned month, unsigned day) {
-    return day_number(std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month},
-                                                  std::chrono::day{day}});
+    return day_number(std::chrono::year_month_day{
+        std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}});
 }
 
 // The day the fixture's class is looked at.
@@ -239,8 +239,9 @@ TEST_F(FixtureClass, FiltersByLevelAndByDateOfLastGame) {
         OverviewFilter filter;
         std::vector<std::string> names;
     } cases[] = {
-        {"no filter", {}, {"Flo", "Ida", std::string(kNoel), "Pat", "Ren\xC3\xA9", "Sam",
-                           std::string(kZoe)}},
+        {"no filter",
+         {},
+         {"Flo", "Ida", std::string(kNoel), "Pat", "Ren\xC3\xA9", "Sam", std::string(kZoe)}},
         {"highest level 1", {1, {}, {}, {}}, {std::string(kNoel), "Ren\xC3\xA9"}},
         {"highest level 4", {4, {}, {}, {}}, {"Sam"}},
         {"highest level 7", {7, {}, {}, {}}, {}},
@@ -252,9 +253,7 @@ TEST_F(FixtureClass, FiltersByLevelAndByDateOfLastGame) {
          {"Flo", "Pat", "Sam", std::string(kZoe)}},
         // Without a last date a pupil is outside any range.
         {"last played from 05-01", {{}, {}, day_of(2024, 5, 1), {}}, {std::string(kNoel)}},
-        {"last played up to 04-28",
-         {{}, {}, {}, day_of(2024, 4, 28)},
-         {"Flo", "Ida", "Pat"}},
+        {"last played up to 04-28", {{}, {}, {}, day_of(2024, 4, 28)}, {"Flo", "Ida", "Pat"}},
         {"an empty range", {{}, {}, day_of(2024, 4, 30), day_of(2024, 4, 29)}, {}},
     };
     for (const auto& c : cases)
@@ -346,14 +345,13 @@ TEST(ClassOverview, TrendIsDecidedExactlyAtTheFlatThreshold) {
         long long recent;
         TrendDirection direction;
     } cases[] = {
-        {10000, 10500, D::rising},   // exactly 5 % up
-        {10000, 10499, D::flat},     // just under
-        {10000, 9500, D::falling},   // exactly 5 % down
-        {10000, 9501, D::flat},
-        {10000, 10000, D::flat},
-        {0, 0, D::flat},             // ten games of 0 points, twice
-        {0, 10, D::rising},          // any rise from 0 is 5 % or more of it
-        {-200, -190, D::rising},     // a damaged file's negative scores: 5 % up
+        {10000, 10500, D::rising},  // exactly 5 % up
+        {10000, 10499, D::flat},    // just under
+        {10000, 9500, D::falling},  // exactly 5 % down
+        {10000, 9501, D::flat},    {10000, 10000, D::flat},
+        {0, 0, D::flat},          // ten games of 0 points, twice
+        {0, 10, D::rising},       // any rise from 0 is 5 % or more of it
+        {-200, -190, D::rising},  // a damaged file's negative scores: 5 % up
         {-200, -191, D::flat},
     };
     for (const auto& c : cases) {
@@ -442,8 +440,9 @@ TEST(ClassOverview, PromotionsAreTheScoreSummarysOwn) {
             static_cast<std::int16_t>(base + std::uniform_int_distribution<>(-60, 60)(random));
         const GameRecord record = test::make_record("Ann", level, time_trial, score);
         report.add(record);
-        auto it = tallies.try_emplace({level, time_trial}, ScoreQuery{"Ann", level, time_trial, score})
-                      .first;
+        auto it =
+            tallies.try_emplace({level, time_trial}, ScoreQuery{"Ann", level, time_trial, score})
+                .first;
         it->second.add(record);
         const bool promoted = it->second.summary().promotion;
         promotions += promoted ? 1 : 0;
@@ -461,12 +460,16 @@ TEST(ClassOverview, TerminalWidthOfNames) {
     } cases[] = {
         {"", 0},
         {"Ann", 3},
-        {"Zo\xC3\xAB", 3},                        // ë as one character
-        {"Zoe\xCC\x88", 3},                       // e and a combining diaeresis
-        {"\xE5\xB1\xB1\xE7\x94\xB0", 4},          // 山田: two wide characters
-        {"\xE2\x81\xA8" "Ann\xE2\x81\xA9", 3},    // between directional isolates
-        {"\xEF\xBF\xBD", 1},                      // the replacement character
-        {"A\xFF" "B", 3},                         // a byte that is no UTF-8
+        {"Zo\xC3\xAB", 3},                // ë as one character
+        {"Zoe\xCC\x88", 3},               // e and a combining diaeresis
+        {"\xE5\xB1\xB1\xE7\x94\xB0", 4},  // 山田: two wide characters
+        {"\xE2\x81\xA8"
+         "Ann\xE2\x81\xA9",
+         3},                  // between directional isolates
+        {"\xEF\xBF\xBD", 1},  // the replacement character
+        {"A\xFF"
+         "B",
+         3},  // a byte that is no UTF-8
     };
     for (const auto& c : cases)
         EXPECT_EQ(terminal_width(c.text), c.width) << c.text;
@@ -480,11 +483,12 @@ TEST(ClassOverview, TableShowsNamesAsTextAndLinesUpWideOnes) {
     wide.name = "\xE5\xB1\xB1\xE7\x94\xB0";  // 山田, four columns
     wide.games = 12;
     const std::string table = format_class_table(class_overview({hostile, wide}, kToday));
-    EXPECT_EQ(table.substr(0, table.find("\n\n")),
-              "Name     Games  Last played  Highest level  Ten Problem trend  Time Trial trend"
-              "  Needs help\n"
-              "A\xEF\xBF\xBD[2Jnn      1  -            -              -                  -\n"
-              "\xE5\xB1\xB1\xE7\x94\xB0        12  -            -              -                  -");
+    EXPECT_EQ(
+        table.substr(0, table.find("\n\n")),
+        "Name     Games  Last played  Highest level  Ten Problem trend  Time Trial trend"
+        "  Needs help\n"
+        "A\xEF\xBF\xBD[2Jnn      1  -            -              -                  -\n"
+        "\xE5\xB1\xB1\xE7\x94\xB0        12  -            -              -                  -");
 }
 
 // The report as a German teacher reads it, from the game's own catalogue.

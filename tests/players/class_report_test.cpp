@@ -35,8 +35,8 @@ constexpr int kZoeScores[12] = {1250, 1250, 1000, 1100, 1150, 1050,
                                 1100, 1120, 1080, 1130, 1160, 1100};
 
 // The day the reports are made on: Zoë's last game, 2024-04-12.
-const std::int32_t kReportDay = day_number(std::chrono::year_month_day{
-    std::chrono::year{2024}, std::chrono::April, std::chrono::day{12}});
+const std::int32_t kReportDay = day_number(
+    std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::April, std::chrono::day{12}});
 
 std::string zoe_day(int game) {
     return "04-" + std::string(game < 9 ? "0" : "") + std::to_string(game + 1) + "-2024";
