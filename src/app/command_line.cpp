@@ -10,9 +10,11 @@
 #include <optional>
 #include <utility>
 
+#include "common/clock.h"
 #include "common/translate.h"
 #include "players/class_report.h"
 #include "players/name_text.h"
+#include "records/record_date.h"
 
 #ifndef MZ_VERSION
 #error "MZ_VERSION must be set to the project's version by the build"
@@ -387,7 +389,9 @@ int run_terminal_command(const CommandLine& command, std::FILE* out, std::FILE* 
             if (!read.result)
                 return read_failure(err, command.file, read.result);
             bool written = true;
-            write_class_report(report, list_order_locale(), [&](std::string_view block) {
+            // The class table counts the days since each pupil's last game from today.
+            const std::int32_t today = day_number(to_year_month_day(SystemClock().today()));
+            write_class_report(report, list_order_locale(), today, [&](std::string_view block) {
                 written = written && write_all(out, block);
             });
             tell_skipped_lines(err, command.file, read);

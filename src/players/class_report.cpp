@@ -13,6 +13,7 @@
 #include "common/isolated_name.h"
 #include "common/number_text.h"
 #include "common/translate.h"
+#include "players/class_overview.h"
 #include "players/line_reader.h"
 #include "players/name_text.h"
 #include "players/raw_name.h"
@@ -260,6 +261,11 @@ std::string level_label(std::int16_t level_code) {
     return std::string(text.of(level_code));
 }
 
+std::string translated_level_label(std::int16_t level_code) {
+    LabelText text(true);
+    return std::string(text.of(level_code));
+}
+
 std::string_view game_kind_name(bool time_trial) {
     return game_kind_info(recorded_kind(time_trial)).title;
 }
@@ -358,6 +364,7 @@ std::uint32_t ClassReport::player_number(std::string_view name) {
         it = numbers_.emplace(std::string(name), static_cast<std::uint32_t>(players_.size())).first;
         names_.emplace_back(name);
         players_.emplace_back();
+        last_promotion_.push_back(0);
     }
     return it->second;
 }
@@ -378,6 +385,9 @@ void ClassReport::add_game(std::uint32_t player, std::int32_t day, std::int16_t 
             p.last_day = day;
     }
     p.highest_level = std::max(p.highest_level, level);
+    KindTally& kind = p.kinds[static_cast<std::size_t>(recorded_kind(time_trial))];
+    kind.last[static_cast<std::size_t>(kind.games % kKindScoresKept)] = score;
+    ++kind.games;
 
     const std::size_t slot = slot_of(level, time_trial);
     std::uint32_t& block = p.blocks[slot / kBlockSlots];
@@ -389,12 +399,13 @@ void ClassReport::add_game(std::uint32_t player, std::int32_t day, std::int16_t 
     }
     LevelTally* const tally = &this->tally(block, slot);
     __builtin_prefetch(tally, 1);
+    const PendingScore pending{tally, p.games, player, score, time_trial};
     if (pending_count_ == pending_.size()) {
         add_score(pending_[pending_first_]);
-        pending_[pending_first_] = PendingScore{tally, score};
+        pending_[pending_first_] = pending;
         pending_first_ = (pending_first_ + 1) % pending_.size();
     } else {
-        pending_[(pending_first_ + pending_count_) % pending_.size()] = PendingScore{tally, score};
+        pending_[(pending_first_ + pending_count_) % pending_.size()] = pending;
         ++pending_count_;
     }
 }
@@ -409,11 +420,22 @@ void ClassReport::add_chunk() {
     chunks_.emplace_back(static_cast<Block*>(memory));
 }
 
-void ClassReport::add_score(const PendingScore& pending) {
+void ClassReport::add_score(const PendingScore& pending) const {
     LevelTally& t = *pending.tally;
     if (t.games == 0 || pending.score > t.best)
         t.best = pending.score;
-    t.last[static_cast<std::size_t>(t.games % 10)] = pending.score;
+    auto& oldest = t.last[static_cast<std::size_t>(t.games % 10)];
+    if (t.games >= 10) {
+        // The ring holds the ten games before this one: the promotion rule of the
+        // score summary, asked as that window would have asked it after this game.
+        long long earlier_sum = 0;
+        for (const std::int16_t score : t.last)
+            earlier_sum += score;
+        const long long recent_sum = earlier_sum - oldest + pending.score;
+        if (promotion_after_game(rank_table(pending.time_trial), earlier_sum, recent_sum))
+            last_promotion_[pending.player] = pending.game;
+    }
+    oldest = pending.score;
     ++t.games;
 }
 
@@ -441,10 +463,21 @@ void ClassReport::standing_of(std::uint32_t number, PlayerStanding& s) const {
     s.games = p.games;
     s.first_date.clear();
     s.last_date.clear();
+    s.last_day.reset();
     if (p.first_day != kNoDay) {
         s.first_date = iso_date_text(civil_date(p.first_day));
         s.last_date = iso_date_text(civil_date(p.last_day));
+        s.last_day = p.last_day;
     }
+    for (std::size_t kind = 0; kind < p.kinds.size(); ++kind) {
+        const KindTally& k = p.kinds[kind];
+        std::vector<int>& scores = s.kind_scores[kind];
+        scores.clear();
+        const auto kept = static_cast<std::int64_t>(kKindScoresKept);
+        for (std::int64_t game = std::max<std::int64_t>(0, k.games - kept); game < k.games; ++game)
+            scores.push_back(k.last[static_cast<std::size_t>(game % kept)]);
+    }
+    s.games_since_promotion = p.games - last_promotion_[number];
     s.highest_level = p.highest_level;
     s.levels.clear();
     for (std::size_t slot = 0; slot < kSlots; ++slot) {
@@ -540,9 +573,10 @@ class ReportText {
     // Writes the text, a player's block at a time, once every row has been
     // measured. each_player(visit) calls visit(const PlayerStanding&) for every
     // player in order.
+    // `table` (the class table) comes between the first line and the blocks.
     template <class EachPlayer>
-    void write(std::size_t player_count, std::int64_t games, EachPlayer&& each_player,
-               const OnText& out) {
+    void write(std::size_t player_count, std::int64_t games, const std::string& table,
+               EachPlayer&& each_player, const OnText& out) {
         if (player_count == 0) {
             // TRANSLATORS: The teacher's report of a score file that holds no game.
             out(std::string(tr("No games recorded.")) + '\n');
@@ -559,7 +593,8 @@ class ReportText {
             fill(trn("{count} player, {games}", "{count} players, {games}",
                      static_cast<unsigned long>(player_count)),
                  {{"count", static_cast<long long>(player_count)}, {"games", game_count}});
-        block += '\n';
+        block += "\n\n";
+        block += table;
         const std::string_view none = "-";  // no date, or no game level played
         each_player([&](const PlayerStanding& p) {
             block += '\n';
@@ -658,7 +693,8 @@ class ReportText {
 
 }  // namespace
 
-void write_class_report(const std::vector<PlayerStanding>& players, const OnText& out) {
+void write_class_report(const std::vector<PlayerStanding>& players, std::int32_t today,
+                        const OnText& out) {
     ReportText text;
     std::int64_t games = 0;
     for (const PlayerStanding& p : players) {
@@ -667,7 +703,7 @@ void write_class_report(const std::vector<PlayerStanding>& players, const OnText
             text.measure(l);
     }
     text.write(
-        players.size(), games,
+        players.size(), games, format_class_table(class_overview(players, today)),
         [&](const auto& visit) {
             for (const PlayerStanding& p : players)
                 visit(p);
@@ -675,7 +711,8 @@ void write_class_report(const std::vector<PlayerStanding>& players, const OnText
         out);
 }
 
-void write_class_report(const ClassReport& report, const std::string& locale, const OnText& out) {
+void write_class_report(const ClassReport& report, const std::string& locale, std::int32_t today,
+                        const OnText& out) {
     // The columns are measured in one sweep over the tallies as they lie in
     // memory; the players' blocks are then built one at a time, in order.
     ReportText text;
@@ -686,7 +723,7 @@ void write_class_report(const ClassReport& report, const std::string& locale, co
     const std::vector<std::uint32_t> order = report.player_order(locale);
     PlayerStanding standing;
     text.write(
-        order.size(), games,
+        order.size(), games, format_class_table(class_overview(report, locale, today)),
         [&](const auto& visit) {
             for (const std::uint32_t number : order) {
                 report.standing_of(number, standing);
@@ -696,9 +733,9 @@ void write_class_report(const ClassReport& report, const std::string& locale, co
         out);
 }
 
-std::string format_class_report(const std::vector<PlayerStanding>& players) {
+std::string format_class_report(const std::vector<PlayerStanding>& players, std::int32_t today) {
     std::string text;
-    write_class_report(players, [&](std::string_view block) { text += block; });
+    write_class_report(players, today, [&](std::string_view block) { text += block; });
     return text;
 }
 

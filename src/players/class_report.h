@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -97,6 +98,8 @@ std::string printable_text(std::string_view text);
 // A level code as a teacher reads it: "Level 5", "Function 12", "Group 3".
 // `level_code` must be a valid code (state/level_code.h).
 std::string level_label(std::int16_t level_code);
+// The same in the player's language, as the report shows it ("Stufe 5").
+std::string translated_level_label(std::int16_t level_code);
 
 // "Ten Problem Game" or "Time Trial Game", as the game's menu names them.
 std::string_view game_kind_name(bool time_trial);
@@ -155,21 +158,35 @@ struct LevelStanding {
     friend bool operator==(const LevelStanding&, const LevelStanding&) = default;
 };
 
+// How many of a player's latest scores of each kind of game the report keeps,
+// whatever the level: the last ten and the ten before them, whose averages make
+// the trend of the class overview (players/class_overview.h).
+inline constexpr std::size_t kKindScoresKept = 20;
+
 struct PlayerStanding {
     std::string name;
     std::int64_t games = 0;
     std::string first_date;  // ISO, the earliest readable date; "" when none is readable
     std::string last_date;   // ISO, the latest readable date
-    int highest_level = 0;   // the highest game level (1..20) played; 0 when only practice
+    std::optional<std::int32_t> last_day;  // the day_number of last_date; none without one
+    int highest_level = 0;  // the highest game level (1..20) played; 0 when only practice
     // Game levels 1..20, then Functions 1..20, then Groups 1..6; Ten Problem
     // Game before Time Trial Game.
     std::vector<LevelStanding> levels;
+    // By GameKind (Ten Problem, Time Trial): the player's last kKindScoresKept scores
+    // of that kind on any level, oldest first, in file order; all of them when fewer.
+    std::array<std::vector<int>, kRecordedKindCount> kind_scores;
+    // Games played since the last game that brought a promotion (promotion_after_game
+    // in players/score_summary.h, on that game's level and kind); all of the player's
+    // games when none did.
+    std::int64_t games_since_promotion = 0;
 
     friend bool operator==(const PlayerStanding&, const PlayerStanding&) = default;
 };
 
 // The players' aggregates, built one record at a time. Each player keeps a
-// count, two dates, the highest level and, for each level and kind of game
+// count, two dates, the highest level, the game of the last promotion, a ring of
+// the last twenty scores of each kind and, for each level and kind of game
 // played, the count, the best score and a ring of the last ten scores.
 class ClassReport {
   public:
@@ -184,10 +201,22 @@ class ClassReport {
     // alphabetical order of `locale` (an ICU locale ID; see name_text.h).
     std::vector<PlayerStanding> standings(const std::string& locale) const;
 
+    // visit(const PlayerStanding&) for every player in the order of standings(),
+    // one standing at a time, so it needs little memory beyond the report's own.
+    // The standing is reused: it is valid only during its call.
+    template <class Visit>
+    void for_each_standing(const std::string& locale, Visit&& visit) const {
+        PlayerStanding standing;
+        for (const std::uint32_t number : player_order(locale)) {
+            standing_of(number, standing);
+            visit(standing);
+        }
+    }
+
   private:
     friend ClassRead read_class_report(const std::string& path, ClassReport& report);
     friend void write_class_report(const ClassReport& report, const std::string& locale,
-                                   const OnText& out);
+                                   std::int32_t today, const OnText& out);
 
     // The player numbers in the alphabetical order of `locale`.
     std::vector<std::uint32_t> player_order(const std::string& locale) const;
@@ -218,12 +247,17 @@ class ClassReport {
         std::array<std::int16_t, 10> last{};  // score number k (from 1) at (k - 1) % 10
     };
     using Block = std::array<LevelTally, kBlockSlots>;
+    struct KindTally {
+        std::int64_t games = 0;
+        std::array<std::int16_t, kKindScoresKept> last{};  // score k at (k - 1) % 20
+    };
     struct PlayerTally {
         std::int64_t games = 0;
         std::int32_t first_day = kNoDay;  // day_number of the earliest readable date
         std::int32_t last_day = kNoDay;
         std::int16_t highest_level = 0;
-        std::array<std::uint32_t, kBlocks> blocks;  // the number of each block, or kNoBlock
+        std::array<std::uint32_t, kBlocks> blocks;        // the number of each block, or kNoBlock
+        std::array<KindTally, kRecordedKindCount> kinds;  // by GameKind
         PlayerTally() { blocks.fill(kNoBlock); }
     };
     struct NameHash {
@@ -239,7 +273,10 @@ class ClassReport {
     // most of the time.
     struct PendingScore {
         LevelTally* tally = nullptr;
+        std::int64_t game = 0;  // the player's game number, from 1
+        std::uint32_t player = 0;
         std::int16_t score = 0;
+        bool time_trial = false;
     };
 
     // The number of the player of that name (UTF-8), who is added when new.
@@ -247,7 +284,8 @@ class ClassReport {
     // `day`: the day_number of the record's date, or kNoDay for a date that is no day.
     void add_game(std::uint32_t player, std::int32_t day, std::int16_t level, bool time_trial,
                   std::int16_t score);
-    static void add_score(const PendingScore& pending);
+    // Counts the score on its level and notes a promotion it brings.
+    void add_score(const PendingScore& pending) const;
     static LevelStanding level_standing(std::size_t slot, const LevelTally& tally);
     void add_chunk();
     LevelTally& tally(std::uint32_t block, std::size_t slot) const {
@@ -264,6 +302,9 @@ class ClassReport {
     std::uint32_t block_count_ = 0;
     std::vector<std::uint8_t> block_groups_;  // by block: which eight slots it holds
     std::vector<std::string> names_;          // by player number
+    // By player number: the player's game number (from 1) of the last game that
+    // brought a promotion, 0 when none has. Written as pending scores are counted.
+    mutable std::vector<std::int64_t> last_promotion_;
     std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> numbers_;
     // Waiting scores, oldest at pending_first_, in a ring. Counting them is
     // what standings() does first, hence mutable.
@@ -276,7 +317,9 @@ class ClassReport {
 ClassRead read_class_report(const std::string& path, ClassReport& report);
 
 // The report as aligned plain text for a terminal: a line with the number of
-// players and games, then one block per player:
+// players and games, the class table (format_class_table in
+// players/class_overview.h: a line per player, who needs help and the rule's
+// sentence), then one block per player:
 //
 //   Zoë Ångström
 //     Games: 13   First: 2024-03-15   Last: 2024-04-12   Highest level: Level 3
@@ -287,12 +330,15 @@ ClassRead read_class_report(const std::string& path, ClassReport& report);
 // "Last 10" is the average of the last ten games (of all, when fewer), and the
 // rank is that average's. The columns line up across all blocks. A name is
 // shown as printable_text shows it. No players gives "No games recorded.".
-std::string format_class_report(const std::vector<PlayerStanding>& players);
+// `today` is the day_number (records/record_date.h) the table counts days from.
+std::string format_class_report(const std::vector<PlayerStanding>& players, std::int32_t today);
 // The same text handed to `out` a block at a time.
-void write_class_report(const std::vector<PlayerStanding>& players, const OnText& out);
+void write_class_report(const std::vector<PlayerStanding>& players, std::int32_t today,
+                        const OnText& out);
 // The report of `report` in the order of `locale`, handed to `out` a block at a
 // time; it builds one player's standing at a time, so it needs little memory
-// beyond the report's own.
-void write_class_report(const ClassReport& report, const std::string& locale, const OnText& out);
+// beyond the report's own and the class table's row per player.
+void write_class_report(const ClassReport& report, const std::string& locale, std::int32_t today,
+                        const OnText& out);
 
 }  // namespace mz

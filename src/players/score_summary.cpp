@@ -121,6 +121,13 @@ int real_number_rank(const RankTable& table, double value) {
     return rank;
 }
 
+bool promotion_after_game(const RankTable& table, long long earlier_sum, long long recent_sum) {
+    const auto earlier_average = round_half_even_ratio(earlier_sum, 10);
+    const double recent_average = static_cast<double>(recent_sum) / 10;
+    return earlier_average > 0 && recent_average > static_cast<double>(earlier_average) &&
+           whole_number_rank(table, earlier_average) != real_number_rank(table, recent_average);
+}
+
 ScoreQuery score_query_for(const AppState& state) {
     return ScoreQuery{state.player_name, state.level_code, state.time_trial_game(),
                       state.final_score};
@@ -173,21 +180,26 @@ ScoreSummary ScoreTally::summary() const {
             sum += score_number(k);
         s.recent_average = static_cast<double>(sum) / s.shown_count;
     }
+    long long earlier_sum = 0;
     if (count_ > 10) {
         // The ten games before this one; an exact half goes to the even neighbour.
-        long long sum = 0;
         for (std::int64_t k = count_ - 10; k <= count_ - 1; ++k)
-            sum += score_number(k);
-        s.earlier_average = static_cast<int>(round_half_even_ratio(sum, 10));
+            earlier_sum += score_number(k);
+        s.earlier_average = static_cast<int>(round_half_even_ratio(earlier_sum, 10));
     }
     s.game_rank = whole_number_rank(table, query_.final_score);
     s.average_rank = real_number_rank(table, s.recent_average);
     s.old_rank = whole_number_rank(table, s.earlier_average);
     s.new_rank_name = std::string(rank_name(s.average_rank));
     s.old_rank_name = std::string(rank_name(s.old_rank));
-    // Only from the eleventh game on is there an earlier average to rise from.
-    s.promotion = s.earlier_average > 0 && s.recent_average > s.earlier_average &&
-                  s.old_rank_name != s.new_rank_name;
+    // Only from the eleventh game on is there an earlier average to rise from; the
+    // last ten are then exactly ten.
+    if (count_ > 10) {
+        long long recent_sum = 0;
+        for (std::int64_t k = count_ - 9; k <= count_; ++k)
+            recent_sum += score_number(k);
+        s.promotion = promotion_after_game(table, earlier_sum, recent_sum);
+    }
     s.ladder_captions = table.ladder_captions;
     return s;
 }

@@ -46,6 +46,15 @@ std::string ladder_caption(const RankTable& table, int rank);
 int whole_number_rank(const RankTable& table, long long value);
 int real_number_rank(const RankTable& table, double value);
 
+// The promotion rule: after a game, from the eleventh of its level and kind on, the
+// promotion message is shown when the average of the last ten games (the one just
+// played included) is above the average of the ten before it, rounded half to even,
+// and has reached another rank (by real number) than that one has (by whole number).
+// `earlier_sum` is the sum of the ten scores before the game just played,
+// `recent_sum` that of the last ten, the game just played included. The score
+// summary and the teacher's class report both ask this one rule.
+bool promotion_after_game(const RankTable& table, long long earlier_sum, long long recent_sum);
+
 // What the summary compares: the signed-in player's games on this level and of
 // this kind, and the game just finished.
 struct ScoreQuery {

@@ -19,6 +19,7 @@
 #include "player_test_files.h"
 #include "players/line_reader.h"
 #include "players/score_summary.h"
+#include "records/record_date.h"
 #include "state/level_code.h"
 #include "support/test_catalogues.h"
 
@@ -32,6 +33,10 @@ using test::TempDir;
 // twelve (1124.2, "math pro").
 constexpr int kZoeScores[12] = {1250, 1250, 1000, 1100, 1150, 1050,
                                 1100, 1120, 1080, 1130, 1160, 1100};
+
+// The day the reports are made on: Zoë's last game, 2024-04-12.
+const std::int32_t kReportDay = day_number(
+    std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::April, std::chrono::day{12}});
 
 std::string zoe_day(int game) {
     return "04-" + std::string(game < 9 ? "0" : "") + std::to_string(game + 1) + "-2024";
@@ -149,9 +154,17 @@ TEST(ClassReport, HostileNamesReachNeitherSpreadsheetNorTerminalAsCommands) {
         ClassReport report;
         ASSERT_TRUE(read_class_report(path, report).result);
         std::string text;
-        write_class_report(report, "", [&](std::string_view p) { text += p; });
-        EXPECT_EQ(text.substr(0, text.find("\n  Games:")),
-                  "1 player, 1 game\n\n" + std::string(c.shown));
+        write_class_report(report, "", kReportDay, [&](std::string_view p) { text += p; });
+        // The name stands in the class table's row and over the player's block, as
+        // text both times; no control character reaches the terminal anywhere.
+        const std::string shown(c.shown);
+        const std::size_t row = text.find('\n', text.find("\nName ") + 1) + 1;
+        EXPECT_EQ(text.substr(row, shown.size() + 2), shown + "  ") << text;
+        const std::size_t block = text.find("\n\n", text.find("days ago."));
+        EXPECT_EQ(text.substr(block, text.find("\n  Games:") - block), "\n\n" + shown);
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char byte) {
+            return byte != '\n' && static_cast<unsigned char>(byte) < 0x20;
+        }));
     }
 }
 
@@ -442,10 +455,26 @@ TEST(ClassReport, ReportTextLinesUpItsColumns) {
     const std::string header = "  Level        Game              Games  Best  Last 10  Rank\n";
     // The program writes the report a player at a time, from the report itself.
     std::string text;
-    write_class_report(report, "", [&](std::string_view piece) { text += piece; });
-    EXPECT_EQ(text, format_class_report(report.standings("")));
+    write_class_report(report, "", kReportDay, [&](std::string_view piece) { text += piece; });
+    EXPECT_EQ(text, format_class_report(report.standings(""), kReportDay));
     EXPECT_EQ(text,
               "4 players, 19 games\n"
+              "\n"
+              "Name          Games  Last played                Highest level  Ten Problem trend  "
+              "Time Trial trend  Needs help\n"
+              "Lee, Ann          3  2024-03-14 (29 days ago)   Level 5        too few games      "
+              "too few games     no recent games\n"
+              "O\"Neil            1  2024-01-02 (101 days ago)  Level 1        too few games      "
+              "-                 no recent games\n"
+              "Ren\xC3\xA9              2  2023-12-01 (133 days ago)  -              too few games"
+              "      -                 no recent games\n"
+              "Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m     13  2024-04-12 (today)         Level 3        "
+              "too few games      too few games\n"
+              "\n"
+              "A pupil needs help when they have played 20 games of one kind, their last 20\n"
+              "games brought no promotion, and in no kind of game is the average of their last\n"
+              "10 games 5 % or more above that of the 10 before; or when their last game was\n"
+              "14 or more days ago.\n"
               "\n"
               "Lee, Ann\n"
               "  Games: 3   First: 2024-02-29   Last: 2024-03-14   Highest level: Level 5\n" +
@@ -472,11 +501,11 @@ TEST(ClassReport, ReportTextLinesUpItsColumns) {
 }
 
 TEST(ClassReport, ReportShowsNoControlCharactersAndSaysWhenEmpty) {
-    EXPECT_EQ(format_class_report({}), "No games recorded.\n");
+    EXPECT_EQ(format_class_report({}, kReportDay), "No games recorded.\n");
     ClassReport report;
     // An escape sequence in a damaged name must not reach the terminal as one.
     report.add(test::make_record("A\x1B[2Jnn\tB\xC2\x85", 1, false, 900, 30, "no date"));
-    const std::string text = format_class_report(report.standings(""));
+    const std::string text = format_class_report(report.standings(""), kReportDay);
     EXPECT_NE(text.find("\nA\xEF\xBF\xBD[2Jnn\xEF\xBF\xBD"
                         "B\xEF\xBF\xBD\n"),
               std::string::npos)
@@ -637,13 +666,17 @@ std::vector<PlayerStanding> two_players() {
     PlayerStanding nameless;
     nameless.games = 1;
     nameless.levels = {{-23, false, 1, 950, 1, 950.0, 2}};
+    nameless.kind_scores[0] = {950};
     PlayerStanding zoe;
     zoe.name = "Zoë";
     zoe.games = 13;
     zoe.first_date = "2024-03-15";
     zoe.last_date = "2024-04-12";
     zoe.highest_level = 3;
+    zoe.last_day = kReportDay;
     zoe.levels = {{3, false, 12, 1250, 10, 1099.0, 3}, {-12, true, 1, 760, 1, 760.0, 5}};
+    zoe.kind_scores = {std::vector<int>(std::begin(kZoeScores), std::end(kZoeScores)), {760}};
+    zoe.games_since_promotion = 13;
     return {nameless, zoe};
 }
 
@@ -662,6 +695,16 @@ TEST_F(ReportLanguage, WordsOfTheLanguageInColumnsAsWideAsTheirCharacters) {
         {"en",
          "2 players, 14 games\n"
          "\n"
+         "Name       Games  Last played         Highest level  Ten Problem trend  Time Trial trend"
+         "  Needs help\n"
+         "(no name)      1  -                   -              too few games      -\n"
+         "Zoë           13  2024-04-12 (today)  Level 3        too few games      too few games\n"
+         "\n"
+         "A pupil needs help when they have played 20 games of one kind, their last 20\n"
+         "games brought no promotion, and in no kind of game is the average of their last\n"
+         "10 games 5 % or more above that of the 10 before; or when their last game was\n"
+         "14 or more days ago.\n"
+         "\n"
          "(no name)\n"
          "  Games: 1   First: -   Last: -   Highest level: -\n"
          "  Level        Game              Games  Best  Last 10  Rank\n"
@@ -677,6 +720,17 @@ TEST_F(ReportLanguage, WordsOfTheLanguageInColumnsAsWideAsTheirCharacters) {
         {"de",
          "2 Spieler, 14 Spiele\n"
          "\n"
+         "Name          Spiele  Zuletzt gespielt    Höchste Stufe  Trend Zehn Aufgaben  "
+         "Trend gegen die Uhr  Braucht Hilfe\n"
+         "(ohne Namen)       1  -                   -              zu wenige Spiele     -\n"
+         "Zoë               13  2024-04-12 (heute)  Stufe 3        zu wenige Spiele     "
+         "zu wenige Spiele\n"
+         "\n"
+         "Ein Schüler braucht Hilfe, wenn er 20 Spiele einer Spielart gespielt hat, seine\n"
+         "letzten 20 Spiele keinen Aufstieg brachten und in keiner Spielart der\n"
+         "Durchschnitt seiner letzten 10 Spiele 5 % oder mehr über dem der 10 davor\n"
+         "liegt; oder wenn sein letztes Spiel 14 oder mehr Tage zurückliegt.\n"
+         "\n"
          "(ohne Namen)\n"
          "  Spiele: 1   Erstes: -   Letztes: -   Höchste Stufe: -\n"
          "  Stufe        Spielart             Spiele  Bestwert  Ø letzte 10  Rang\n"
@@ -691,6 +745,17 @@ TEST_F(ReportLanguage, WordsOfTheLanguageInColumnsAsWideAsTheirCharacters) {
          "3 beschädigte Zeilen übersprungen"},
         {"es",
          "2 jugadores, 14 partidas\n"
+         "\n"
+         "Nombre        Partidas  Última partida    Nivel más alto  Tendencia diez problemas  "
+         "Tendencia contrarreloj  Necesita ayuda\n"
+         "(sin nombre)         1  -                 -               pocas partidas            -\n"
+         "Zoë                 13  2024-04-12 (hoy)  Nivel 3         pocas partidas            "
+         "pocas partidas\n"
+         "\n"
+         "Un alumno necesita ayuda cuando ha jugado 20 partidas de un mismo tipo, sus\n"
+         "últimas 20 partidas no le han hecho subir de rango y en ningún tipo de juego la\n"
+         "media de sus últimas 10 partidas supera en un 5 % o más la de las 10\n"
+         "anteriores; o cuando su última partida fue hace 14 días o más.\n"
          "\n"
          "(sin nombre)\n"
          "  Partidas: 1   Primera: -   Última: -   Nivel más alto: -\n"
@@ -708,12 +773,12 @@ TEST_F(ReportLanguage, WordsOfTheLanguageInColumnsAsWideAsTheirCharacters) {
     const GameRecord record = test::make_record("Zoë", -12, true, 760, 1000, "04-12-2024");
     for (const Case& c : cases) {
         ASSERT_TRUE(choose_language(c.code)) << c.code;
-        EXPECT_EQ(format_class_report(two_players()), c.report) << c.code;
+        EXPECT_EQ(format_class_report(two_players(), kReportDay), c.report) << c.code;
         std::vector<PlayerStanding> one = two_players();
         one.resize(1);
-        const std::string text = format_class_report(one);
+        const std::string text = format_class_report(one, kReportDay);
         EXPECT_EQ(text.substr(0, text.find('\n')), c.one_game) << c.code;
-        EXPECT_EQ(format_class_report({}), c.empty) << c.code;
+        EXPECT_EQ(format_class_report({}, kReportDay), c.empty) << c.code;
         EXPECT_EQ(damaged_lines_text(1), c.damaged_1) << c.code;
         EXPECT_EQ(damaged_lines_text(3), c.damaged_3) << c.code;
         // The CSV is data for other programs: the same in every language.
@@ -739,7 +804,7 @@ TEST_F(ReportLanguage, AveragesInTheLanguagesOwnForm) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(choose_language(c.code)) << c.code;
-        const std::string report = format_class_report(two_players());
+        const std::string report = format_class_report(two_players(), kReportDay);
         EXPECT_NE(report.find(c.average), std::string::npos) << c.code << "\n" << report;
         EXPECT_EQ(report.find(c.other), std::string::npos) << c.code << "\n" << report;
         EXPECT_EQ(decimal_text(2600.0 / 3, 1), c.rounded) << c.code;

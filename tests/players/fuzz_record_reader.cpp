@@ -449,7 +449,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Nothing that reaches the terminal or a spreadsheet is a command.
     if (report_read.result.ok) {
         std::string text;
-        mz::write_class_report(report, "", [&](std::string_view piece) { text += piece; });
+        mz::write_class_report(report, "", 0, [&](std::string_view piece) { text += piece; });
         check(printable_but_line_ends(text, "\n"), "a control character reaches the report");
     }
     if (csv_read.result.ok) {
