@@ -133,6 +133,12 @@ class Pupil:
                     raise StepFailed(f"the keypad's Enter answered: {after}")
                 how += ", after the keypad's Enter pressed nothing"
             said = self.answer(place + 1, "right")
+            # The working of the hidden y follows the formula, as one sentence that
+            # ends in the answer, its dot said as a word.
+            hidden_x = next(x for x, y in columns if y is None)
+            working = rf"\bso for x (=|equals) {hidden_x}\b.*\b{answers[place]}\W*$"
+            if not re.search(working, said) or "·" in said or "middle dot" in said:
+                raise StepFailed(f'the working was not told after the answer: "{said}"')
             end = "Game over" if number == 10 else "Total Score"
             told = self.ear.wait_news(f'"{end}"', end, mark, 10)[1]
             lines.append(f'problem {number}: {how}: "{said}" "{told}"')
