@@ -222,6 +222,11 @@ std::string working_text(const Working& w) {
     const Use use = use_of(w.function_number);
     switch (w.function_number) {
         case 1:
+            if (p.coef_a == 1 && p.coef_b == 0) {
+                // TRANSLATORS: The working of y = x, where y is x itself.
+                return fill(tr("y = x, so for x = {x}: y = {y}"),
+                            {{"x", num(w.x)}, {"y", num(w.y)}});
+            }
             // TRANSLATORS: The working of y = ax + b after a problem. {ax} is "2x" (or "x"
             // for a = 1), {ax_value} the same with x's value ("2 · 7", or "7"), {b} " + 3",
             // " - 3" or nothing, {x} the hidden column's x and {y} its y.

@@ -124,6 +124,10 @@ BoardWindow::~BoardWindow() {
 void BoardWindow::set_show_working(bool on) {
     working_->set_wanted(on);
     announcer_->tell_working(on);
+    for (const auto& entry : entries_) {
+        if (entry.control == &model_.controls().formula_label)
+            apply(entry);
+    }
     menus_->show_working(on);
     if (!save_show_working(on))
         tell_setting_not_kept(this);
@@ -361,7 +365,12 @@ void BoardWindow::forward(F&& event) {
 }
 
 void BoardWindow::apply(const Entry& entry) {
-    apply_control(entry.widget, *entry.control, status_place(*entry.control));
+    std::optional<QRect> place = status_place(*entry.control);
+    // With the working on, the formula (and the hint before it) keeps clear of the graph.
+    if (&*entry.control == &model_.controls().formula_label && working_->wanted())
+        place = working_->beside_graph(QRect(entry.control->left(), entry.control->top(),
+                                             entry.control->width(), entry.control->height()));
+    apply_control(entry.widget, *entry.control, place);
 }
 
 bool BoardWindow::lay_out_status_bar() {

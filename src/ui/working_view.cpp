@@ -251,6 +251,13 @@ void WorkingView::set_wanted(bool wanted) {
     show_if_wanted();
 }
 
+QRect WorkingView::beside_graph(const QRect& designed) const {
+    const int left = design_geometry(graph_).right() + 6;
+    QRect narrowed = designed;
+    narrowed.setLeft(std::max(designed.left(), left));
+    return narrowed;
+}
+
 void WorkingView::stack_under(QWidget* cover) {
     if (cover == nullptr || cover->parentWidget() != text_->parentWidget()) {
         text_->raise();

@@ -68,6 +68,9 @@ class WorkingView {
     void hear(const BoardEvent& event);
     void set_wanted(bool wanted);
     bool wanted() const { return wanted_; }
+    // A designed place narrowed to the right of the graph, for a line of text that
+    // runs across the board at the graph's height (the formula).
+    QRect beside_graph(const QRect& designed) const;
     // Stacks both over the board's controls, under `cover` (the game-over chalk board).
     void stack_under(QWidget* cover);
     WorkingText* text() const { return text_; }

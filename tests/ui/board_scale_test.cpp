@@ -231,6 +231,11 @@ TEST_F(BoardScaleTest, EveryControlTakesItsDesignedPlaceBorderAndFontTimesTheFac
                 if (&control == fields.back()) {
                     EXPECT_EQ(w->geometry().right(), designed.right()) << where;
                 }
+            } else if (&control == &controls().formula_label) {
+                // With the working on, the formula line starts right of the graph.
+                EXPECT_EQ(w->geometry(),
+                          scale.rect(b->working().beside_graph(designed_rect(control))))
+                    << where;
             } else {
                 EXPECT_EQ(w->geometry(), scale.rect(designed_rect(control))) << where;
             }
@@ -803,6 +808,8 @@ TEST_F(BoardScaleTest, TheWorkingShowsOnceAProblemIsOverAndGrowsWithTheZoom) {
         SCOPED_TRACE(f);
         EXPECT_EQ(graph->geometry(), ViewScale(f).rect(design_geometry(graph)));
         EXPECT_EQ(text->geometry(), ViewScale(f).rect(design_geometry(text)));
+        EXPECT_FALSE(widget(controls().formula_label)->geometry().intersects(graph->geometry()))
+            << "a long formula keeps clear of the graph";
         // Every point where the graph puts it, in its colour, the hidden one red.
         for (std::size_t i = 0; i < 6; ++i) {
             const GraphPoint& p = graph->graph().columns[i];
@@ -855,6 +862,10 @@ TEST_F(BoardScaleTest, ShowTheWorkingOffLeavesTheDesignedBoardAndIsRemembered) {
         EXPECT_TRUE(child->objectName() == "spoken_notice" || child->inherits("mz::ui::FocusFrame"))
             << child->metaObject()->className() << " " << child->objectName().toStdString();
     }
+    const Control& formula = controls().formula_label;
+    EXPECT_EQ(widget(formula)->geometry(),
+              QRect(formula.left(), formula.top(), formula.width(), formula.height()))
+        << "the formula in its designed place";
     const QImage image = b->client()->grab().toImage();
     const QRect room = device_rect(design_geometry(b->working().graph()), image.devicePixelRatio());
     int others = 0;
