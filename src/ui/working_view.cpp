@@ -24,11 +24,13 @@ constexpr const char* kShowWorkingKey = "view/show_working";
 
 // Where the two go on the board, in designed pixels. One player: the graph in the
 // left column under the answer row, the sentence in the strip under the formula.
-// Combat: the players' panels reach further left, so the graph is narrower.
+// Combat: the players' panels (and their green frames) take the middle and the
+// "Correct!" banner the strip below them, so the graph has the narrower left column
+// and the sentence the right one.
 constexpr QRect kGraphPlace(6, 168, 184, 208);
 constexpr QRect kTextPlace(198, 302, 426, 76);
-constexpr QRect kCombatGraphPlace(4, 168, 124, 208);
-constexpr QRect kCombatTextPlace(134, 302, 490, 76);
+constexpr QRect kCombatGraphPlace(4, 168, 114, 208);
+constexpr QRect kCombatTextPlace(550, 168, 78, 208);
 
 // The sentence's type: as large as designed if it fits its room, smaller (to a floor)
 // for a long sentence in a long language.
@@ -52,6 +54,14 @@ QFont pixel_font(double pixels, bool bold) {
     QFont font = game_font(Face::ms_sans_serif, 10, bold);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     return font;
+}
+
+// A narrow room breaks the sentence at its blanks: never inside "2 · 10" or "x = 10".
+QString kept_together(QString text) {
+    const QChar keep(0x00A0);  // a blank no line breaks at
+    text.replace(QStringLiteral(" \u00B7 "), QString(keep) + QChar(0x00B7) + keep);
+    text.replace(QStringLiteral(" = "), QString(keep) + QLatin1Char('=') + keep);
+    return text;
 }
 
 }  // namespace
@@ -84,16 +94,17 @@ void WorkingText::paintEvent(QPaintEvent* /*event*/) {
     const double factor = factor_of(this);
     const QRect room = rect();
     constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QString shown = kept_together(text_);
     // The largest type at which the whole sentence fits its room.
     for (double pixels = kTextPixels; pixels >= kSmallestTextPixels; pixels -= 0.5) {
         const QFont font = pixel_font(pixels * factor, true);
-        const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, text_);
+        const QRectF needed = QFontMetricsF(font).boundingRect(room, flags, shown);
         if (needed.height() <= room.height() || pixels <= kSmallestTextPixels) {
             painter.setFont(font);
             break;
         }
     }
-    painter.drawText(room, flags, text_);
+    painter.drawText(room, flags, shown);
 }
 
 GraphView::GraphView(QWidget* parent) : QWidget(parent) {

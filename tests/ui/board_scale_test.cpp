@@ -903,10 +903,15 @@ TEST_F(BoardScaleTest, InCombatTheWorkingShowsWhenTheSolutionIsShown) {
     ASSERT_TRUE(b->working().text()->isVisible());
     EXPECT_TRUE(controls().puzzle_square_yellow_combat.visible()) << "the solution is framed";
     const QRect graph = b->working().graph()->geometry();
-    for (const Control* panel : {&controls().q_player_label, &controls().p_player_label}) {
-        EXPECT_FALSE(graph.intersects(widget(*panel)->geometry()))
-            << "clear of the players' panels";
-        EXPECT_FALSE(b->working().text()->geometry().intersects(widget(*panel)->geometry()));
+    // Clear of the players' panels with their frames, and of the banner.
+    for (const Control* panel :
+         {&controls().q_player_border_shape, &controls().p_player_border_shape,
+          &controls().q_player_label, &controls().p_player_label, &controls().correct_image}) {
+        const QWidget* shown = widget(*panel);
+        const QRect drawn = shown->geometry();  // a frame's pen included
+        EXPECT_FALSE(graph.intersects(drawn)) << shown->objectName().toStdString();
+        EXPECT_FALSE(b->working().text()->geometry().intersects(drawn))
+            << shown->objectName().toStdString();
     }
 }
 
