@@ -172,8 +172,10 @@ class Pupil:
         self.ear.wait("the Options menu", "Ten Problem Game", mark)
         key("i")
         self.ear.wait("the Time Trial board", "Time Trial", mark, 15)
-        # Only whole seconds on view count: the pupil thinks 5 s over each of five
-        # problems, then lets the sixth run until the time is up, which ends the game.
+        # Only whole seconds on view count: the pupil thinks 4 s over each of five
+        # problems (Orca's telling of each answer and its working takes its own time on
+        # a busy machine), then lets the sixth run until the time is up, which ends the
+        # game.
         for number in range(1, 7):
             mark = self.problem(f"Problem {number}")
             if number == 6:
@@ -184,7 +186,7 @@ class Pupil:
             place = solve(columns, answers)
             if place is None:
                 raise StepFailed(f"the columns heard {columns} do not give one of {answers}")
-            time.sleep(5)
+            time.sleep(4)
             self.answer(place + 1, "right")
             told = self.ear.wait_news('"Total Score"', "Total Score", mark, 10)[1]
             if "Game over" in told:
