@@ -18,6 +18,7 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 if(MZ_BUILD_UI)
   install(FILES "${PROJECT_SOURCE_DIR}/assets/mathzentrix.desktop"
+    "${PROJECT_SOURCE_DIR}/assets/mathzentrix-class.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${PROJECT_SOURCE_DIR}/assets/images/window_icon.svg"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"

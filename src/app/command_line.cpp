@@ -44,7 +44,14 @@ CommandLine usage_error(UsageFault fault, std::string_view word = {}) {
 }
 
 std::string_view mode_option(CommandMode mode) {
-    return mode == CommandMode::csv ? "--csv" : "--report";
+    switch (mode) {
+        case CommandMode::csv:
+            return "--csv";
+        case CommandMode::class_overview:
+            return "--class";
+        default:
+            return "--report";
+    }
 }
 
 // Writes all of `text`; false when the output failed (a full disk, a closed pipe).
@@ -170,12 +177,20 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
                 language = std::string(value);
         } else if (arg == "--bom") {
             byte_order_mark = true;
-        } else if (arg == "--report" || arg == "--csv") {
-            const CommandMode asked = arg == "--csv" ? CommandMode::csv : CommandMode::report;
-            if (mode != CommandMode::play && mode != asked)
-                decide(usage_error(UsageFault::report_with_csv));
-            else
+        } else if (arg == "--report" || arg == "--csv" || arg == "--class") {
+            const CommandMode asked = arg == "--csv"     ? CommandMode::csv
+                                      : arg == "--class" ? CommandMode::class_overview
+                                                         : CommandMode::report;
+            if (mode == CommandMode::play || mode == asked)
                 mode = asked;
+            else if (asked == CommandMode::class_overview || mode == CommandMode::class_overview)
+                decide(
+                    usage_error(UsageError{UsageFault::modes_together,
+                                           "--class",
+                                           {},
+                                           asked == CommandMode::class_overview ? mode : asked}));
+            else
+                decide(usage_error(UsageFault::report_with_csv));
         } else if (arg.starts_with("--")) {
             decide(usage_error(UsageFault::unknown_option, arg));
         } else {
@@ -201,14 +216,18 @@ CommandLine parse_command_line(const std::vector<std::string_view>& args) {
             command = usage_error(UsageFault::unexpected_argument, files.front());
         else
             command.qt_arguments = std::move(for_qt);
-    } else if (!for_qt.empty()) {
+    } else if (!for_qt.empty() && mode != CommandMode::class_overview) {
         command =
             usage_error(UsageError{UsageFault::game_option_with_mode, for_qt.front(), {}, mode});
     } else if (files.size() > 1) {
         command = usage_error(
             UsageError{UsageFault::two_files, std::string(files[0]), std::string(files[1]), mode});
-    } else if (!files.empty()) {
-        command.file = std::string(files.front());
+    } else {
+        if (!files.empty())
+            command.file = std::string(files.front());
+        // The class overview is a window: Qt's options are for it.
+        if (mode == CommandMode::class_overview)
+            command.qt_arguments = std::move(for_qt);
     }
     command.byte_order_mark = command.mode == CommandMode::csv && byte_order_mark;
     command.language = std::move(language);
@@ -238,6 +257,11 @@ std::string usage_message(const UsageError& error) {
         case UsageFault::report_with_csv:
             // TRANSLATORS: A wrong command line; the options stay as they are.
             return std::string(tr("--report and --csv cannot be used together"));
+        case UsageFault::modes_together:
+            // TRANSLATORS: A wrong command line: the class overview's option with
+            // --report or --csv ({mode}); the options stay as they are.
+            return fill(tr("--class cannot be used with {mode}"),
+                        {{"mode", mode_option(error.with)}});
         case UsageFault::game_option_with_mode:
             // TRANSLATORS: A wrong command line: one of Qt's options, which only the game's
             // windows take, with a teacher's option. {option} is the Qt option as given,
@@ -281,6 +305,7 @@ std::string usage_text() {
     text += " mathzentrix [--lang " + code + "] [" + std::string(qt_option_word()) + "...]\n";
     text += indent + "mathzentrix --report [" + file + "]\n";
     text += indent + "mathzentrix --csv [--bom] [" + file + "]\n";
+    text += indent + "mathzentrix --class [" + file + "]\n";
     text += indent + "mathzentrix --help | --version\n\n";
     // TRANSLATORS: The --help text. Keep the lines at most 80 characters long.
     text +=
@@ -302,6 +327,11 @@ std::string usage_text() {
          tr("write every game to standard output as CSV (UTF-8, RFC 4180):\n"
             "name, date (YYYY-MM-DD), level, game, score, hint delay in\n"
             "seconds (1000: no hint)")},
+        {"--class [" + file + "]",
+         // TRANSLATORS: The --help text: what --class opens. The lines are shown in a
+         // column of their own: keep them at most 60 characters long.
+         tr("open the class overview window: a row per pupil, who needs\n"
+            "help, each pupil's progress; print it or save it as PDF")},
         {"--bom",
          // TRANSLATORS: The --help text: what --bom does. "Zoë" and "ZoÃ«" show a name
          // read right and read wrongly; keep them as they are. Keep the lines at most 60
@@ -343,11 +373,11 @@ std::string usage_text() {
     // above ("FILE"). Keep the lines at most 80 characters long.
     text += fill(tr("{file} is fmath.txt in the current folder when none is named. It is only "
                     "read;\n"
-                    "no window is opened. Lines that hold no readable game are skipped and "
-                    "counted\n"
-                    "on standard error. Qt's own options (-platform, -style, ...) go to the "
-                    "game\n"
-                    "window."),
+                    "--report and --csv open no window. Lines that hold no readable game are "
+                    "skipped\n"
+                    "and counted on standard error. Qt's own options (-platform, -style, ...) "
+                    "go to\n"
+                    "the game window and the class overview."),
                  {{"file", file}});
     text += "\n\n";
     // TRANSLATORS: The --help text: the program's exit statuses. Keep the lines at most
@@ -377,6 +407,7 @@ int run_terminal_command(const CommandLine& command, std::FILE* out, std::FILE* 
     errno = 0;
     switch (command.mode) {
         case CommandMode::play:
+        case CommandMode::class_overview:
         case CommandMode::usage_error:
             break;
         case CommandMode::help:

@@ -9,6 +9,7 @@
 //   mathzentrix --report [FILE]   each player's standing, as aligned text
 //   mathzentrix --csv [--bom] [FILE]  every record as CSV (--bom: with a
 //                                 UTF-8 byte-order mark first)
+//   mathzentrix --class [FILE]    the teacher's class overview, in a window
 //   mathzentrix --help | --version
 //   mathzentrix --lang CODE       the game in that language (de, fr, es, en)
 // The terminal's answers speak the desktop's language, or that of --lang; the
@@ -23,7 +24,12 @@
 
 namespace mz {
 
-enum class CommandMode { play, report, csv, help, version, usage_error };
+enum class CommandMode { play, class_overview, report, csv, help, version, usage_error };
+
+// The modes that open windows and so need Qt (and take Qt's options).
+inline bool opens_windows(CommandMode mode) {
+    return mode == CommandMode::play || mode == CommandMode::class_overview;
+}
 
 // Exit statuses of the terminal modes.
 inline constexpr int kExitDone = 0;        // the file was read (or help/version shown)
@@ -41,6 +47,7 @@ enum class UsageFault {
     missing_value,          // "--lang" at the end, or "--lang="
     unknown_option,         // an option with two dashes that the program does not have
     report_with_csv,        // --report and --csv together
+    modes_together,         // --class with --report or --csv
     game_option_with_mode,  // one of Qt's options with --report or --csv
     unexpected_argument,    // a word where the game takes none
     two_files,              // --report or --csv with more than one file
@@ -57,11 +64,12 @@ struct UsageError {
 
 struct CommandLine {
     CommandMode mode = CommandMode::play;
-    std::string file{kDefaultDataFile};  // what --report and --csv read
+    std::string file{kDefaultDataFile};  // what --class, --report and --csv read
     bool byte_order_mark = false;        // --bom: the CSV starts with a UTF-8 byte-order mark
     std::string language;  // --lang CODE: the language of the game or the answer ("" the desktop's)
-    // play: the arguments for Qt, in their order (its options and the words after them,
-    // which may be their values). Qt knows its own options; the game does not list them.
+    // play and class_overview: the arguments for Qt, in their order (its options and the words
+    // after them, which may be their values). Qt knows its own options; the game does not list
+    // them.
     std::vector<std::string> qt_arguments;
     UsageError error;  // usage_error: what was wrong
 };

@@ -18,6 +18,7 @@
 #include "common/random.h"
 #include "state/app_state.h"
 #include "ui/art.h"
+#include "ui/class_overview_window.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
@@ -91,17 +92,26 @@ int run_game(const char* program, const CommandLine& command) {
     }
 
     QApplication::setApplicationName(QStringLiteral("Math Zentrix"));
+    ui::install_font_substitutions();
+    QApplication::setWindowIcon(art::window_icon());
+    SystemClock clock;
+    ui::MessageBoxDialogs dialogs;
+
+    if (command.mode == CommandMode::class_overview) {
+        // The teacher's window, with a menu entry of its own; it only reads the file.
+        QApplication::setDesktopFileName(QStringLiteral("mathzentrix-class"));
+        ui::ClassOverviewWindow overview(command.file, dialogs, clock);
+        overview.show();
+        return QApplication::exec();
+    }
+
     QApplication::setDesktopFileName(QStringLiteral("mathzentrix"));
     // The screen flow decides when the game ends (the goodbye screen's Exit, or
     // the last window closed), not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::install_font_substitutions();
-    QApplication::setWindowIcon(art::window_icon());
 
-    SystemClock clock;
     SystemRandom random;
     AppState state;
-    ui::MessageBoxDialogs dialogs;
     SoundPlayer sound;
     ui::Shell shell(state, dialogs, sound, clock, random);
     shell.start();

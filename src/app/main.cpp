@@ -6,7 +6,7 @@
 // The command line is read once, here, before Qt starts. The teacher's options
 // (--report, --csv) and --help and --version answer on the terminal without a
 // QApplication, so they work over ssh with no display at all; everything else is
-// the game (game.cpp), which hands Qt the options meant for it.
+// the game or the class overview (game.cpp), which hand Qt the options meant for it.
 
 #include <cstdio>
 #include <filesystem>
@@ -33,7 +33,7 @@ std::filesystem::path program_folder() {
 int main(int argc, char* argv[]) {
     const mz::CommandLine command =
         mz::parse_command_line(std::vector<std::string_view>(argv + 1, argv + argc));
-    if (command.mode == mz::CommandMode::play)
+    if (mz::opens_windows(command.mode))
         return mz::run_game(argv[0], command);
 
     // The answer on the terminal, in the desktop's language or that of --lang (the

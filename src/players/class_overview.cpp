@@ -164,6 +164,16 @@ std::vector<ClassOverviewRow> class_overview(const ClassReport& report, const st
     return rows;
 }
 
+ClassOverviewRead read_class_overview(const std::string& path, const std::string& locale,
+                                      std::int32_t today) {
+    ClassOverviewRead result;
+    ClassReport report;
+    result.read = read_class_report(path, report);
+    // A read that fails part way keeps the pupils read before it.
+    result.rows = class_overview(report, locale, today);
+    return result;
+}
+
 std::vector<ClassOverviewRow> class_overview(const std::vector<PlayerStanding>& players,
                                              std::int32_t today) {
     std::vector<ClassOverviewRow> rows;
@@ -248,30 +258,33 @@ std::string needs_help_text(const NeedsHelp& help) {
     return {};
 }
 
+std::string days_ago_text(const ClassOverviewRow& row) {
+    if (!row.days_ago)
+        return {};
+    if (*row.days_ago < 0) {
+        // TRANSLATORS: The class table of the teacher's report: the date of a pupil's last
+        // game is after today (a computer's clock was wrong), as in "2024-03-14 (after
+        // today)".
+        return std::string(tr("after today"));
+    }
+    if (*row.days_ago == 0) {
+        // TRANSLATORS: The class table: the pupil last played today, as in "2024-03-14
+        // (today)".
+        return std::string(tr("today"));
+    }
+    // TRANSLATORS: The class table: how long ago a pupil last played, as in
+    // "2024-03-14 (12 days ago)".
+    return fill(
+        trn("{count} day ago", "{count} days ago", static_cast<unsigned long>(*row.days_ago)),
+        {{"count", static_cast<long long>(*row.days_ago)}});
+}
+
 std::string last_played_text(const ClassOverviewRow& row) {
     if (row.last_date.empty())
         return "-";
     if (!row.days_ago)
         return row.last_date;
-    std::string text = row.last_date + " (";
-    if (*row.days_ago < 0) {
-        // TRANSLATORS: The class table of the teacher's report: the date of a pupil's last
-        // game is after today (a computer's clock was wrong), as in "2024-03-14 (after
-        // today)".
-        text += tr("after today");
-    } else if (*row.days_ago == 0) {
-        // TRANSLATORS: The class table: the pupil last played today, as in "2024-03-14
-        // (today)".
-        text += tr("today");
-    } else {
-        // TRANSLATORS: The class table: how long ago a pupil last played, as in
-        // "2024-03-14 (12 days ago)".
-        text += fill(
-            trn("{count} day ago", "{count} days ago", static_cast<unsigned long>(*row.days_ago)),
-            {{"count", static_cast<long long>(*row.days_ago)}});
-    }
-    text += ')';
-    return text;
+    return row.last_date + " (" + days_ago_text(row) + ')';
 }
 
 std::size_t terminal_width(std::string_view utf8) {
@@ -297,67 +310,133 @@ std::size_t terminal_width(std::string_view utf8) {
     return width;
 }
 
-std::string format_class_table(const std::vector<ClassOverviewRow>& rows) {
-    constexpr std::size_t kColumns = 7;
-    using Row = std::array<std::string, kColumns>;
-    // The games are a number, aligned right; the rest is text.
-    constexpr std::array<bool, kColumns> kRightAligned = {false, true,  false, false,
-                                                          false, false, false};
-    const Row header = {
-        // TRANSLATORS: The column headers of the class table at the top of the teacher's
-        // report (mathzentrix --report): the pupil's name.
-        std::string(trc("class table", "Name")),
-        // TRANSLATORS: The class table: how many games the pupil has played.
-        std::string(trc("class table", "Games")),
-        // TRANSLATORS: The class table: the date of the last game and how long ago it was.
-        std::string(trc("class table", "Last played")),
-        // TRANSLATORS: The class table: the highest game level played ("Level 3").
-        std::string(trc("class table", "Highest level")),
-        // TRANSLATORS: The class table: the trend of the pupil's Ten Problem Games
-        // ("rising +12.5 %").
-        std::string(trc("class table", "Ten Problem trend")),
-        // TRANSLATORS: The class table: the trend of the pupil's Time Trial Games.
-        std::string(trc("class table", "Time Trial trend")),
-        // TRANSLATORS: The class table: why the pupil needs help ("no progress"), empty
-        // when they do not.
-        std::string(trc("class table", "Needs help")),
+std::string overview_header_text(OverviewColumn column) {
+    switch (column) {
+        case OverviewColumn::name:
+            // TRANSLATORS: The column headers of the class table (the teacher's report,
+            // mathzentrix --report, and the class overview window): the pupil's name.
+            return std::string(trc("class table", "Name"));
+        case OverviewColumn::games:
+            // TRANSLATORS: The class table: how many games the pupil has played.
+            return std::string(trc("class table", "Games"));
+        case OverviewColumn::last_played:
+            // TRANSLATORS: The class table: the date of the last game and how long ago it was.
+            return std::string(trc("class table", "Last played"));
+        case OverviewColumn::highest_level:
+            // TRANSLATORS: The class table: the highest game level played ("Level 3").
+            return std::string(trc("class table", "Highest level"));
+        case OverviewColumn::ten_problem_best:
+            // TRANSLATORS: The class table: the best score of the pupil's Ten Problem Games.
+            return std::string(trc("class table", "Ten Problem best"));
+        case OverviewColumn::ten_problem_average:
+            // TRANSLATORS: The class table: the average of the pupil's last ten Ten
+            // Problem Games.
+            return std::string(trc("class table", "Ten Problem last 10"));
+        case OverviewColumn::ten_problem_trend:
+            // TRANSLATORS: The class table: the trend of the pupil's Ten Problem Games
+            // ("rising +12.5 %").
+            return std::string(trc("class table", "Ten Problem trend"));
+        case OverviewColumn::time_trial_best:
+            // TRANSLATORS: The class table: the best score of the pupil's Time Trial Games.
+            return std::string(trc("class table", "Time Trial best"));
+        case OverviewColumn::time_trial_average:
+            // TRANSLATORS: The class table: the average of the pupil's last ten Time
+            // Trial Games.
+            return std::string(trc("class table", "Time Trial last 10"));
+        case OverviewColumn::time_trial_trend:
+            // TRANSLATORS: The class table: the trend of the pupil's Time Trial Games.
+            return std::string(trc("class table", "Time Trial trend"));
+        case OverviewColumn::needs_help:
+            // TRANSLATORS: The class table: why the pupil needs help ("no progress"), empty
+            // when they do not.
+            return std::string(trc("class table", "Needs help"));
+    }
+    return {};
+}
+
+std::string overview_cell_text(const ClassOverviewRow& row, OverviewColumn column) {
+    const auto best = [&](GameKind kind) {
+        const KindOverview& k = row.kind(kind);
+        return k.games > 0 ? std::to_string(k.best_score) : std::string("-");
     };
+    const auto average = [&](GameKind kind) {
+        const KindOverview& k = row.kind(kind);
+        return k.recent_count > 0 ? decimal_text(k.recent_average, 1) : std::string("-");
+    };
+    switch (column) {
+        case OverviewColumn::name:
+            // TRANSLATORS: The teacher's report: a player whose name is empty.
+            // A name that could turn the text after it around is isolated.
+            return row.name.empty() ? std::string(tr("(no name)"))
+                                    : isolated_name(printable_text(row.name));
+        case OverviewColumn::games:
+            return std::to_string(row.games);
+        case OverviewColumn::last_played:
+            return last_played_text(row);
+        case OverviewColumn::highest_level:
+            return row.highest_level > 0
+                       ? translated_level_label(static_cast<std::int16_t>(row.highest_level))
+                       : std::string("-");
+        case OverviewColumn::ten_problem_best:
+            return best(GameKind::ten_problem);
+        case OverviewColumn::ten_problem_average:
+            return average(GameKind::ten_problem);
+        case OverviewColumn::ten_problem_trend:
+            return trend_text(row.kind(GameKind::ten_problem).trend);
+        case OverviewColumn::time_trial_best:
+            return best(GameKind::time_trial);
+        case OverviewColumn::time_trial_average:
+            return average(GameKind::time_trial);
+        case OverviewColumn::time_trial_trend:
+            return trend_text(row.kind(GameKind::time_trial).trend);
+        case OverviewColumn::needs_help:
+            return needs_help_text(row.help);
+    }
+    return {};
+}
+
+std::string format_class_table(const std::vector<ClassOverviewRow>& rows) {
+    // The terminal has room for the columns that find who needs help; the window and
+    // the printout show the best scores and averages too.
+    constexpr std::array kColumns = {
+        OverviewColumn::name,
+        OverviewColumn::games,
+        OverviewColumn::last_played,
+        OverviewColumn::highest_level,
+        OverviewColumn::ten_problem_trend,
+        OverviewColumn::time_trial_trend,
+        OverviewColumn::needs_help,
+    };
+    using Row = std::array<std::string, kColumns.size()>;
+    Row header;
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        header[c] = overview_header_text(kColumns[c]);
     std::vector<Row> cells;
     cells.reserve(rows.size());
     for (const ClassOverviewRow& row : rows) {
-        cells.push_back({
-            // TRANSLATORS: The teacher's report: a player whose name is empty.
-            // A name that could turn the text after it around is isolated.
-            row.name.empty() ? std::string(tr("(no name)"))
-                             : isolated_name(printable_text(row.name)),
-            std::to_string(row.games),
-            last_played_text(row),
-            row.highest_level > 0
-                ? translated_level_label(static_cast<std::int16_t>(row.highest_level))
-                : std::string("-"),
-            trend_text(row.kind(GameKind::ten_problem).trend),
-            trend_text(row.kind(GameKind::time_trial).trend),
-            needs_help_text(row.help),
-        });
+        Row& cell = cells.emplace_back();
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            cell[c] = overview_cell_text(row, kColumns[c]);
     }
-    std::array<std::size_t, kColumns> width{};
-    for (std::size_t c = 0; c < kColumns; ++c)
+    std::array<std::size_t, kColumns.size()> width{};
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
         width[c] = terminal_width(header[c]);
     for (const Row& row : cells) {
-        for (std::size_t c = 0; c < kColumns; ++c)
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
             width[c] = std::max(width[c], terminal_width(row[c]));
     }
     std::string text;
     const auto append_row = [&](const Row& row) {
         const std::size_t start = text.size();
-        for (std::size_t c = 0; c < kColumns; ++c) {
+        for (std::size_t c = 0; c < kColumns.size(); ++c) {
             if (c > 0)
                 text += "  ";
             const std::size_t pad = width[c] - terminal_width(row[c]);
-            if (kRightAligned[c])
+            const bool right = kColumns[c] == OverviewColumn::games;  // a number
+            if (right)
                 text.append(pad, ' ');
             text += row[c];
-            if (!kRightAligned[c])
+            if (!right)
                 text.append(pad, ' ');
         }
         // No blanks at the end of a line, whichever cells are empty.
@@ -374,6 +453,8 @@ std::string format_class_table(const std::vector<ClassOverviewRow>& rows) {
 }
 
 bool passes(const ClassOverviewRow& row, const OverviewFilter& filter) {
+    if (filter.needs_help_only && !row.help.any())
+        return false;
     if (filter.highest_level && row.highest_level != *filter.highest_level)
         return false;
     if (filter.played_level && std::find(row.levels_played.begin(), row.levels_played.end(),

@@ -154,6 +154,16 @@ std::vector<ClassOverviewRow> class_overview(const ClassReport& report, const st
 std::vector<ClassOverviewRow> class_overview(const std::vector<PlayerStanding>& players,
                                              std::int32_t today);
 
+// The class of a score file as the overview window shows it: how the read went and
+// a row per pupil, in the alphabetical order of `locale`. Reads the file once, as
+// a stream.
+struct ClassOverviewRead {
+    ClassRead read;
+    std::vector<ClassOverviewRow> rows;
+};
+ClassOverviewRead read_class_overview(const std::string& path, const std::string& locale,
+                                      std::int32_t today);
+
 // ---- The words ----
 
 // The rule as one sentence in the player's language, its numbers filled in: for
@@ -173,6 +183,8 @@ std::string needs_help_text(const NeedsHelp& help);
 // "2024-03-14 (12 days ago)", "2024-03-14 (after today)", the date alone when the
 // row has no days_ago, or "-" without a date.
 std::string last_played_text(const ClassOverviewRow& row);
+// Its part in brackets: "today", "12 days ago", "after today"; "" without days_ago.
+std::string days_ago_text(const ClassOverviewRow& row);
 
 // The columns a text takes on a terminal: a combining mark or a format character
 // (a bidirectional isolate, a zero-width joiner) none, a wide East Asian character
@@ -194,6 +206,7 @@ struct OverviewFilter {
     // included); a row without a last date is left out when either is set.
     std::optional<std::int32_t> first_day;
     std::optional<std::int32_t> last_day;
+    bool needs_help_only = false;  // only the rows marked as needing help
 };
 
 bool passes(const ClassOverviewRow& row, const OverviewFilter& filter);
@@ -217,6 +230,13 @@ enum class OverviewColumn : std::uint8_t {
     needs_help,
 };
 inline constexpr int kOverviewColumnCount = 11;
+
+// The header of a column and a row's cell in it, in the player's language, as the
+// report, the window and the printout show them. A name is shown through
+// printable_text, isolated, "(no name)" when empty; a kind without games, a level
+// or a date without a value, "-".
+std::string overview_header_text(OverviewColumn column);
+std::string overview_cell_text(const ClassOverviewRow& row, OverviewColumn column);
 
 // Orders `indices` (into `rows`) by a column, ascending or not. Rows that tie keep
 // their order (stably), and rows without a value in the column (no date, no game of

@@ -6,6 +6,8 @@
 #include <array>
 #include <limits>
 #include <numeric>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "common/translate.h"
@@ -337,6 +339,33 @@ FileRead<ProgressModel> read_progress(GameRecords& records, std::string_view pla
     });
     if (!finished) {
         model = ProgressModel{};
+        if (read.file)
+            read.file = finished;
+    }
+    return read;
+}
+
+FileRead<std::vector<ProgressModel>> read_progress_of_players(
+    GameRecords& records, const std::vector<std::string>& names) {
+    FileRead<std::vector<ProgressModel>> read;
+    std::vector<ProgressModel>& models = read.value;
+    models.resize(names.size());
+    std::unordered_map<std::string_view, std::size_t> place;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        place.emplace(names[i], i);
+    read.file = guard_file_operation([&] {
+        return records.scan([&](const GameRecord& record) {
+            if (const auto found = place.find(record.name); found != place.end())
+                models[found->second].add(record);
+        });
+    });
+    const FileResult finished = guard_file_operation([&] {
+        for (ProgressModel& model : models)
+            model.finish();
+        return FileResult{};
+    });
+    if (!finished) {
+        models.assign(names.size(), ProgressModel{});
         if (read.file)
             read.file = finished;
     }

@@ -167,6 +167,11 @@ GameKind opening_kind(const ProgressModel& model);
 // it failed.
 FileRead<ProgressModel> read_progress(GameRecords& records, std::string_view player_name);
 
+// The models of several players, in the order of `names`, from one read of the
+// file: for printing a page per pupil without reading the file once each.
+FileRead<std::vector<ProgressModel>> read_progress_of_players(
+    GameRecords& records, const std::vector<std::string>& names);
+
 // The place of a level code in the Level menu's order (see levels_played()).
 int level_menu_order(std::int16_t level_code);
 

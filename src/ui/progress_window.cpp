@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
@@ -41,6 +44,7 @@
 #include "records/game_record.h"
 #include "state/app_state.h"
 #include "state/level_code.h"
+#include "ui/class_print.h"
 #include "ui/dialogs.h"
 #include "ui/spoken_notice.h"
 #include "ui/view_scale.h"
@@ -752,7 +756,7 @@ int column_width(const QFontMetrics& metrics, const QString& widest) {
 }  // namespace
 
 ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_file_path,
-                               Dialogs& dialogs)
+                               Dialogs& dialogs, const ClassOverviewRow* teacher_row)
     : QWidget(nullptr, Qt::Window),
       player_name_(std::move(player_name)),
       data_file_path_(data_file_path),
@@ -828,6 +832,31 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* closing = new QHBoxLayout;
     closing->addStretch(1);
+    if (teacher_row != nullptr) {
+        // The teacher prints the pupil's page of the class overview.
+        teacher_row_ = *teacher_row;
+        auto* print = new QPushButton(qtr("&Print..."), this);
+        print->setObjectName(QStringLiteral("print_button"));
+        auto* pdf = new QPushButton(qtr("Save as P&DF..."), this);
+        pdf->setObjectName(QStringLiteral("pdf_button"));
+        for (QPushButton* button : {print, pdf}) {
+            button->setAutoDefault(false);
+            closing->addWidget(button);
+        }
+        connect(print, &QPushButton::clicked, this, [this] {
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintDialog dialog(&printer, this);
+            if (dialog.exec() == QDialog::Accepted && !print_to(printer))
+                dialogs_.warning(this, windowTitle(), qtr("The progress could not be printed."));
+        });
+        connect(pdf, &QPushButton::clicked, this, [this] {
+            const QString path = QFileDialog::getSaveFileName(
+                this, qtr("Save as PDF"), qstring(teacher_row_->name) + QStringLiteral(".pdf"),
+                qtr("PDF files (*.pdf)"));
+            if (!path.isEmpty())
+                save_pdf(path);
+        });
+    }
     closing->addWidget(close);
     layout->addLayout(closing);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -1015,6 +1044,25 @@ void ProgressWindow::apply_filter() {
     }
     shown_label_->setText(qstring(shown));
     table_model_->show_rows(view.rows);
+}
+
+bool ProgressWindow::print_to(QPrinter& printer) {
+    if (!teacher_row_)
+        return false;
+    return print_class(printer, data_file_path_, {&*teacher_row_}, /*with_table=*/false);
+}
+
+bool ProgressWindow::save_pdf(const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (print_to(printer))
+        return true;
+    // TRANSLATORS: the class overview could not write the PDF file {file}.
+    dialogs_.warning(this, windowTitle(),
+                     qstring(fill(mz::tr("The PDF file \"{file}\" could not be written."),
+                                  {{"file", path.toStdString()}})));
+    return false;
 }
 
 void ProgressWindow::after_shown() {

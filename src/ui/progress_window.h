@@ -12,9 +12,11 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "players/class_overview.h"
 #include "players/progress.h"
 
 class QComboBox;
@@ -26,6 +28,7 @@ class QDate;
 class QDateTimeAxis;
 class QValueAxis;
 class QTableView;
+class QPrinter;
 
 namespace mz::ui {
 
@@ -136,7 +139,10 @@ QString progress_date_text(const QDate& date);
 class ProgressWindow final : public QWidget {
     Q_OBJECT
   public:
-    ProgressWindow(std::string player_name, const std::string& data_file_path, Dialogs& dialogs);
+    // With `teacher_row` (the pupil's row of the class overview) it is the teacher's
+    // view of a pupil's progress, with buttons to print it and save it as PDF.
+    ProgressWindow(std::string player_name, const std::string& data_file_path, Dialogs& dialogs,
+                   const ClassOverviewRow* teacher_row = nullptr);
     ~ProgressWindow() override;
 
     // Once it is on screen: the one warning when the score file could not be read.
@@ -153,6 +159,9 @@ class ProgressWindow final : public QWidget {
     ProgressChart* chart() const { return chart_; }
     QTableView* table() const { return table_; }
     ProgressTableModel* table_model() const { return table_model_; }
+    // The teacher's print and PDF: the pupil's page of the class overview.
+    bool print_to(QPrinter& printer);
+    bool save_pdf(const QString& path);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -167,6 +176,7 @@ class ProgressWindow final : public QWidget {
     Dialogs& dialogs_;
     FileResult read_;
     ProgressModel model_;
+    std::optional<ClassOverviewRow> teacher_row_;
 
     QComboBox* level_filter_ = nullptr;
     QComboBox* kind_filter_ = nullptr;

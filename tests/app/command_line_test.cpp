@@ -46,6 +46,13 @@ TEST(CommandLine, WhatGoesToQtAndWhatTheTerminalAnswers) {
         {{"--lang", "es", "--csv", "class.txt"}, CommandMode::csv, {}, "es", "class.txt"},
         {{"--report", "--", "-odd name.txt"}, CommandMode::report, {}, "", "-odd name.txt"},
         {{"--report", "--report"}, CommandMode::report},
+        // The class overview is a window: it takes a file and Qt's options alike.
+        {{"--class"}, CommandMode::class_overview},
+        {{"-style", "fusion", "--class", "class.txt", "--lang", "fr"},
+         CommandMode::class_overview,
+         {"-style", "fusion"},
+         "fr",
+         "class.txt"},
         {{"-h"}, CommandMode::help},
         {{"-reverse", "--help"}, CommandMode::help},
         // --help and --version win over a wrong argument after them, and take the
@@ -88,6 +95,9 @@ TEST(CommandLine, AWrongLineIsRefusedBeforeQtWithItsFirstFault) {
         {{"--csv", "-style", "fusion"}, UsageFault::game_option_with_mode, "-style"},
         {{"-platform", "offscreen", "--report"}, UsageFault::game_option_with_mode, "-platform"},
         {{"--report", "a", "b"}, UsageFault::two_files, "a"},
+        {{"--class", "a", "b"}, UsageFault::two_files, "a"},
+        {{"--class", "--csv"}, UsageFault::modes_together, "--class"},
+        {{"--report", "--class"}, UsageFault::modes_together, "--class"},
         // The byte-order mark is for the CSV only.
         {{"--bom"}, UsageFault::bom_without_csv, "--bom"},
         {{"--report", "--bom"}, UsageFault::bom_without_csv, "--bom"},
@@ -159,6 +169,8 @@ TEST(CommandLine, EveryFaultIsToldWithTheWordsAtFault) {
         {{UsageFault::missing_value, "--lang", "", CommandMode::play}, {"'--lang'", "value"}},
         {{UsageFault::unknown_option, "--x", "", CommandMode::play}, {"unknown", "'--x'"}},
         {{UsageFault::report_with_csv, "", "", CommandMode::play}, {"--report", "--csv"}},
+        {{UsageFault::modes_together, "--class", "", CommandMode::csv}, {"--class", "--csv"}},
+        {{UsageFault::two_files, "a", "b", CommandMode::class_overview}, {"--class", "'a'"}},
         {{UsageFault::game_option_with_mode, "-style", "", CommandMode::csv},
          {"'-style'", "--csv"}},
         {{UsageFault::unexpected_argument, "stray", "", CommandMode::play}, {"'stray'"}},

@@ -255,6 +255,8 @@ TEST_F(FixtureClass, FiltersByLevelAndByDateOfLastGame) {
         {"last played from 05-01", {{}, {}, day_of(2024, 5, 1), {}}, {std::string(kNoel)}},
         {"last played up to 04-28", {{}, {}, {}, day_of(2024, 4, 28)}, {"Flo", "Ida", "Pat"}},
         {"an empty range", {{}, {}, day_of(2024, 4, 30), day_of(2024, 4, 29)}, {}},
+        {"needs help", {{}, {}, {}, {}, true}, {"Flo", "Ida", "Sam"}},
+        {"needs help, highest level 4", {4, {}, {}, {}, true}, {"Sam"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(names(filter_rows(rows_, c.filter)), c.names) << c.what;
