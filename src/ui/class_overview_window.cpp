@@ -19,12 +19,14 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "common/clock.h"
@@ -42,7 +44,7 @@ namespace mz::ui {
 namespace {
 
 // The window as designed; it opens this size times the teacher's zoom.
-constexpr QSize kDesignSize(1180, 620);
+constexpr QSize kDesignSize(1320, 640);
 
 QDate date_of_day(std::int32_t day) {
     const std::chrono::year_month_day date = civil_date(day);
@@ -55,6 +57,21 @@ std::int32_t day_of_date(const QDate& date) {
     return day_number(std::chrono::year_month_day{
         std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
         std::chrono::day(static_cast<unsigned>(date.day()))});
+}
+
+// A header in two lines, broken at the blank nearest its middle, so that the columns
+// of numbers are not made wide by their headers.
+QString two_lines(QString header) {
+    const qsizetype middle = header.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (header[i] == QLatin1Char(' ') &&
+            (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    }
+    if (best >= 0 && header.size() > 12)
+        header[best] = QLatin1Char('\n');
+    return header;
 }
 
 bool is_number(OverviewColumn column) {
@@ -153,7 +170,7 @@ QVariant ClassOverviewModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kOverviewColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return overview_header(static_cast<OverviewColumn>(section));
+    return two_lines(overview_header(static_cast<OverviewColumn>(section)));
 }
 
 void ClassOverviewModel::sort(int column, Qt::SortOrder order) {
@@ -334,7 +351,10 @@ ClassOverviewWindow::ClassOverviewWindow(std::string data_file_path, Dialogs& di
     table_->horizontalHeader()->setFont(table_->font());
     const QFontMetrics metrics = table_->fontMetrics();
     table_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
-    resize(ViewScale(factor).size(kDesignSize));
+    QSize size = ViewScale(factor).size(kDesignSize);
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
     place_window(this, 0);
 
     fill_level_filter();
@@ -387,6 +407,7 @@ void ClassOverviewWindow::take_reading() {
     fill_level_filter();
     apply_filter();
     reading_bar_->hide();
+    fit_columns();
 
     const auto pupils = static_cast<long long>(model_->rows().size());
     const auto games = static_cast<long long>(read_.records);
@@ -425,6 +446,12 @@ void ClassOverviewWindow::take_reading() {
     chosen_name_ = chosen;
     notice_->say(summary_label_->text() + QLatin1Char(' ') + shown_label_->text());
     emit loaded();
+}
+
+void ClassOverviewWindow::fit_columns() {
+    // The rows laid out first: the widths are measured on the rows on screen.
+    table_->doItemsLayout();
+    table_->resizeColumnsToContents();
 }
 
 void ClassOverviewWindow::reload() {

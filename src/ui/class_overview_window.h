@@ -124,6 +124,8 @@ class ClassOverviewWindow final : public QWidget {
     void take_reading();
     void apply_filter();
     void fill_level_filter();
+    // Each column as wide as its widest cell or header.
+    void fit_columns();
     void choose_file_to_print();
     void choose_file_to_open();
     void show_title();

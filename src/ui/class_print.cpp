@@ -124,8 +124,10 @@ void paint_table(Pages& pages, QPainter& painter, QPrinter& printer,
             double w = 0;
             for (const QString& word : headers[c].split(QLatin1Char(' ')))
                 w = std::max(w, bold.horizontalAdvance(word));
+            const QFontMetricsF& cell_metrics =
+                static_cast<OverviewColumn>(c) == OverviewColumn::needs_help ? bold : metrics;
             for (const auto& row : cells)
-                w = std::max(w, metrics.horizontalAdvance(row[c]));
+                w = std::max(w, cell_metrics.horizontalAdvance(row[c]));
             widths[c] = w;
             total += w + gap;
         }
@@ -222,7 +224,6 @@ void paint_pupil(Pages& pages, QPainter& painter, const ClassOverviewRow& row,
     for (const GameKind kind : kinds) {
         const bool ten = kind == GameKind::ten_problem;
         const QString line =
-            qstring(game_type_title_for(kind)) + QStringLiteral(" - ") +
             QStringList{
                 fact(ten ? OverviewColumn::ten_problem_best : OverviewColumn::time_trial_best),
                 fact(ten ? OverviewColumn::ten_problem_average
@@ -241,6 +242,7 @@ void paint_pupil(Pages& pages, QPainter& painter, const ClassOverviewRow& row,
                 static_cast<int>(kChartScreenWidth * room.height() / room.width());
             chart.resize(kChartScreenWidth, std::max(screen_height, 200));
             chart.set_factor(1.0);
+            chart.use_pixel_fonts();
             ProgressFilter filter;
             filter.kind = kind;
             chart.show_view(model.view(filter), kind);

@@ -646,6 +646,23 @@ void ProgressChart::set_factor(double factor) {
     fit_margin();
 }
 
+void ProgressChart::use_pixel_fonts() {
+    // Sizes in pixels of the chart's own drawing, which paper scales with everything else;
+    // a size in points would be taken at the printer's resolution instead.
+    const auto in_pixels = [](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPixelSize(std::max(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
+        return font;
+    };
+    dates_->setLabelsFont(in_pixels(dates_->labelsFont()));
+    scores_->setLabelsFont(in_pixels(scores_->labelsFont()));
+    dates_->setTitleFont(in_pixels(dates_->titleFont()));
+    scores_->setTitleFont(in_pixels(scores_->titleFont()));
+    chart_->legend()->setFont(in_pixels(chart_->legend()->font()));
+    bands_->set_font(in_pixels(bands_->font()));
+    fit_margin();
+}
+
 void ProgressChart::fit_margin() {
     QMargins margins = chart_->margins();
     margins.setRight(static_cast<int>(std::ceil(bands_->margin())));

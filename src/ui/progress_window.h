@@ -88,6 +88,8 @@ class ProgressChart final : public QChartView {
     void show_view(const ProgressView& view, GameKind kind);
     // Draws the texts and the points `factor` times their designed size.
     void set_factor(double factor);
+    // Sizes its texts in pixels, for drawing it on paper at its size on screen.
+    void use_pixel_fonts();
 
     // The kind shown.
     GameKind kind() const { return kind_; }
