@@ -22,12 +22,13 @@ dir=$(mktemp -d)
 python3 "$here/class_games.py" 1200 "$dir/fmath.txt"
 start_in_folder "$dir" "$program" --class --lang "$lang"
 status=1
-if overview=$(wait_window "Math Zentrix Class Overview" 30); then
+if overview=$(wait_window "^Math Zentrix .* - fmath.txt$" 30); then
     focus_window "$overview"
     sleep 2
     import -window "$overview" "$out/class-overview.png"
-    # Save as PDF: Alt+D, the file's whole path in the dialog, Enter.
-    xdotool key alt+d && sleep 2
+    # Save as PDF (its letter in the language), the file's whole path in the dialog, Enter.
+    case $lang in de) pdf_key=alt+p ;; *) pdf_key=alt+d ;; esac
+    xdotool key "$pdf_key" && sleep 2
     xdotool key ctrl+a && xdotool type --delay 20 "$dir/class.pdf" && xdotool key Return
     # Written once every page is painted: pdfinfo reads it whole.
     for _ in $(seq 120); do

@@ -215,9 +215,11 @@ bool passes(const ClassOverviewRow& row, const OverviewFilter& filter);
 std::vector<std::size_t> filter_rows(const std::vector<ClassOverviewRow>& rows,
                                      const OverviewFilter& filter);
 
-// The columns of the overview, in the order the window shows them.
+// The columns of the overview, in the order the window shows them: who needs help
+// first, beside the name, where it is seen at a glance.
 enum class OverviewColumn : std::uint8_t {
     name,
+    needs_help,
     games,
     last_played,
     highest_level,
@@ -227,7 +229,6 @@ enum class OverviewColumn : std::uint8_t {
     time_trial_best,
     time_trial_average,
     time_trial_trend,
-    needs_help,
 };
 inline constexpr int kOverviewColumnCount = 11;
 

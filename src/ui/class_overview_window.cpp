@@ -237,11 +237,13 @@ ClassOverviewWindow::ClassOverviewWindow(std::string data_file_path, Dialogs& di
     first_date_->setObjectName(QStringLiteral("first_date"));
     first_date_->setAccessibleName(qtr("First day"));
     first_date_->setCalendarPopup(true);
+    first_date_->setDisplayFormat(progress_date_format());
     auto* and_label = plain_label(qtr("and"), this);
     last_date_ = new QDateEdit(this);
     last_date_->setObjectName(QStringLiteral("last_date"));
     last_date_->setAccessibleName(qtr("Last day"));
     last_date_->setCalendarPopup(true);
+    last_date_->setDisplayFormat(progress_date_format());
     const QDate today = date_of_day(this->today());
     first_date_->setDate(today.addDays(-30));
     last_date_->setDate(today);
@@ -280,7 +282,6 @@ ClassOverviewWindow::ClassOverviewWindow(std::string data_file_path, Dialogs& di
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->setSortingEnabled(true);
     table_->sortByColumn(static_cast<int>(OverviewColumn::name), Qt::AscendingOrder);
     layout->addWidget(table_, 1);
@@ -452,6 +453,16 @@ void ClassOverviewWindow::fit_columns() {
     // The rows laid out first: the widths are measured on the rows on screen.
     table_->doItemsLayout();
     table_->resizeColumnsToContents();
+    // Room left over goes to the last column; a table wider than the window scrolls,
+    // so no cell is cut.
+    int used = 0;
+    for (int c = 0; c < kOverviewColumnCount; ++c)
+        used += table_->columnWidth(c);
+    const int left = table_->viewport()->width() - used;
+    if (left > 0) {
+        const int last = kOverviewColumnCount - 1;
+        table_->setColumnWidth(last, table_->columnWidth(last) + left);
+    }
 }
 
 void ClassOverviewWindow::reload() {
