@@ -310,6 +310,19 @@ std::size_t terminal_width(std::string_view utf8) {
     return width;
 }
 
+bool is_number_column(OverviewColumn column) {
+    switch (column) {
+        case OverviewColumn::games:
+        case OverviewColumn::ten_problem_best:
+        case OverviewColumn::ten_problem_average:
+        case OverviewColumn::time_trial_best:
+        case OverviewColumn::time_trial_average:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string overview_header_text(OverviewColumn column) {
     switch (column) {
         case OverviewColumn::name:
@@ -432,7 +445,7 @@ std::string format_class_table(const std::vector<ClassOverviewRow>& rows) {
             if (c > 0)
                 text += "  ";
             const std::size_t pad = width[c] - terminal_width(row[c]);
-            const bool right = kColumns[c] == OverviewColumn::games;  // a number
+            const bool right = is_number_column(kColumns[c]);
             if (right)
                 text.append(pad, ' ');
             text += row[c];

@@ -232,6 +232,9 @@ enum class OverviewColumn : std::uint8_t {
 };
 inline constexpr int kOverviewColumnCount = 11;
 
+// Whether a column holds numbers, which line up at the right.
+bool is_number_column(OverviewColumn column);
+
 // The header of a column and a row's cell in it, in the player's language, as the
 // report, the window and the printout show them. A name is shown through
 // printable_text, isolated, "(no name)" when empty; a kind without games, a level

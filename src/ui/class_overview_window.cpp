@@ -74,19 +74,6 @@ QString two_lines(QString header) {
     return header;
 }
 
-bool is_number(OverviewColumn column) {
-    switch (column) {
-        case OverviewColumn::games:
-        case OverviewColumn::ten_problem_best:
-        case OverviewColumn::ten_problem_average:
-        case OverviewColumn::time_trial_best:
-        case OverviewColumn::time_trial_average:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 // ---- The words ----
@@ -152,7 +139,7 @@ QVariant ClassOverviewModel::data(const QModelIndex& index, int role) const {
             return overview_cell(r, column);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
-                                       (is_number(column) ? Qt::AlignRight : Qt::AlignLeft));
+                                       (is_number_column(column) ? Qt::AlignRight : Qt::AlignLeft));
         case Qt::FontRole:
             // The mark stands out in bold as well as in words.
             if (column == OverviewColumn::needs_help && r.help.any()) {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
+#include <QTextOption>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -179,14 +180,9 @@ void paint_table(Pages& pages, QPainter& painter, QPrinter& printer,
         for (std::size_t c = 0; c < kColumns; ++c) {
             const auto column = static_cast<OverviewColumn>(c);
             painter.setFont(column == OverviewColumn::needs_help ? bold : body);
-            const bool number = column == OverviewColumn::games ||
-                                column == OverviewColumn::ten_problem_best ||
-                                column == OverviewColumn::ten_problem_average ||
-                                column == OverviewColumn::time_trial_best ||
-                                column == OverviewColumn::time_trial_average;
-            painter.drawText(QRectF(x, pages.y(), widths[c], row_height),
-                             Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft),
-                             cells[r][c]);
+            const QTextOption align(Qt::AlignVCenter |
+                                    (is_number_column(column) ? Qt::AlignRight : Qt::AlignLeft));
+            painter.drawText(QRectF(x, pages.y(), widths[c], row_height), cells[r][c], align);
             x += widths[c] + gap;
         }
         pages.down(row_height);
