@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -388,6 +389,8 @@ void ClassOverviewWindow::start_reading() {
 void ClassOverviewWindow::take_reading() {
     QGuiApplication::restoreOverrideCursor();
     std::unique_ptr<Reader> reader = std::move(reader_);
+    // The thread has said it is done: joined here, so none is left behind.
+    reader->thread->wait();
     reader->thread->deleteLater();
     read_ = std::move(reader->result.read);
     const std::string chosen = chosen_name_;
@@ -539,23 +542,25 @@ QWidget* ClassOverviewWindow::open_progress() {
     return progress;
 }
 
-bool ClassOverviewWindow::print_to(QPrinter& printer) {
+bool ClassOverviewWindow::print_to(QPagedPaintDevice& paper) {
     std::vector<const ClassOverviewRow*> rows;
     for (const std::size_t i : model_->shown())
         rows.push_back(&model_->rows()[i]);
     if (rows.empty())
         return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool painted = print_class(printer, data_file_path_, rows, /*with_table=*/true);
+    const bool painted = print_class(paper, data_file_path_, rows, /*with_table=*/true);
     QGuiApplication::restoreOverrideCursor();
     return painted;
 }
 
 bool ClassOverviewWindow::save_pdf(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    if (print_to(printer))
+    // Qt's own PDF writer: no printer system is asked about (a PDF needs none).
+    QPdfWriter pdf(path);
+    pdf.setResolution(kPdfResolution);
+    pdf.setTitle(class_print_title());
+    pdf.setCreator(QStringLiteral("Math Zentrix"));
+    if (print_to(pdf))
         return true;
     // TRANSLATORS: the class overview could not write the PDF file {file}.
     dialogs_.warning(this, windowTitle(),
@@ -575,6 +580,7 @@ void ClassOverviewWindow::choose_file_to_print() {
 
 void ClassOverviewWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(class_print_title());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted && !print_to(printer)) {
         dialogs_.warning(this, windowTitle(), qtr("The class overview could not be printed."));

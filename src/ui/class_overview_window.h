@@ -17,7 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -96,7 +96,7 @@ class ClassOverviewWindow final : public QWidget {
     // The overview on paper: the class table (as filtered and sorted now), then a
     // page per pupil shown, with the pupil's chart. False when nothing could be
     // painted (no pupils, or a printer that would not start).
-    bool print_to(QPrinter& printer);
+    bool print_to(QPagedPaintDevice& paper);
     // The same as a PDF file; false, after telling the teacher, when it could not be
     // written.
     bool save_pdf(const QString& path);

@@ -8,8 +8,8 @@
 #include <QGraphicsView>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QStringList>
 #include <QTextOption>
 #include <algorithm>
@@ -46,10 +46,10 @@ QFont font_of(double points, bool bold = false) {
 // Paints one page after another onto a printer, keeping the place reached.
 class Pages {
   public:
-    Pages(QPrinter& printer, QPainter& painter)
-        : printer_(printer),
+    Pages(QPagedPaintDevice& paper, QPainter& painter)
+        : paper_(paper),
           painter_(painter),
-          area_(printer.pageLayout().paintRectPixels(printer.resolution())) {
+          area_(paper.pageLayout().paintRectPixels(paper.logicalDpiX())) {
         area_.moveTo(0, 0);
         y_ = area_.top();
     }
@@ -61,7 +61,7 @@ class Pages {
 
     void new_page() {
         if (started_)
-            printer_.newPage();
+            paper_.newPage();
         started_ = true;
         y_ = area_.top();
     }
@@ -73,20 +73,16 @@ class Pages {
         const QRectF room(area_.left(), y_, area_.width(), area_.bottom() - y_);
         const QRectF used = painter_.boundingRect(room, Qt::TextWordWrap, text);
         painter_.drawText(room, Qt::TextWordWrap, text);
-        y_ += used.height() + lines_after * QFontMetricsF(font, &printer_).height();
+        y_ += used.height() + lines_after * QFontMetricsF(font, &paper_).height();
     }
 
   private:
-    QPrinter& printer_;
+    QPagedPaintDevice& paper_;
     QPainter& painter_;
     QRectF area_;
     double y_ = 0;
     bool started_ = false;
 };
-
-QString title_text() {
-    return qtr("Math Zentrix Class Overview");
-}
 
 // "fmath.txt, printed on 14.12.2026"
 QString source_text(const std::string& data_file_path) {
@@ -98,7 +94,7 @@ QString source_text(const std::string& data_file_path) {
 }
 
 // The class table, over as many pages as it takes, its header on each.
-void paint_table(Pages& pages, QPainter& painter, QPrinter& printer,
+void paint_table(Pages& pages, QPainter& painter, QPagedPaintDevice& paper,
                  const std::vector<const ClassOverviewRow*>& rows) {
     constexpr auto kColumns = static_cast<std::size_t>(kOverviewColumnCount);
     std::array<QString, kColumns> headers;
@@ -117,8 +113,8 @@ void paint_table(Pages& pages, QPainter& painter, QPrinter& printer,
     std::array<double, kColumns> widths{};
     double gap = 0;
     for (;; points -= 0.5) {
-        const QFontMetricsF metrics(font_of(points), &printer);
-        const QFontMetricsF bold(font_of(points, true), &printer);
+        const QFontMetricsF metrics(font_of(points), &paper);
+        const QFontMetricsF bold(font_of(points, true), &paper);
         gap = metrics.averageCharWidth() * 1.5;
         double total = 0;
         for (std::size_t c = 0; c < kColumns; ++c) {
@@ -141,7 +137,7 @@ void paint_table(Pages& pages, QPainter& painter, QPrinter& printer,
     }
     const QFont body = font_of(points);
     const QFont bold = font_of(points, true);
-    const QFontMetricsF metrics(body, &printer);
+    const QFontMetricsF metrics(body, &paper);
     const double row_height = metrics.height() * 1.5;
 
     double header_height = 0;
@@ -194,7 +190,7 @@ void paint_pupil(Pages& pages, QPainter& painter, const ClassOverviewRow& row,
                  const ProgressModel& model) {
     pages.new_page();
     pages.paragraph(overview_cell(row, OverviewColumn::name), font_of(16, true), 0);
-    pages.paragraph(title_text(), font_of(9), 1);
+    pages.paragraph(class_print_title(), font_of(9), 1);
 
     const auto fact = [&](OverviewColumn column) {
         return overview_header(column) + QStringLiteral(": ") + overview_cell(row, column);
@@ -238,7 +234,7 @@ void paint_pupil(Pages& pages, QPainter& painter, const ClassOverviewRow& row,
                 static_cast<int>(kChartScreenWidth * room.height() / room.width());
             chart.resize(kChartScreenWidth, std::max(screen_height, 200));
             chart.set_factor(1.0);
-            chart.use_pixel_fonts();
+            chart.prepare_for_paper();
             ProgressFilter filter;
             filter.kind = kind;
             chart.show_view(model.view(filter), kind);
@@ -252,12 +248,15 @@ void paint_pupil(Pages& pages, QPainter& painter, const ClassOverviewRow& row,
 
 }  // namespace
 
-bool print_class(QPrinter& printer, const std::string& data_file_path,
+QString class_print_title() {
+    return qtr("Math Zentrix Class Overview");
+}
+
+bool print_class(QPagedPaintDevice& paper, const std::string& data_file_path,
                  const std::vector<const ClassOverviewRow*>& rows, bool with_table) {
     if (rows.empty())
         return false;
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(title_text());
+    paper.setPageOrientation(QPageLayout::Landscape);
     std::vector<std::string> names;
     names.reserve(rows.size());
     for (const ClassOverviewRow* row : rows)
@@ -267,15 +266,15 @@ bool print_class(QPrinter& printer, const std::string& data_file_path,
     const FileRead<std::vector<ProgressModel>> progress = read_progress_of_players(records, names);
 
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&paper))
         return false;
-    Pages pages(printer, painter);
+    Pages pages(paper, painter);
     if (with_table) {
         pages.new_page();
-        pages.paragraph(title_text(), font_of(16, true), 0);
+        pages.paragraph(class_print_title(), font_of(16, true), 0);
         pages.paragraph(source_text(data_file_path), font_of(9), 1);
         pages.paragraph(qstring(needs_help_rule_text()), font_of(9), 1);
-        paint_table(pages, painter, printer, rows);
+        paint_table(pages, painter, paper, rows);
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
         paint_pupil(pages, painter, *rows[i], progress.value[i]);

@@ -22,6 +22,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -359,9 +360,24 @@ class GamePointsItem final : public QGraphicsItem {
 
     QRectF boundingRect() const override { return chart_->plotArea(); }
 
+    // On paper the points and the line are drawn as shapes, sharp at any resolution,
+    // with no picture of pixels in between.
+    void set_on_paper(bool on_paper) {
+        on_paper_ = on_paper;
+        update();
+    }
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
                QWidget* widget) override {
         const PlotMap map = plot_map(chart_, dates_, scores_);
+        if (on_paper_) {
+            painter->save();
+            painter->setClipRect(map.plot);
+            painter->translate(map.plot.topLeft());
+            draw(*painter, map, 1.0, /*stamped=*/false);
+            painter->restore();
+            return;
+        }
         const double ratio = widget != nullptr ? widget->devicePixelRatioF() : 1.0;
         if (picture_.isNull() || picture_map_.plot != map.plot || picture_map_.x_min != map.x_min ||
             picture_map_.x_max != map.x_max || picture_map_.y_min != map.y_min ||
@@ -372,6 +388,20 @@ class GamePointsItem final : public QGraphicsItem {
     }
 
   private:
+    // One game's point in `shape`: a circle, or a square for a Time Trial Game.
+    void draw_marker(QPainter& p, const QRectF& shape, double ratio) const {
+        const qsizetype games = points_ != nullptr ? points_->size() : 0;
+        QColor fill = kind_colour(kind_);
+        fill.setAlpha(games <= 150 ? 255 : games <= 1500 ? 190 : 110);
+        // A white rim keeps a few points apart; a cloud of many goes without.
+        p.setPen(games <= 150 ? QPen(QColor(255, 255, 255, 220), ratio * 0.8) : QPen(Qt::NoPen));
+        p.setBrush(fill);
+        if (kind_ == GameKind::time_trial)
+            p.drawRect(shape.adjusted(0.5, 0.5, -0.5, -0.5));
+        else
+            p.drawEllipse(shape);
+    }
+
     // A point, drawn once and stamped at every game.
     QImage marker(double size, double ratio) const {
         const int side = static_cast<int>(std::ceil(size * ratio)) + 2;
@@ -379,17 +409,7 @@ class GamePointsItem final : public QGraphicsItem {
         stamp.fill(Qt::transparent);
         QPainter p(&stamp);
         p.setRenderHint(QPainter::Antialiasing);
-        const qsizetype games = points_ != nullptr ? points_->size() : 0;
-        QColor fill = kind_colour(kind_);
-        fill.setAlpha(games <= 150 ? 255 : games <= 1500 ? 190 : 110);
-        // A white rim keeps a few points apart; a cloud of many goes without.
-        p.setPen(games <= 150 ? QPen(QColor(255, 255, 255, 220), ratio * 0.8) : QPen(Qt::NoPen));
-        p.setBrush(fill);
-        const QRectF shape(1, 1, side - 2, side - 2);
-        if (kind_ == GameKind::time_trial)
-            p.drawRect(shape.adjusted(0.5, 0.5, -0.5, -0.5));
-        else
-            p.drawEllipse(shape);
+        draw_marker(p, QRectF(1, 1, side - 2, side - 2), ratio);
         return stamp;
     }
 
@@ -400,12 +420,22 @@ class GamePointsItem final : public QGraphicsItem {
         picture_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         picture_.fill(Qt::transparent);
         QPainter p(&picture_);
+        draw(p, map, ratio, /*stamped=*/true);
+        p.end();
+        picture_.setDevicePixelRatio(ratio);
+    }
+
+    // The points and the trend, the plot's top left at (0, 0), `ratio` device pixels to
+    // the chart's pixel; `stamped`: each point a copy of one small picture (fast for many
+    // games on screen), else each drawn as a shape.
+    void draw(QPainter& p, const PlotMap& map, double ratio, bool stamped) const {
+        const double columns = map.plot.width() * ratio;
         const double sx = map.plot.width() * ratio / (map.x_max - map.x_min);
         const double sy = map.plot.height() * ratio / (map.y_max - map.y_min);
         const auto at = [&](const QPointF& point) {
             return QPointF((point.x() - map.x_min) * sx, (map.y_max - point.y()) * sy);
         };
-        if (points_ != nullptr) {
+        if (points_ != nullptr && stamped) {
             const QImage stamp = marker(factor_ * marker_size(points_->size()), ratio);
             const double half = stamp.width() / 2.0;
             for (const QPointF& point : *points_) {
@@ -413,14 +443,22 @@ class GamePointsItem final : public QGraphicsItem {
                 p.drawImage(QPointF(std::round(centre.x() - half), std::round(centre.y() - half)),
                             stamp);
             }
+        } else if (points_ != nullptr) {
+            p.setRenderHint(QPainter::Antialiasing);
+            const double side = factor_ * marker_size(points_->size()) * ratio;
+            for (const QPointF& point : *points_) {
+                const QPointF centre = at(point);
+                draw_marker(p, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side),
+                            ratio);
+            }
         }
         if (trend_ != nullptr && trend_->size() > 1) {
             // More games than the plot has columns of pixels: a vertex per column, at the
             // mean of the trend there, for ten games' average jumps from game to game
             // and would fill the columns with a solid zigzag.
             QPolygonF line;
-            line.reserve(std::min<qsizetype>(trend_->size(), picture_.width() + 1));
-            const bool crowded = trend_->size() > picture_.width();
+            line.reserve(std::min<qsizetype>(trend_->size(), static_cast<qsizetype>(columns) + 1));
+            const bool crowded = static_cast<double>(trend_->size()) > columns;
             double column = 0;
             double sum_x = 0;
             double sum_y = 0;
@@ -452,8 +490,6 @@ class GamePointsItem final : public QGraphicsItem {
                           Qt::RoundJoin));
             p.drawPolyline(line);
         }
-        p.end();
-        picture_.setDevicePixelRatio(ratio);
     }
 
     double trend_width() const { return 2.0 * factor_; }
@@ -467,6 +503,7 @@ class GamePointsItem final : public QGraphicsItem {
     double factor_ = 1.0;
     QImage picture_;
     PlotMap picture_map_;
+    bool on_paper_ = false;
 };
 
 // ---- the table ----
@@ -646,7 +683,7 @@ void ProgressChart::set_factor(double factor) {
     fit_margin();
 }
 
-void ProgressChart::use_pixel_fonts() {
+void ProgressChart::prepare_for_paper() {
     // Sizes in pixels of the chart's own drawing, which paper scales with everything else;
     // a size in points would be taken at the printer's resolution instead.
     const auto in_pixels = [](QFont font) {
@@ -660,6 +697,7 @@ void ProgressChart::use_pixel_fonts() {
     scores_->setTitleFont(in_pixels(scores_->titleFont()));
     chart_->legend()->setFont(in_pixels(chart_->legend()->font()));
     bands_->set_font(in_pixels(bands_->font()));
+    points_item_->set_on_paper(true);
     fit_margin();
 }
 
@@ -862,6 +900,7 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
         }
         connect(print, &QPushButton::clicked, this, [this] {
             QPrinter printer(QPrinter::HighResolution);
+            printer.setDocName(class_print_title());
             QPrintDialog dialog(&printer, this);
             if (dialog.exec() == QDialog::Accepted && !print_to(printer))
                 dialogs_.warning(this, windowTitle(), qtr("The progress could not be printed."));
@@ -1063,17 +1102,19 @@ void ProgressWindow::apply_filter() {
     table_model_->show_rows(view.rows);
 }
 
-bool ProgressWindow::print_to(QPrinter& printer) {
+bool ProgressWindow::print_to(QPagedPaintDevice& paper) {
     if (!teacher_row_)
         return false;
-    return print_class(printer, data_file_path_, {&*teacher_row_}, /*with_table=*/false);
+    return print_class(paper, data_file_path_, {&*teacher_row_}, /*with_table=*/false);
 }
 
 bool ProgressWindow::save_pdf(const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    if (print_to(printer))
+    // Qt's own PDF writer: no printer system is asked about (a PDF needs none).
+    QPdfWriter pdf(path);
+    pdf.setResolution(kPdfResolution);
+    pdf.setTitle(class_print_title());
+    pdf.setCreator(QStringLiteral("Math Zentrix"));
+    if (print_to(pdf))
         return true;
     // TRANSLATORS: the class overview could not write the PDF file {file}.
     dialogs_.warning(this, windowTitle(),

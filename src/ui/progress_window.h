@@ -28,7 +28,7 @@ class QDate;
 class QDateTimeAxis;
 class QValueAxis;
 class QTableView;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace mz::ui {
 
@@ -88,8 +88,9 @@ class ProgressChart final : public QChartView {
     void show_view(const ProgressView& view, GameKind kind);
     // Draws the texts and the points `factor` times their designed size.
     void set_factor(double factor);
-    // Sizes its texts in pixels, for drawing it on paper at its size on screen.
-    void use_pixel_fonts();
+    // For drawing it on paper at its size on screen: its texts sized in pixels, which
+    // paper scales with everything else, and the points drawn as shapes.
+    void prepare_for_paper();
 
     // The kind shown.
     GameKind kind() const { return kind_; }
@@ -162,7 +163,7 @@ class ProgressWindow final : public QWidget {
     QTableView* table() const { return table_; }
     ProgressTableModel* table_model() const { return table_model_; }
     // The teacher's print and PDF: the pupil's page of the class overview.
-    bool print_to(QPrinter& printer);
+    bool print_to(QPagedPaintDevice& paper);
     bool save_pdf(const QString& path);
 
   protected:
