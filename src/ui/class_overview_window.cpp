@@ -15,9 +15,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -555,36 +553,18 @@ bool ClassOverviewWindow::print_to(QPagedPaintDevice& paper) {
 }
 
 bool ClassOverviewWindow::save_pdf(const QString& path) {
-    // Qt's own PDF writer: no printer system is asked about (a PDF needs none).
-    QPdfWriter pdf(path);
-    pdf.setResolution(kPdfResolution);
-    pdf.setTitle(class_print_title());
-    pdf.setCreator(QStringLiteral("Math Zentrix"));
-    if (print_to(pdf))
-        return true;
-    // TRANSLATORS: the class overview could not write the PDF file {file}.
-    dialogs_.warning(this, windowTitle(),
-                     qstring(fill(mz::tr("The PDF file \"{file}\" could not be written."),
-                                  {{"file", path.toStdString()}})));
-    return false;
+    return ui::save_pdf(this, dialogs_, path,
+                        [this](QPagedPaintDevice& paper) { return print_to(paper); });
 }
 
 void ClassOverviewWindow::choose_file_to_print() {
     // TRANSLATORS: the file name the class overview offers for its PDF.
-    const QString offered = qtr("class-overview.pdf");
-    const QString path =
-        QFileDialog::getSaveFileName(this, qtr("Save as PDF"), offered, qtr("PDF files (*.pdf)"));
-    if (!path.isEmpty())
-        save_pdf(path);
+    choose_and_save_pdf(this, dialogs_, qtr("class-overview.pdf"),
+                        [this](QPagedPaintDevice& paper) { return print_to(paper); });
 }
 
 void ClassOverviewWindow::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(class_print_title());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted && !print_to(printer)) {
-        dialogs_.warning(this, windowTitle(), qtr("The class overview could not be printed."));
-    }
+    print_with_dialog(this, dialogs_, [this](QPagedPaintDevice& paper) { return print_to(paper); });
 }
 
 }  // namespace mz::ui

@@ -3,6 +3,7 @@
 #include "ui/class_print.h"
 
 #include <QDate>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsView>
@@ -10,6 +11,9 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <QTextOption>
 #include <algorithm>
@@ -22,6 +26,7 @@
 #include "players/record_file.h"
 #include "state/app_state.h"
 #include "ui/class_overview_window.h"
+#include "ui/dialogs.h"
 #include "ui/progress_window.h"
 #include "ui/widget_kit.h"
 
@@ -279,6 +284,37 @@ bool print_class(QPagedPaintDevice& paper, const std::string& data_file_path,
     for (std::size_t i = 0; i < rows.size(); ++i)
         paint_pupil(pages, painter, *rows[i], progress.value[i]);
     return painter.end();
+}
+
+bool save_pdf(QWidget* parent, Dialogs& dialogs, const QString& path, const PaintPaper& paint) {
+    QPdfWriter pdf(path);
+    pdf.setResolution(kPdfResolution);
+    pdf.setTitle(class_print_title());
+    pdf.setCreator(QStringLiteral("Math Zentrix"));
+    if (paint(pdf))
+        return true;
+    // TRANSLATORS: the class overview could not write the PDF file {file}.
+    dialogs.warning(parent, parent->windowTitle(),
+                    qstring(fill(mz::tr("The PDF file \"{file}\" could not be written."),
+                                 {{"file", path.toStdString()}})));
+    return false;
+}
+
+void choose_and_save_pdf(QWidget* parent, Dialogs& dialogs, const QString& offered,
+                         const PaintPaper& paint) {
+    const QString path =
+        QFileDialog::getSaveFileName(parent, qtr("Save as PDF"), offered, qtr("PDF files (*.pdf)"));
+    if (!path.isEmpty())
+        save_pdf(parent, dialogs, path, paint);
+}
+
+void print_with_dialog(QWidget* parent, Dialogs& dialogs, const PaintPaper& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(class_print_title());
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted && !paint(printer))
+        dialogs.warning(parent, parent->windowTitle(),
+                        qtr("The class overview could not be printed."));
 }
 
 }  // namespace mz::ui

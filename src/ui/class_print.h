@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "players/class_overview.h"
 
 class QPagedPaintDevice;
+class QWidget;
 
 namespace mz::ui {
 
@@ -25,5 +27,20 @@ QString class_print_title();
 
 bool print_class(QPagedPaintDevice& paper, const std::string& data_file_path,
                  const std::vector<const ClassOverviewRow*>& rows, bool with_table);
+
+class Dialogs;
+
+// Paints a printout onto the paper it is given; false when it could not.
+using PaintPaper = std::function<bool(QPagedPaintDevice&)>;
+
+// Writes the printout as a PDF file at `path`, with Qt's own PDF writer (a PDF asks
+// nothing of the printing system); tells the teacher, over `parent`, when it could not
+// be written.
+bool save_pdf(QWidget* parent, Dialogs& dialogs, const QString& path, const PaintPaper& paint);
+// Asks where to save the PDF, offering the name `offered`, and saves it there.
+void choose_and_save_pdf(QWidget* parent, Dialogs& dialogs, const QString& offered,
+                         const PaintPaper& paint);
+// Asks for a printer (Qt's print dialog) and prints; tells the teacher when it could not.
+void print_with_dialog(QWidget* parent, Dialogs& dialogs, const PaintPaper& paint);
 
 }  // namespace mz::ui

@@ -9,7 +9,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDateTimeAxis>
-#include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
@@ -21,10 +20,8 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
@@ -898,19 +895,12 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
             button->setAutoDefault(false);
             closing->addWidget(button);
         }
-        connect(print, &QPushButton::clicked, this, [this] {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setDocName(class_print_title());
-            QPrintDialog dialog(&printer, this);
-            if (dialog.exec() == QDialog::Accepted && !print_to(printer))
-                dialogs_.warning(this, windowTitle(), qtr("The progress could not be printed."));
-        });
-        connect(pdf, &QPushButton::clicked, this, [this] {
-            const QString path = QFileDialog::getSaveFileName(
-                this, qtr("Save as PDF"), qstring(teacher_row_->name) + QStringLiteral(".pdf"),
-                qtr("PDF files (*.pdf)"));
-            if (!path.isEmpty())
-                save_pdf(path);
+        const PaintPaper paint = [this](QPagedPaintDevice& paper) { return print_to(paper); };
+        connect(print, &QPushButton::clicked, this,
+                [this, paint] { print_with_dialog(this, dialogs_, paint); });
+        connect(pdf, &QPushButton::clicked, this, [this, paint] {
+            choose_and_save_pdf(this, dialogs_,
+                                qstring(teacher_row_->name) + QStringLiteral(".pdf"), paint);
         });
     }
     closing->addWidget(close);
@@ -1109,18 +1099,8 @@ bool ProgressWindow::print_to(QPagedPaintDevice& paper) {
 }
 
 bool ProgressWindow::save_pdf(const QString& path) {
-    // Qt's own PDF writer: no printer system is asked about (a PDF needs none).
-    QPdfWriter pdf(path);
-    pdf.setResolution(kPdfResolution);
-    pdf.setTitle(class_print_title());
-    pdf.setCreator(QStringLiteral("Math Zentrix"));
-    if (print_to(pdf))
-        return true;
-    // TRANSLATORS: the class overview could not write the PDF file {file}.
-    dialogs_.warning(this, windowTitle(),
-                     qstring(fill(mz::tr("The PDF file \"{file}\" could not be written."),
-                                  {{"file", path.toStdString()}})));
-    return false;
+    return ui::save_pdf(this, dialogs_, path,
+                        [this](QPagedPaintDevice& paper) { return print_to(paper); });
 }
 
 void ProgressWindow::after_shown() {

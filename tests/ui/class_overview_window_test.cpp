@@ -39,17 +39,7 @@
 namespace mz::ui {
 namespace {
 
-class CountingDialogs final : public Dialogs {
-  public:
-    std::vector<QString> warnings;
-    bool ask_quit(QWidget* /*parent*/) override { return false; }
-    bool ask_drop_game(QWidget* /*parent*/, DropGame /*why*/) override { return false; }
-    void information(QWidget* /*parent*/, const QString& /*title*/,
-                     const QString& /*text*/) override {}
-    void warning(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {
-        warnings.push_back(text);
-    }
-};
+using test::CountingDialogs;
 
 std::string game(const std::string& name, int month, int day, int level, int score) {
     char date[16];

@@ -42,17 +42,7 @@
 namespace mz::ui {
 namespace {
 
-class CountingDialogs final : public Dialogs {
-  public:
-    std::vector<QString> warnings;
-    bool ask_quit(QWidget* /*parent*/) override { return false; }
-    bool ask_drop_game(QWidget* /*parent*/, DropGame /*why*/) override { return false; }
-    void information(QWidget* /*parent*/, const QString& /*title*/,
-                     const QString& /*text*/) override {}
-    void warning(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {
-        warnings.push_back(text);
-    }
-};
+using test::CountingDialogs;
 
 std::string line(const std::string& date, int level, bool time_trial, int score, int hint = 30,
                  const std::string& name = "Ann Lee") {

@@ -99,6 +99,19 @@ class QuietDialogs final : public ui::Dialogs {
     void warning(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) override {}
 };
 
+// Dialogs that answer No and keep the warnings they are asked to show.
+class CountingDialogs final : public ui::Dialogs {
+  public:
+    std::vector<QString> warnings;
+    bool ask_quit(QWidget* /*parent*/) override { return false; }
+    bool ask_drop_game(QWidget* /*parent*/, DropGame /*why*/) override { return false; }
+    void information(QWidget* /*parent*/, const QString& /*title*/,
+                     const QString& /*text*/) override {}
+    void warning(QWidget* /*parent*/, const QString& /*title*/, const QString& text) override {
+        warnings.push_back(text);
+    }
+};
+
 // Answers the quit question, and the question before a game in progress is dropped,
 // from a script: each answer in turn, No once the script runs out. Counts the quit
 // questions and keeps why each game was to be dropped; the boxes it is asked to show
