@@ -254,21 +254,10 @@ ClassOverviewWindow::ClassOverviewWindow(std::string data_file_path, Dialogs& di
     layout->addWidget(shown_label_);
 
     model_ = new ClassOverviewModel(this);
-    table_ = new QTableView(this);
+    table_ =
+        reading_table(model_, qtr("Pupils"),
+                      qtr("One row per pupil. Press Enter to see the pupil's progress."), this);
     table_->setObjectName(QStringLiteral("class_table"));
-    table_->setAccessibleName(qtr("Pupils"));
-    table_->setAccessibleDescription(
-        qtr("One row per pupil. Press Enter to see the pupil's progress."));
-    table_->setModel(model_);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setTabKeyNavigation(false);
-    table_->setAlternatingRowColors(true);
-    table_->setWordWrap(false);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->setSortingEnabled(true);
     table_->sortByColumn(static_cast<int>(OverviewColumn::name), Qt::AscendingOrder);
     layout->addWidget(table_, 1);
 

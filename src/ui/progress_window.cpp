@@ -840,25 +840,12 @@ ProgressWindow::ProgressWindow(std::string player_name, const std::string& data_
     chart_->setFocusPolicy(Qt::NoFocus);
 
     table_model_ = new ProgressTableModel(model_, this);
-    table_ = new QTableView(splitter);
+    table_ = reading_table(
+        table_model_, qtr("Your games"),
+        qtr("One row per game: its date, level, kind of game, score, rank and hint delay."),
+        splitter);
     table_->setObjectName(QStringLiteral("progress_table"));
-    table_->setAccessibleName(qtr("Your games"));
-    table_->setAccessibleDescription(
-        qtr("One row per game: its date, level, kind of game, score, rank and hint delay."));
-    table_->setModel(table_model_);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The arrow keys move from cell to cell; Tab and Shift+Tab leave the table for the
-    // next and the previous control, as everywhere else in the window.
-    table_->setTabKeyNavigation(false);
-    table_->setAlternatingRowColors(true);
-    table_->setWordWrap(false);
-    table_->verticalHeader()->hide();
-    // Every row the same height, so 100,000 rows are laid out without measuring any.
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setSortingEnabled(true);
     table_->sortByColumn(static_cast<int>(ProgressColumn::date), Qt::AscendingOrder);
     splitter->addWidget(chart_);
     splitter->addWidget(table_);

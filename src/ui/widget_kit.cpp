@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTableView>
 #include <QWindow>
 #include <algorithm>
 #include <climits>
@@ -518,6 +520,24 @@ QLabel* plain_label(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+QTableView* reading_table(QAbstractItemModel* model, const QString& name,
+                          const QString& description, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setAccessibleName(name);
+    table->setAccessibleDescription(description);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setSortingEnabled(true);
+    return table;
 }
 
 QLabel* make_label(QWidget* parent, const QString& caption, const QRect& place,

@@ -11,6 +11,9 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+class QAbstractItemModel;
+class QTableView;
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -94,6 +97,14 @@ struct LabelLook {
 // hold a player's name or the score file's name, which any pupil can choose, and a
 // label in Qt's automatic text format would draw "<h1>HACKED</h1>" as a big heading.
 QLabel* plain_label(const QString& text, QWidget* parent);
+
+// A table of rows to read, not to edit, as the teacher's and the player's windows show
+// them: whole rows chosen one at a time, sortable by its headers, rows the same height
+// (so 100,000 rows are laid out without measuring any), no row numbers. The arrow keys
+// move from cell to cell; Tab and Shift+Tab leave it for the next and the previous
+// control, as everywhere else. Named for a screen reader by `name` and `description`.
+QTableView* reading_table(QAbstractItemModel* model, const QString& name,
+                          const QString& description, QWidget* parent);
 
 // A label at its designed place and size (a plain_label). A screen reader reads it as a label named
 // by the caption it shows at the time, so its name never lags behind its text. Its whole text stays
