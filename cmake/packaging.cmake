@@ -9,8 +9,9 @@
 
 include(GNUInstallDirs)
 # qt_standard_project_setup() gives programs an install RPATH of $ORIGIN/../lib for
-# libraries installed beside them. The game installs no shared library: it is one
-# executable, which finds Qt in the system's library folders.
+# libraries installed beside them. The game needs none: it finds Qt in the system's
+# library folders, and it loads its two own libraries (sound, progress windows) from
+# <prefix>/lib/mathzentrix by their full path.
 set(CMAKE_SKIP_INSTALL_RPATH ON)
 # Installing and packaging take the program as built: cpack then needs only the
 # mathzentrix target, not every test and benchmark of the tree.

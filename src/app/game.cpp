@@ -10,6 +10,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +20,10 @@
 #include "common/random.h"
 #include "state/app_state.h"
 #include "ui/art.h"
-#include "ui/class_overview_window.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/late_library.h"
 #include "ui/shell.h"
 #include "ui/sound_player.h"
 
@@ -100,8 +102,15 @@ int run_game(const char* program, const CommandLine& command) {
     if (command.mode == CommandMode::class_overview) {
         // The teacher's window, with a menu entry of its own; it only reads the file.
         QApplication::setDesktopFileName(QStringLiteral("mathzentrix-class"));
-        ui::ClassOverviewWindow overview(command.file, dialogs, clock);
-        overview.show();
+        QString why;
+        const ui::ProgressLibrary* library = ui::progress_library(why);
+        if (library == nullptr) {
+            std::fprintf(stderr, "mathzentrix: %s\n", qPrintable(ui::missing_part_message(why)));
+            return EXIT_FAILURE;
+        }
+        const std::unique_ptr<QWidget> overview =
+            library->make_class_overview(command.file, dialogs, clock);
+        overview->show();
         return QApplication::exec();
     }
 
@@ -112,7 +121,23 @@ int run_game(const char* program, const CommandLine& command) {
 
     SystemRandom random;
     AppState state;
-    SoundPlayer sound;
+    // The splash comes first: the sound library (Qt Multimedia and the sound server's
+    // connection) is loaded once it is on screen, and a cue asked for meanwhile (the
+    // drum roll) starts as it arrives.
+    auto waiting = std::make_unique<WaitingBackend>();
+    WaitingBackend& sound_backend = *waiting;
+    SoundPlayer sound(std::move(waiting));
+    ui::after_first_paint([&sound_backend] {
+        QString why;
+        const ui::SoundLibrary* library = ui::sound_library(why);
+        if (library == nullptr) {
+            // The game plays on: every cue is the system beep.
+            std::fprintf(stderr, "mathzentrix: %s\n", qPrintable(ui::missing_part_message(why)));
+            sound_backend.arrive(nullptr);
+            return;
+        }
+        sound_backend.arrive(library->make_backend());
+    });
     ui::Shell shell(state, dialogs, sound, clock, random);
     shell.start();
     return QApplication::exec();

@@ -16,7 +16,7 @@
 #include "ui/goodbye_window.h"
 #include "ui/help_window.h"
 #include "ui/keyboard_focus.h"
-#include "ui/progress_window.h"
+#include "ui/late_library.h"
 #include "ui/sign_in_window.h"
 #include "ui/splash_window.h"
 #include "ui/summary_window.h"
@@ -282,27 +282,14 @@ void Shell::switch_player(Window from) {
 }
 
 void Shell::open_progress(QWidget* parent) {
-    auto* open = qobject_cast<ProgressWindow*>(progress_.window);
-    if (open != nullptr && open->player_name() == state_.player_name) {
-        // One at a time: a second command brings it forward as it is.
-        open->show();
-        open->raise();
-        open->activateWindow();
+    QString why;
+    const ProgressLibrary* library = progress_library(why);
+    if (library == nullptr) {
+        dialogs_.warning(parent, QStringLiteral("Math Zentrix"), missing_part_message(why));
         return;
     }
-    // Another pupil's games never stay on screen for the one now signed in.
-    delete open;
-    auto* progress = new ProgressWindow(state_.player_name, state_.data_file_path, dialogs_);
-    progress_.window = progress;
-    if (parent != nullptr && parent->screen() != nullptr &&
-        parent->screen() != progress->screen()) {
-        progress->setScreen(parent->screen());
-        place_window(progress, 0);
-    }
-    progress->show();
-    progress->raise();
-    progress->activateWindow();
-    progress->after_shown();
+    progress_.window = library->show_progress(progress_.window.data(), state_.player_name,
+                                              state_.data_file_path, dialogs_, parent);
 }
 
 void Shell::show_about(QWidget* parent) {

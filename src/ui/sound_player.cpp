@@ -7,11 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QPointer>
-#include <QSoundEffect>
 
-#include <algorithm>
 #include <utility>
 
 namespace mz {
@@ -25,9 +21,9 @@ bool is_bare_name(const QString& name) {
            !name.contains(QChar(0));
 }
 
-// QSoundEffect only plays WAV files; anything else would leave it silent in its error
-// state, so such a file is refused at once and the next source gets its turn.
-bool looks_like_wav(const QUrl& source) {
+}  // namespace
+
+bool is_wav_sound(const QUrl& source) {
     const QString path = source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path()
                                                                  : source.toLocalFile();
     QFile file(path);
@@ -38,72 +34,39 @@ bool looks_like_wav(const QUrl& source) {
     return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
 }
 
-class SoundEffectBackend final : public SoundBackend {
-  public:
-    ~SoundEffectBackend() override { qDeleteAll(effects_); }
+bool WaitingBackend::play(const QUrl& source) {
+    if (arrived_)
+        return backend_ != nullptr && backend_->play(source);
+    if (!is_wav_sound(source))
+        return false;
+    waiting_ = source;
+    return true;
+}
 
-    bool play(const QUrl& source) override {
-        if (!looks_like_wav(source)) {
-            return false;
-        }
-        QSoundEffect* effect = effects_.value(source);
-        if (effect != nullptr && effect->status() == QSoundEffect::Error) {
-            // An effect that failed once stays silent until it is made anew.
-            effects_.remove(source);
-            delete effect;
-            effect = nullptr;
-        }
-        if (effect == nullptr) {
-            effect = new QSoundEffect();
-            effect->setSource(source);
-            QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
-                // A file that turns out to be unplayable while it loads still makes a
-                // sound, if it is the cue the game asked for last.
-                if (effect->status() == QSoundEffect::Error && current_ == effect) {
-                    QApplication::beep();
-                }
-            });
-            effects_.insert(source, effect);
-        }
-        // Never wait on the effect: without a sound device it reports itself playing for
-        // ever. Stopping and starting is all it needs.
-        if (current_ != nullptr && current_ != effect) {
-            current_->stop();
-        }
-        effect->stop();
-        effect->play();
-        current_ = effect;
-        return true;
-    }
+void WaitingBackend::stop() {
+    if (backend_ != nullptr)
+        backend_->stop();
+    waiting_.clear();
+}
 
-    void stop() override {
-        if (current_ != nullptr) {
-            current_->stop();
-        }
-    }
+void WaitingBackend::beep() {
+    QApplication::beep();
+}
 
-    void beep() override { QApplication::beep(); }
+bool WaitingBackend::loading() const {
+    return backend_ != nullptr && backend_->loading();
+}
 
-    bool loading() const override {
-        return std::any_of(effects_.cbegin(), effects_.cend(), [](const QSoundEffect* effect) {
-            return effect->status() == QSoundEffect::Loading;
-        });
-    }
-
-  private:
-    QHash<QUrl, QSoundEffect*> effects_;
-    QPointer<QSoundEffect> current_;
-};
-
-}  // namespace
-
-std::unique_ptr<SoundBackend> make_sound_effect_backend() {
-    return std::make_unique<SoundEffectBackend>();
+void WaitingBackend::arrive(std::unique_ptr<SoundBackend> backend) {
+    arrived_ = true;
+    backend_ = std::move(backend);
+    const QUrl waiting = std::exchange(waiting_, QUrl());
+    if (!waiting.isEmpty() && (backend_ == nullptr || !backend_->play(waiting)))
+        beep();
 }
 
 SoundPlayer::SoundPlayer(std::unique_ptr<SoundBackend> backend, QString cue_folder)
-    : backend_(backend ? std::move(backend) : make_sound_effect_backend()),
-      cue_folder_(std::move(cue_folder)) {}
+    : backend_(std::move(backend)), cue_folder_(std::move(cue_folder)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 

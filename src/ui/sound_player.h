@@ -45,15 +45,39 @@ class SoundBackend {
     virtual bool loading() const { return false; }
 };
 
-// The real backend: one QSoundEffect per sound file, each created on its first use (so
-// that nothing of the audio system is touched while the first window opens), recreated
-// when it has fallen into its error state.
+// Whether `source` (a file: or qrc: URL) is a WAV file, the only kind of sound a cue
+// can be: anything else is refused at once, so that the next source gets its turn.
+bool is_wav_sound(const QUrl& source);
+
+// The real backend: one QSoundEffect per sound file, each created on its first use,
+// recreated when it has fallen into its error state. It lives in the sound library
+// (late_library.h), which the program loads once its first window is on screen.
 std::unique_ptr<SoundBackend> make_sound_effect_backend();
+
+// The backend the program starts with while the sound library loads: it keeps the
+// last cue asked for and starts it when the real backend arrives, so a cue asked for
+// in the first moments sounds a little late rather than not at all.
+class WaitingBackend final : public SoundBackend {
+  public:
+    bool play(const QUrl& source) override;
+    void stop() override;
+    void beep() override;
+    bool loading() const override;
+
+    // The real backend is here; null when there is none (no sound library), and then
+    // every cue falls back to the beep.
+    void arrive(std::unique_ptr<SoundBackend> backend);
+
+  private:
+    bool arrived_ = false;
+    std::unique_ptr<SoundBackend> backend_;
+    QUrl waiting_;
+};
 
 class SoundPlayer final : public CuePlayer {
   public:
     // `cue_folder` empty: the working directory at the time of each play.
-    explicit SoundPlayer(std::unique_ptr<SoundBackend> backend = nullptr, QString cue_folder = {});
+    explicit SoundPlayer(std::unique_ptr<SoundBackend> backend, QString cue_folder = {});
     ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;

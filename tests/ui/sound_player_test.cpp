@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/late_library.h"
+
 namespace mz {
 namespace {
 
@@ -130,6 +132,50 @@ TEST_F(SoundPlayerTest, TheBeepIsThePlatformsAlert) {
     sounds.beep();
     EXPECT_EQ(log_->beeps, 1);
     EXPECT_TRUE(log_->played.empty());
+}
+
+// The program starts its cues in a WaitingBackend while the sound library loads.
+TEST_F(SoundPlayerTest, ACueAskedForWhileTheSoundLibraryLoadsStartsWhenItArrives) {
+    put_file(QStringLiteral("drumroll.wav"), "RIFF....WAVE");
+    put_file(QStringLiteral("tada.wav"), "junk, not a sound");
+    auto waiting = std::make_unique<WaitingBackend>();
+    WaitingBackend& backend = *waiting;
+    SoundPlayer sounds(std::move(waiting), folder_.path());
+    // Where a cue comes from is known before the library is there...
+    EXPECT_EQ(sounds.play_file(QStringLiteral("tada.wav")), CueSource::built_in);
+    EXPECT_EQ(sounds.play_file(QStringLiteral("drumroll.wav")), CueSource::working_dir);
+    EXPECT_TRUE(log_->played.empty());
+    backend.arrive(std::make_unique<RecordingBackend>(log_));
+    // ...and only the last one asked for starts as it arrives, once.
+    ASSERT_EQ(log_->played.size(), 1u);
+    EXPECT_EQ(log_->played[0], own_file(QStringLiteral("drumroll.wav")));
+    EXPECT_EQ(sounds.play_file(QStringLiteral("pop.wav")), CueSource::built_in);
+    EXPECT_EQ(log_->played.size(), 2u);
+}
+
+TEST_F(SoundPlayerTest, ACueCutOffBeforeTheSoundLibraryArrivesNeverStarts) {
+    auto waiting = std::make_unique<WaitingBackend>();
+    WaitingBackend& backend = *waiting;
+    SoundPlayer sounds(std::move(waiting), folder_.path());
+    EXPECT_EQ(sounds.play_file(QStringLiteral("drumroll.wav")), CueSource::built_in);
+    // A cue that cannot be played beeps and cuts off the one before, as ever.
+    EXPECT_EQ(sounds.play_file(QStringLiteral("nothing.wav")), CueSource::beep);
+    backend.arrive(std::make_unique<RecordingBackend>(log_));
+    EXPECT_TRUE(log_->played.empty());
+}
+
+TEST_F(SoundPlayerTest, WithoutItsSoundLibraryTheGameBeepsForEveryCue) {
+    QString why;
+    // The test program has no sound library beside it, as a damaged installation.
+    EXPECT_EQ(ui::sound_library(why), nullptr);
+    EXPECT_TRUE(why.contains(QLatin1String("mathzentrix-sound.so is missing")))
+        << why.toStdString();
+    EXPECT_TRUE(ui::missing_part_message(why).contains(why));
+    auto waiting = std::make_unique<WaitingBackend>();
+    WaitingBackend& backend = *waiting;
+    SoundPlayer sounds(std::move(waiting), folder_.path());
+    backend.arrive(nullptr);
+    EXPECT_EQ(sounds.play_file(QStringLiteral("pop.wav")), CueSource::beep);
 }
 
 // Qt reads a sound effect's file on a thread of its own. Destroying the effects while those
