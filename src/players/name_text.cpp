@@ -287,6 +287,10 @@ std::string list_order_locale() {
 }
 
 void sort_names_alphabetically(std::vector<std::string>& names, const std::string& locale) {
+    // The collator reads its rules from ICU's data when it is made: a list with nothing
+    // to order needs none of it.
+    if (names.size() < 2)
+        return;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(
         locale.empty() ? icu::Locale::getRoot() : icu::Locale(locale.c_str()), status));

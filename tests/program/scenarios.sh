@@ -310,6 +310,29 @@ windows_open_centred_by_their_frame() {
     return $ok
 }
 
+without_its_libraries() {
+    # A damaged installation: the program alone, without the two libraries it loads
+    # late. The game still plays, silently, and says what is missing; the class
+    # overview cannot open, says why and fails.
+    local whole=$program ok=0
+    mkdir "$1/bin"
+    cp "$whole" "$1/bin/mathzentrix"
+    program=$1/bin/mathzentrix
+    start_game "$1"
+    sign_in_new_player "Ann Lee" "Ann" >/dev/null || ok=1
+    wait_until 10 grep -q 'mathzentrix-sound.so is missing' "$1/program.log" ||
+        { echo "no word about the missing sound library: $(cat "$1/program.log")"; ok=1; }
+    stop_game
+    if (cd "$1" && XDG_CONFIG_HOME="$1/config" timeout 20 "$program" --class >"$1/class.log" 2>&1); then
+        echo "--class ended well without its library"
+        ok=1
+    fi
+    grep -q 'mathzentrix-progress.so is missing' "$1/class.log" ||
+        { echo "--class said: $(cat "$1/class.log")"; ok=1; }
+    program=$whole
+    return $ok
+}
+
 run "a new player reaches the board" new_player_reaches_the_board
 run "a damaged fmath.txt still reaches the sign-in screen" damaged_file_still_reaches_sign_in
 run "the game starts with Qt's options -reverse, -style and -platform, and with --lang" starts_with_qt_options
@@ -317,5 +340,6 @@ run "a whole Ten Problem Game ends in the summary and one record" whole_game_to_
 run "a whole Ten Problem Game in German ends with its record in the same format" whole_game_in_german
 run "a game finished while another copy holds fmath.txt is kept and saved again from the summary" a_score_the_file_could_not_take_is_saved_again
 run "under a window manager the windows open centred by their frame, at 100 % and 150 %" windows_open_centred_by_their_frame
+run "without its own libraries the game plays silently and the class overview says what is missing" without_its_libraries
 
 finish_cases program
