@@ -102,6 +102,15 @@ fi
 xprobe=$work/xprobe
 # Measure copies: a shared build folder may be relinked while we run.
 cp "$program" "$work/mathzentrix"
+# With the libraries it loads late (its sounds once the splash is up, My Progress),
+# which the build puts beside it: without them it would start lighter than it is.
+for library in mathzentrix-sound.so mathzentrix-progress.so; do
+    if [ ! -f "$(dirname "$program")/$library" ]; then
+        echo "$library is missing beside $program" >&2
+        exit 1
+    fi
+    cp "$(dirname "$program")/$library" "$work/"
+done
 measured=$program
 program=$work/mathzentrix
 if [ -n "$plain" ]; then
@@ -110,7 +119,8 @@ if [ -n "$plain" ]; then
     plain=$work/plain_window
 fi
 plain_title="Plain Qt Window"
-board_title=$(board_caption " Level 1$(blanks 23)" "Bea" "Ten Problem Game")
+player_name="Bea Bench"
+board_title=$(board_caption " Level 1$(blanks 23)" "${player_name%% *}" "Ten Problem Game")
 
 # Runs "xprobe MODE OPTIONS..." in a fresh empty folder with a settings folder of its
 # own (XDG_CONFIG_HOME), so no run sees another's files or the user's; the program's
@@ -138,6 +148,8 @@ stats() {  # numbers...
             printf "%.1f %.1f %.1f\n", v[1], m, v[NR]
         }'
 }
+# One decimal, rounded as the medians are (awk), so a run and its median agree.
+dec1() { awk -v v="$1" 'BEGIN { printf "%.1f", v }'; }
 kb_to_mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -155,7 +167,7 @@ for i in $(seq "$runs"); do
     line=$(launch) || { echo "run $i failed" >&2; exit 1; }
     ms=${line%% *}
     times+=("$ms")
-    printf '  run %2d: %7.1f ms\n' "$i" "$ms"
+    printf '  run %2d: %7s ms\n' "$i" "$(dec1 "$ms")"
 done
 read -r start_min start_median start_max < <(stats "${times[@]}")
 echo "  min $start_min ms, median $start_median ms, max $start_max ms"
@@ -165,7 +177,7 @@ echo
 # What any Qt Widgets program pays to show one window (the libraries, the X
 # connection, the fonts) says how much of the game's start-up and memory is its own.
 if [ -n "$plain" ]; then
-    echo "The game against a plain Qt Widgets window of the splash's size, taken in turn"
+    echo "The game against a plain Qt Widgets window (the splash's size, a line of text), in turn"
     echo "(game, plain, game, plain, ...; one warm-up of each discarded): fork -> MapNotify"
     echo "of the first window, and the peak memory (VmHWM) read $memory_settle_ms ms after that map"
     launch --memory-after "$memory_settle_ms" >/dev/null || { echo "the game's warm-up run failed" >&2; exit 1; }
@@ -178,8 +190,8 @@ if [ -n "$plain" ]; then
         read -r pms _ _ pkb < <(launch_plain --memory-after "$memory_settle_ms") ||
             { echo "the plain window's run $i failed" >&2; exit 1; }
         plain_ms+=("$pms") plain_kb+=("$pkb")
-        printf '  run %2d: game %7.1f ms %6.1f MB    plain %7.1f ms %6.1f MB\n' \
-            "$i" "$ms" "$(kb_to_mb "$kb")" "$pms" "$(kb_to_mb "$pkb")"
+        printf '  run %2d: game %7s ms %6s MB    plain %7s ms %6s MB\n' \
+            "$i" "$(dec1 "$ms")" "$(kb_to_mb "$kb")" "$(dec1 "$pms")" "$(kb_to_mb "$pkb")"
     done
     read -r game_ms_min game_ms_median game_ms_max < <(stats "${game_ms[@]}")
     read -r plain_ms_min plain_ms_median plain_ms_max < <(stats "${plain_ms[@]}")
@@ -199,18 +211,20 @@ fi
 echo
 
 # ---- Sign-in and the board -------------------------------------------------
-echo "Into the game: $drives runs, each a fresh program in a fresh folder, nothing else running."
-echo "Space is pressed the moment the splash maps; the name \"Bea Bench\" and Enter are"
+# The splash hands over to the sign-in window on any key, at once (it has no least
+# time on view); the sign-in window takes keys only once it is shown and active.
+echo "Into the game: $drives runs one at a time, each a fresh program in a fresh folder."
+echo "Space is pressed the moment the splash maps; the name \"$player_name\" and Enter are"
 echo "typed the moment the sign-in window maps (each window is given the keyboard focus"
 echo "first, as a window manager does); times from the fork to each window's MapNotify"
 sign_in_ms=() board_ms=()
 for i in $(seq "$drives"); do
-    line=$(in_fresh_folder drive --timeout 20 --name "Bea Bench" 'Math Zentrix' "$board_title" "$program") ||
+    line=$(in_fresh_folder drive --timeout 20 --name "$player_name" 'Math Zentrix' "$board_title" "$program") ||
         { echo "run $i did not reach the board: was the name typed at the sign-in window's map lost?" >&2; exit 1; }
     read -r splash_ms sign_ms to_board_ms _ <<<"$line"
     sign_in_ms+=("$sign_ms") board_ms+=("$to_board_ms")
-    printf '  run %2d: splash %7.1f ms, sign-in window %7.1f ms, board %7.1f ms\n' \
-        "$i" "$splash_ms" "$sign_ms" "$to_board_ms"
+    printf '  run %2d: splash %7s ms, sign-in window %7s ms, board %7s ms\n' \
+        "$i" "$(dec1 "$splash_ms")" "$(dec1 "$sign_ms")" "$(dec1 "$to_board_ms")"
 done
 read -r sign_in_min sign_in_median sign_in_max < <(stats "${sign_in_ms[@]}")
 read -r board_min board_median board_max < <(stats "${board_ms[@]}")
@@ -250,7 +264,7 @@ focus_window "$splash"
 xdotool key space
 sign_in=$(wait_new_window '^Math Zentrix$' "$splash" 20) || exit 1
 focus_window "$sign_in"
-xdotool type --delay 20 "Bea Bench"
+xdotool type --delay 20 "$player_name"
 xdotool key Return
 board=$(wait_window "$(caption_regex "$board_title")" 20 | tail -1) || exit 1
 sleep 1  # let the board settle after its first show

@@ -3,7 +3,8 @@
 
 /* A small X helper for the program benchmark.
  *
- *   xprobe launch [--keep] [--log FILE] [--timeout S] TITLE PROGRAM [ARG...]
+ *   xprobe launch [--keep] [--log FILE] [--timeout S] [--memory-after MS]
+ *                 TITLE PROGRAM [ARG...]
  *       Starts PROGRAM in the current folder and waits, event-driven, for the
  *       MapNotify of a top-level window named TITLE. Prints
  *       "<milliseconds from fork to map> <pid> <window id>". Without --keep the
@@ -14,6 +15,8 @@
  *       With --memory-after MS the program is left to run MS milliseconds after
  *       its window mapped, then its peak memory (VmHWM from /proc/PID/status, in
  *       kB) is read and printed as a fourth field, before it is stopped.
+ *       (The game loads some things, its sound effects, just after its first
+ *       paint; they count.)
  *
  *   xprobe drive [--keep] [--log FILE] [--timeout S] [--name NAME]
  *                TITLE BOARD-TITLE PROGRAM [ARG...]

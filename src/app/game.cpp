@@ -95,7 +95,10 @@ int run_game(const char* program, const CommandLine& command) {
 
     QApplication::setApplicationName(QStringLiteral("Math Zentrix"));
     ui::install_font_substitutions();
-    QApplication::setWindowIcon(art::window_icon());
+    // The window icon's eight sizes are drawn from its picture once the first window is
+    // on screen (drawing them, and handing them to the X server, took as long as the
+    // rest of the splash's start); Qt then gives it to every window, open or to come.
+    ui::after_first_paint([] { QApplication::setWindowIcon(art::window_icon()); });
     SystemClock clock;
     ui::MessageBoxDialogs dialogs;
 

@@ -37,12 +37,20 @@ run() {  # name function
     rm -rf "$dir"
 }
 
+has_icon() {  # window: it carries the icons a window manager shows (_NET_WM_ICON)
+    xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = '
+}
+
 new_player_reaches_the_board() {
     # A desktop without a runtime folder of its own: Qt has words for it.
     local runtime=${XDG_RUNTIME_DIR-unset}
     unset XDG_RUNTIME_DIR
     start_game "$1"
     [ "$runtime" = unset ] || export XDG_RUNTIME_DIR=$runtime
+    # The splash gets the game's icon, drawn once it is on screen.
+    local splash
+    splash=$(wait_window '^Math Zentrix$' 30) || return 1
+    wait_until 10 has_icon "$splash" || { echo "the splash has no window icon"; return 1; }
     sign_in_new_player "Ann Lee" "Ann" >/dev/null || return 1
     [ -f "$1/fmath.txt" ] && [ ! -s "$1/fmath.txt" ] || { echo "fmath.txt not created empty"; return 1; }
     # Qt's harmless words about the runtime folder and a missing sound server stay off
