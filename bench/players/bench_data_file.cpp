@@ -131,7 +131,8 @@ void generate(const std::string& path, const std::string& small_path, long recor
         record.level = kind < 7 ? static_cast<std::int16_t>(1 + next(20))
                                 : static_cast<std::int16_t>(-1 - next(26));
         record.time_trial = next(4) == 0;
-        record.score = static_cast<std::int16_t>(next(1300));
+        // Only scores a game can leave: the reader skips a Ten Problem Game above 1280.
+        record.score = static_cast<std::int16_t>(next(record.time_trial ? 1300 : 1281));
         record.hint_delay = next(13) == 12 ? 1000 : static_cast<std::int16_t>(5 * (1 + next(12)));
         buffer += mz::format_record_line(record);
         if (i < small_records)
