@@ -4,9 +4,10 @@
 # Measures the real program under a private Xvfb:
 #  - start-up: launch -> the splash window mapped, over several runs, each in a
 #    fresh empty folder (one discarded warm-up run first);
-#  - the game against a plain Qt Widgets window (--plain): launch -> first window
-#    mapped, and the peak memory (VmHWM) 1.5 s after that map, taken in turn
-#    (game, plain, game, plain, ...) after one discarded warm-up of each;
+#  - the game against a plain Qt Widgets window (--plain) showing a line of text,
+#    and against the same window drawing none (the "bare" one): launch -> first
+#    window mapped, and the peak memory (VmHWM) 1.5 s after that map, taken in turn
+#    (game, plain, bare, game, ...) after one discarded warm-up of each;
 #  - launch -> the sign-in window taking a name, and launch -> the board after
 #    Enter, each key sent the moment the window before it maps;
 #  - one run driven to the board (splash -> key -> sign-in -> name + Enter ->
@@ -139,6 +140,10 @@ launch() {  # extra xprobe options...
 launch_plain() {  # extra xprobe options...
     in_fresh_folder launch "$@" "$plain_title" "$plain" "$plain_title"
 }
+# The same window drawing no text: Qt then never sets up its fonts.
+launch_bare() {  # extra xprobe options...
+    in_fresh_folder launch "$@" "$plain_title" "$plain" "$plain_title" --bare
+}
 # "min median max" of the numbers given, one decimal.
 stats() {  # numbers...
     printf '%s\n' "$@" | sort -g | awk '
@@ -178,11 +183,15 @@ echo
 # connection, the fonts) says how much of the game's start-up and memory is its own.
 if [ -n "$plain" ]; then
     echo "The game against a plain Qt Widgets window (the splash's size, a line of text), in turn"
-    echo "(game, plain, game, plain, ...; one warm-up of each discarded): fork -> MapNotify"
-    echo "of the first window, and the peak memory (VmHWM) read $memory_settle_ms ms after that map"
+    echo "(game, plain, bare, game, plain, bare, ...; one warm-up of each discarded): fork ->"
+    echo "MapNotify of the first window, and the peak memory (VmHWM) read $memory_settle_ms ms after"
+    echo "that map. The goal is against the plain window: the game's first window draws text,"
+    echo "as every real window does. The bare window, the same drawing no text (Qt never sets up"
+    echo "its fonts then), is the least any Qt window costs; its ratios are shown beside."
     launch --memory-after "$memory_settle_ms" >/dev/null || { echo "the game's warm-up run failed" >&2; exit 1; }
     launch_plain --memory-after "$memory_settle_ms" >/dev/null || { echo "the plain window's warm-up run failed" >&2; exit 1; }
-    game_ms=() game_kb=() plain_ms=() plain_kb=()
+    launch_bare --memory-after "$memory_settle_ms" >/dev/null || { echo "the bare window's warm-up run failed" >&2; exit 1; }
+    game_ms=() game_kb=() plain_ms=() plain_kb=() bare_ms=() bare_kb=()
     for i in $(seq "$pairs"); do
         read -r ms _ _ kb < <(launch --memory-after "$memory_settle_ms") ||
             { echo "the game's run $i failed" >&2; exit 1; }
@@ -190,21 +199,32 @@ if [ -n "$plain" ]; then
         read -r pms _ _ pkb < <(launch_plain --memory-after "$memory_settle_ms") ||
             { echo "the plain window's run $i failed" >&2; exit 1; }
         plain_ms+=("$pms") plain_kb+=("$pkb")
-        printf '  run %2d: game %7s ms %6s MB    plain %7s ms %6s MB\n' \
-            "$i" "$(dec1 "$ms")" "$(kb_to_mb "$kb")" "$(dec1 "$pms")" "$(kb_to_mb "$pkb")"
+        read -r bms _ _ bkb < <(launch_bare --memory-after "$memory_settle_ms") ||
+            { echo "the bare window's run $i failed" >&2; exit 1; }
+        bare_ms+=("$bms") bare_kb+=("$bkb")
+        printf '  run %2d: game %7s ms %6s MB    plain %7s ms %6s MB    bare %7s ms %6s MB\n' \
+            "$i" "$(dec1 "$ms")" "$(kb_to_mb "$kb")" "$(dec1 "$pms")" "$(kb_to_mb "$pkb")" \
+            "$(dec1 "$bms")" "$(kb_to_mb "$bkb")"
     done
     read -r game_ms_min game_ms_median game_ms_max < <(stats "${game_ms[@]}")
     read -r plain_ms_min plain_ms_median plain_ms_max < <(stats "${plain_ms[@]}")
+    read -r bare_ms_min bare_ms_median bare_ms_max < <(stats "${bare_ms[@]}")
     read -r game_kb_min game_kb_median game_kb_max < <(stats "${game_kb[@]}")
     read -r plain_kb_min plain_kb_median plain_kb_max < <(stats "${plain_kb[@]}")
+    read -r bare_kb_min bare_kb_median bare_kb_max < <(stats "${bare_kb[@]}")
     printf '  %-24s median %7.1f ms (min %.1f, max %.1f)   peak memory median %6.1f MB (min %.1f, max %.1f)\n' \
         "the game:" "$game_ms_median" "$game_ms_min" "$game_ms_max" \
         "$(kb_to_mb "$game_kb_median")" "$(kb_to_mb "$game_kb_min")" "$(kb_to_mb "$game_kb_max")" \
         "the plain Qt window:" "$plain_ms_median" "$plain_ms_min" "$plain_ms_max" \
-        "$(kb_to_mb "$plain_kb_median")" "$(kb_to_mb "$plain_kb_min")" "$(kb_to_mb "$plain_kb_max")"
+        "$(kb_to_mb "$plain_kb_median")" "$(kb_to_mb "$plain_kb_min")" "$(kb_to_mb "$plain_kb_max")" \
+        "the bare Qt window:" "$bare_ms_median" "$bare_ms_min" "$bare_ms_max" \
+        "$(kb_to_mb "$bare_kb_median")" "$(kb_to_mb "$bare_kb_min")" "$(kb_to_mb "$bare_kb_max")"
     start_ratio=$(ratio "$game_ms_median" "$plain_ms_median")
     memory_ratio=$(ratio "$game_kb_median" "$plain_kb_median")
+    bare_start_ratio=$(ratio "$game_ms_median" "$bare_ms_median")
+    bare_memory_ratio=$(ratio "$game_kb_median" "$bare_kb_median")
     echo "  game / plain: start-up $start_ratio x, peak memory $memory_ratio x (of the medians)"
+    echo "  game / bare:  start-up $bare_start_ratio x, peak memory $bare_memory_ratio x"
 else
     echo "No plain Qt window given (--plain PATH): the comparison with one is left out."
 fi
@@ -334,6 +354,9 @@ if [ -n "$plain" ]; then
         "$(verdict "$start_ratio" "$ratio_target")" \
         "peak memory, game / plain Qt window" "$memory_ratio x" "<= $ratio_target x" \
         "$(verdict "$memory_ratio" "$ratio_target")"
+    printf '  %-36s %10s\n' \
+        "start-up, game / bare Qt window" "$bare_start_ratio x" \
+        "peak memory, game / bare Qt window" "$bare_memory_ratio x"
 fi
 printf '  %-36s %10s\n' \
     "launch -> sign-in taking a name" "$sign_in_median ms" \
@@ -341,7 +364,8 @@ printf '  %-36s %10s\n' \
 echo "  (start-up min $start_min ms, max $start_max ms; sign-in and board: medians of $drives runs)"
 if [ -n "$plain" ]; then
     echo "startup median: $start_median ms, peak memory: $peak_mb MB, idle cpu: $idle_cpu %," \
-        "startup vs plain Qt: $start_ratio x, memory vs plain Qt: $memory_ratio x"
+        "startup vs plain Qt: $start_ratio x, memory vs plain Qt: $memory_ratio x" \
+        "(vs bare Qt: $bare_start_ratio x, $bare_memory_ratio x)"
 else
     echo "startup median: $start_median ms, peak memory: $peak_mb MB, idle cpu: $idle_cpu %"
 fi
