@@ -59,6 +59,12 @@ void print_what_matters(QtMsgType type, const QMessageLogContext& context, const
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// A library of the program's own could not be loaded: the terminal says which, and
+// how to mend it.
+void tell_missing_part(const QString& why) {
+    std::fprintf(stderr, "mathzentrix: %s\n", qPrintable(ui::missing_part_message(why)));
+}
+
 }  // namespace
 
 int run_game(const char* program, const CommandLine& command) {
@@ -108,7 +114,7 @@ int run_game(const char* program, const CommandLine& command) {
         QString why;
         const ui::ProgressLibrary* library = ui::progress_library(why);
         if (library == nullptr) {
-            std::fprintf(stderr, "mathzentrix: %s\n", qPrintable(ui::missing_part_message(why)));
+            tell_missing_part(why);
             return EXIT_FAILURE;
         }
         const std::unique_ptr<QWidget> overview =
@@ -135,7 +141,7 @@ int run_game(const char* program, const CommandLine& command) {
         const ui::SoundLibrary* library = ui::sound_library(why);
         if (library == nullptr) {
             // The game plays on: every cue is the system beep.
-            std::fprintf(stderr, "mathzentrix: %s\n", qPrintable(ui::missing_part_message(why)));
+            tell_missing_part(why);
             sound_backend.arrive(nullptr);
             return;
         }

@@ -45,9 +45,11 @@ const Table* load(Loaded<Table>& loaded, const char* file, const char* entry, QS
             }
         }
         if (path.isEmpty()) {
+            // Both places it was looked for: installed, and in the build.
             loaded.why =
                 name + QStringLiteral(" is missing from ") +
-                QDir::cleanPath(program_folder.filePath(QStringLiteral("../lib/mathzentrix")));
+                QDir::cleanPath(program_folder.filePath(QStringLiteral("../lib/mathzentrix"))) +
+                QStringLiteral(" and from ") + program_folder.absolutePath();
         } else {
             // Never unloaded: its windows and sounds live until the program ends.
             QLibrary library(path);
